@@ -1,0 +1,68 @@
+# vesk_library(NAME DIRS d1 d2 ... [DEPS t1 t2 ...])
+# One static library made of every source found under the given folders (relative to the
+# current source dir). A module whose folders hold no source yet is an interface target, so
+# the tree builds while modules are still empty.
+function(vesk_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vesk_tests(DIR LIBS l1 l2 ...)
+# One GoogleTest program per test folder: tests/runtime/display -> test_runtime_display.
+# Files named *_gui_test.cpp form a second program with the suffix _gui and the CTest label
+# "gui" (they need a display: the test command runs them under Xvfb).
+function(vesk_tests dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  string(REPLACE "/" "_" base "${dir}")
+  set(name test_${base})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  set(plain "")
+  set(gui "")
+  foreach(f IN LISTS all)
+    if(f MATCHES "_gui_test\\.cpp$")
+      list(APPEND gui ${f})
+    else()
+      list(APPEND plain ${f})
+    endif()
+  endforeach()
+  foreach(kind IN ITEMS plain gui)
+    if(NOT ${kind})
+      continue()
+    endif()
+    set(target ${name})
+    if(kind STREQUAL "gui")
+      set(target ${name}_gui)
+    endif()
+    add_executable(${target} ${${kind}})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} vesk_test_support GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${target} PRIVATE
+      VESK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VESK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy;GSK_RENDERER=cairo;LIBGL_ALWAYS_SOFTWARE=1")
+    if(kind STREQUAL "gui")
+      set_tests_properties(${target} PROPERTIES LABELS gui)
+    endif()
+  endforeach()
+endfunction()
+
+# vesk_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark program, built but not run by CTest.
+function(vesk_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

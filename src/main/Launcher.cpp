@@ -1,0 +1,72 @@
+#include "main/Launcher.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "main/PlaceholderApp.h"
+#include "runtime/core/Log.h"
+#include "runtime/host/GtkHost.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/InputScript.h"
+
+namespace vesk::main {
+
+namespace {
+constexpr const char* kVersion = "vesk 0.1.0";
+}
+
+bool Launcher::displayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wl && *wl);
+}
+
+int Launcher::run(const std::vector<std::string>& args) {
+  std::string error;
+  auto options = runtime::host::LaunchOptions::parse(args, error);
+  if (!error.empty()) {
+    std::cerr << "vesk: " << error << "\n" << runtime::host::LaunchOptions::usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << runtime::host::LaunchOptions::usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << kVersion << "\n";
+    return 0;
+  }
+  if (!options.scriptFile.empty() && !options.headless) {
+    // Scripts drive the virtual clock; they only make sense without a window.
+    options.headless = true;
+  }
+  if (!options.headless && !displayAvailable()) {
+    runtime::core::Log::info("no display found: running headless");
+    options.headless = true;
+  }
+
+  PlaceholderApp app;
+  if (options.headless) {
+    runtime::host::HeadlessHost host(options);
+    if (!options.scriptFile.empty()) {
+      try {
+        host.setScript(runtime::host::InputScript::load(options.scriptFile));
+      } catch (const std::exception& e) {
+        std::cerr << "vesk: " << e.what() << "\n";
+        return 2;
+      }
+    }
+    int rc = host.run(app);
+    std::cout << "vesk: wrote " << host.written().size() << " frame(s) to " << host.options().outDir << "\n";
+    return rc;
+  }
+  try {
+    runtime::host::GtkHost host(options);
+    return host.run(app);
+  } catch (const std::exception& e) {
+    std::cerr << "vesk: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace vesk::main

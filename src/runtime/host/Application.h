@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/host/HostContext.h"
+#include "runtime/host/Input.h"
+
+namespace runtime::host {
+
+// The program a host runs: started once, ticked at 60 frames per second, fed input, and asked
+// for the composed frame after each tick. The host guards every call, so a throw is logged.
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual void start(HostContext& host) = 0;
+  // Advances one frame (1/60 s) and composes it.
+  virtual void tick() = 0;
+  // The last composed frame, at the host's size; null before the first tick.
+  virtual const bitmap::BitmapData* frame() const = 0;
+  virtual void pointer(const PointerInput& input) = 0;
+  virtual void key(const KeyInput& input) = 0;
+  // Text committed by the input method (or typed by a script).
+  virtual void text(const std::string& utf8) = 0;
+  virtual void stop() {}
+};
+
+}  // namespace runtime::host

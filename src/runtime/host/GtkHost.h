@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include "runtime/core/GLibMainLoop.h"
+#include "runtime/host/Application.h"
+#include "runtime/host/HostContext.h"
+
+namespace runtime::host {
+
+// Runs the app in a phone-shaped GTK 4 window: a 60 frames-per-second tick on the frame clock,
+// the composed frame scaled into the window, mouse and touch input, the hardware back key
+// (Escape) and the window's input method for typed text.
+class GtkHost : public HostContext {
+ public:
+  explicit GtkHost(LaunchOptions options);
+  ~GtkHost() override;
+
+  // Blocks until the window closes (or --frames frames were presented). Returns the exit code.
+  int run(Application& app);
+  int framesPresented() const { return presented_; }
+  int framesTicked() const { return ticked_; }
+
+  const LaunchOptions& options() const override { return options_; }
+  core::MainLoop& loop() override { return loop_; }
+  bool headless() const override { return false; }
+  int width() const override { return options_.width; }
+  int height() const override { return options_.height; }
+  void setSoftKeyboard(bool visible) override;
+  bool softKeyboardVisible() const override { return keyboard_; }
+  GtkWidget* overlay() const override { return overlay_; }
+  double displayScale() const override;
+  void quit() override;
+
+ private:
+  static gboolean onTick(GtkWidget* widget, GdkFrameClock* clock, gpointer self);
+  static void onDraw(GtkDrawingArea* area, cairo_t* cr, int w, int h, gpointer self);
+  static gboolean onLegacyEvent(GtkEventControllerLegacy* controller, GdkEvent* event, gpointer self);
+  static gboolean onKeyPressed(GtkEventControllerKey* c, guint keyval, guint code, GdkModifierType m, gpointer self);
+  static void onKeyReleased(GtkEventControllerKey* c, guint keyval, guint code, GdkModifierType m, gpointer self);
+  static void onCommit(GtkIMContext* im, const char* text, gpointer self);
+  static gboolean onCloseRequest(GtkWindow* window, gpointer self);
+
+  void toDevice(double wx, double wy, double& x, double& y) const;
+  void tickOnce();
+
+  LaunchOptions options_;
+  core::GLibMainLoop loop_;
+  core::MainLoop* previousLoop_ = nullptr;
+  Application* app_ = nullptr;
+  GMainLoop* mainLoop_ = nullptr;
+  GtkWidget* window_ = nullptr;
+  GtkWidget* overlay_ = nullptr;
+  GtkWidget* area_ = nullptr;
+  GtkIMContext* im_ = nullptr;
+  gint64 lastFrameUs_ = -1;
+  double pendingMs_ = 0;
+  int presented_ = 0;
+  int ticked_ = 0;
+  bool keyboard_ = false;
+  bool mouseDown_ = false;
+};
+
+}  // namespace runtime::host

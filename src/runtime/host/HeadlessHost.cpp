@@ -1,0 +1,83 @@
+#include "runtime/host/HeadlessHost.h"
+
+#include <cstdio>
+
+#include "runtime/bitmap/PngCodec.h"
+#include "runtime/core/Guard.h"
+#include "runtime/core/Log.h"
+
+namespace runtime::host {
+
+HeadlessHost::HeadlessHost(LaunchOptions options) : options_(std::move(options)) {
+  if (options_.outDir.empty()) options_.outDir = "vesk-frames";
+  previousLoop_ = core::MainLoop::hasCurrent() ? &core::MainLoop::current() : nullptr;
+  core::MainLoop::setCurrent(&loop_);
+}
+
+HeadlessHost::~HeadlessHost() { core::MainLoop::setCurrent(previousLoop_); }
+
+void HeadlessHost::write(const Application& app, const std::string& name) {
+  const bitmap::BitmapData* frame = app.frame();
+  if (!frame) {
+    core::Log::warn("headless: no frame to write for " + name);
+    return;
+  }
+  std::filesystem::path path = std::filesystem::path(options_.outDir) / (name + ".png");
+  core::guard("writing a frame", [&] {
+    bitmap::PngCodec::writeFile(*frame, path);
+    written_.push_back(path);
+  });
+}
+
+int HeadlessHost::run(Application& app) {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.outDir, ec);
+  if (ec) {
+    core::Log::error("headless: cannot create " + options_.outDir);
+    return 1;
+  }
+  int frames = options_.frames;
+  if (frames < 0) frames = script_ ? script_->length() + 1 : 60;
+
+  if (!core::guard("start", [&] { app.start(*this); })) return 1;
+
+  std::size_t next = 0;
+  const std::vector<InputScript::Action> none;
+  const auto& actions = script_ ? script_->actions() : none;
+  char name[32];
+  for (int f = 0; f < frames && !quit_; ++f) {
+    std::vector<std::string> shots;
+    // Input of this frame first, then the clock, then the tick: as a real frame would see it.
+    while (next < actions.size() && actions[next].frame <= f) {
+      const auto& a = actions[next++];
+      switch (a.kind) {
+        case InputScript::Action::Kind::Pointer:
+          core::guard("pointer input", [&] { app.pointer(a.pointer); });
+          break;
+        case InputScript::Action::Kind::Key:
+          core::guard("key input", [&] { app.key(a.key); });
+          break;
+        case InputScript::Action::Kind::Text:
+          if (!keyboard_) core::Log::warn("headless: text typed while no input field has the keyboard");
+          core::guard("text input", [&] { app.text(a.text); });
+          break;
+        case InputScript::Action::Kind::Shot:
+          shots.push_back(a.text);
+          break;
+      }
+    }
+    loop_.advance(kFrameMs);
+    core::guard("tick", [&] { app.tick(); });
+    ++framesTicked_;
+    for (const auto& s : shots) write(app, s);
+    bool last = f + 1 == frames || quit_;
+    if (last || (options_.every > 0 && framesTicked_ % options_.every == 0)) {
+      std::snprintf(name, sizeof name, "frame-%05d", framesTicked_);
+      write(app, name);
+    }
+  }
+  core::guard("stop", [&] { app.stop(); });
+  return 0;
+}
+
+}  // namespace runtime::host

@@ -1,0 +1,1 @@
+vesk_tests(main LIBS vesk_main PkgConfig::PNG)

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "runtime/host/GtkHost.h"
+
+using namespace runtime;
+
+namespace {
+class SolidApp : public host::Application {
+ public:
+  void start(host::HostContext& h) override {
+    frame_ = std::make_unique<bitmap::BitmapData>(h.width(), h.height(), false, 0xFF336699);
+    sawOverlay = h.overlay() != nullptr;
+  }
+  void tick() override { ++ticks; }
+  const bitmap::BitmapData* frame() const override { return frame_.get(); }
+  void pointer(const host::PointerInput&) override {}
+  void key(const host::KeyInput&) override {}
+  void text(const std::string&) override {}
+  int ticks = 0;
+  bool sawOverlay = false;
+
+ private:
+  std::unique_ptr<bitmap::BitmapData> frame_;
+};
+}  // namespace
+
+TEST(GtkHost, OpensTheWindowAndPresentsFrames) {
+  host::LaunchOptions o;
+  o.width = 270;
+  o.height = 480;
+  o.frames = 3;  // quit after three presented frames
+  host::GtkHost h(o);
+  SolidApp app;
+  ASSERT_EQ(h.run(app), 0);
+  EXPECT_GE(h.framesPresented(), 3);
+  EXPECT_GE(app.ticks, 1);
+  EXPECT_TRUE(app.sawOverlay);
+}

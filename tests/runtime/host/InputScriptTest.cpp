@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "runtime/host/InputScript.h"
+
+using runtime::host::InputScript;
+using runtime::host::PointerInput;
+using runtime::host::ScriptError;
+
+TEST(InputScript, TimelineOfTapsWaitsPinchAndText) {
+  auto s = InputScript::parse(
+      "# comment\n"
+      "tap 10 20\n"
+      "wait 5\n"
+      "pinch 100 100 50 150 4\n"
+      "type こんにちは world\n"
+      "shot after\n");
+  const auto& a = s.actions();
+  ASSERT_GE(a.size(), 4u);
+  EXPECT_EQ(a[0].frame, 0);
+  EXPECT_EQ(a[0].pointer.phase, PointerInput::Phase::Began);
+  EXPECT_EQ(a[1].frame, 1);
+  EXPECT_EQ(a[1].pointer.phase, PointerInput::Phase::Ended);
+  // tap takes frames 0-1, wait 5 -> pinch begins at frame 7 with two fingers.
+  EXPECT_EQ(a[2].frame, 7);
+  EXPECT_EQ(a[2].pointer.id, 1);
+  EXPECT_EQ(a[3].pointer.id, 2);
+  EXPECT_DOUBLE_EQ(a[3].pointer.x - a[2].pointer.x, 50);
+  const auto& text = a[a.size() - 2];
+  EXPECT_EQ(text.kind, InputScript::Action::Kind::Text);
+  EXPECT_EQ(text.text, "こんにちは world");
+  EXPECT_EQ(a.back().kind, InputScript::Action::Kind::Shot);
+  EXPECT_EQ(s.length(), a.back().frame + 1);
+}
+
+TEST(InputScript, ErrorsNameTheirLine) {
+  struct Case {
+    const char* source;
+    int line;
+  } cases[] = {
+      {"tap 1 2\nbogus 3\n", 2},
+      {"wait x\n", 1},
+      {"\n\nmove 1 5 5\n", 3},               // finger not down
+      {"press 1 0 0\npress 1 2 2\n", 2},     // already down
+      {"tap 1\n", 1},
+      {"shot ../escape\n", 1},
+      {"wait -3\n", 1},
+  };
+  for (const auto& c : cases) {
+    try {
+      InputScript::parse(c.source);
+      ADD_FAILURE() << "accepted: " << c.source;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), c.line) << c.source;
+      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos);
+    }
+  }
+}
