@@ -152,6 +152,8 @@ InputScript InputScript::parse(const std::string& source) {
       a.kind = Action::Kind::Shot;
       a.text = w[1];
       script.actions_.push_back(a);
+      // A shot takes its own frame, so input on the next line never lands before it.
+      frame += 1;
     } else {
       throw ScriptError(lineNo, "unknown command '" + cmd + "'");
     }
