@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/framework/utils/EnterFrameUtil.h"
+#include "app/framework/utils/Error.h"
+
+using vesk::framework::utils::EnterFrameUtil;
+using vesk::framework::utils::FrameFunction;
+using vesk::framework::utils::makeFrameFunction;
+
+namespace {
+
+TEST(EnterFrameUtilTest, RemovingItselfDoesNotSkipTheNext) {
+  EnterFrameUtil::init(60);
+  std::vector<std::string> calls;
+  FrameFunction a, b, c;
+  a = makeFrameFunction([&] {
+    calls.push_back("a");
+    EnterFrameUtil::removeEnterFrameFunction(a);
+  });
+  b = makeFrameFunction([&] { calls.push_back("b"); });
+  EnterFrameUtil::addEnterFrameFunction(a);
+  EnterFrameUtil::addEnterFrameFunction(b);
+  EnterFrameUtil::tick();
+  EnterFrameUtil::tick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b"}));
+}
+
+TEST(EnterFrameUtilTest, RemovingALaterFunctionSkipsItAndNobodyRunsTwice) {
+  EnterFrameUtil::init(60);
+  std::vector<std::string> calls;
+  FrameFunction a, b, c, d;
+  a = makeFrameFunction([&] { calls.push_back("a"); });
+  b = makeFrameFunction([&] {
+    calls.push_back("b");
+    EnterFrameUtil::removeEnterFrameFunction(c);
+    EnterFrameUtil::removeEnterFrameFunction(a);  // before the cursor
+  });
+  c = makeFrameFunction([&] { calls.push_back("c"); });
+  d = makeFrameFunction([&] { calls.push_back("d"); });
+  for (auto& f : {a, b, c, d}) EnterFrameUtil::addEnterFrameFunction(f);
+  EnterFrameUtil::tick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "d"}));
+}
+
+TEST(EnterFrameUtilTest, AddedDuringATickRunsInIt) {
+  EnterFrameUtil::init(60);
+  std::vector<std::string> calls;
+  auto late = makeFrameFunction([&] { calls.push_back("late"); });
+  auto adder = makeFrameFunction([&] {
+    calls.push_back("adder");
+    EnterFrameUtil::addEnterFrameFunction(late);
+  });
+  EnterFrameUtil::addEnterFrameFunction(adder);
+  EnterFrameUtil::addEnterFrameFunction(adder);  // once only
+  EXPECT_EQ(EnterFrameUtil::length(), 1u);
+  EnterFrameUtil::tick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"adder", "late"}));
+}
+
+TEST(EnterFrameUtilTest, ListenerFollowsTheList) {
+  EnterFrameUtil::init(60);
+  auto f = makeFrameFunction([] {});
+  EXPECT_FALSE(EnterFrameUtil::listening());
+  EnterFrameUtil::addEnterFrameFunction(f);
+  EXPECT_TRUE(EnterFrameUtil::listening());
+  EXPECT_TRUE(EnterFrameUtil::hasEnterFrameFunction(f));
+  EnterFrameUtil::removeEnterFrameFunction(f);
+  EXPECT_FALSE(EnterFrameUtil::listening());
+  EnterFrameUtil::addEnterFrameFunction(f);
+  EXPECT_TRUE(EnterFrameUtil::listening());
+  EnterFrameUtil::removeEnterFrameFunctionAll();
+  EXPECT_FALSE(EnterFrameUtil::listening());
+  EXPECT_EQ(EnterFrameUtil::length(), 0u);
+}
+
+}  // namespace
