@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/ImageDecodeError.h"
 
 namespace runtime::bitmap {
-
-// A PNG that cannot be read (bad signature, truncated, corrupt).
-class ImageDecodeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // PNG encode and decode with libpng. Files hold straight (unpremultiplied) alpha.
 class PngCodec {

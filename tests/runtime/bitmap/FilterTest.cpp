@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/BlurFilter.h"
+#include "runtime/bitmap/ColorMatrixFilter.h"
+#include "runtime/bitmap/GlowFilter.h"
+
+using namespace runtime::bitmap;
+using runtime::geom::Rectangle;
+
+TEST(BlurFilter, SpreadsEvenlyAndKeepsTotalAlpha) {
+  BitmapData b(41, 41, true, 0);
+  b.fillRect({18, 18, 5, 5}, 0xFFFFFFFF);
+  auto sumAlpha = [](const BitmapData& bd) {
+    long s = 0;
+    for (int y = 0; y < bd.height(); ++y)
+      for (int x = 0; x < bd.width(); ++x) s += bd.getPixel32(x, y) >> 24;
+    return s;
+  };
+  const long before = sumAlpha(b);
+  BlurFilter blur(6, 6, 3);
+  b.applyFilter(b, b.rect(), {0, 0}, blur);
+  const long after = sumAlpha(b);
+  EXPECT_NEAR(double(after), double(before), before * 0.02);
+  // Symmetric about the centre, falling off outward, colour stays white.
+  EXPECT_EQ(b.getPixel32(20 - 5, 20), b.getPixel32(20 + 5, 20));
+  EXPECT_EQ(b.getPixel32(20, 20 - 5), b.getPixel32(20, 20 + 5));
+  EXPECT_GT(b.getPixel32(20, 20) >> 24, b.getPixel32(25, 20) >> 24);
+  EXPECT_GT(b.getPixel32(25, 20) >> 24, 0u);
+  EXPECT_EQ(b.getPixel32(20 + 12, 20), 0u);  // beyond 3 passes of a 6-wide box
+  EXPECT_NEAR(int(b.getPixel(25, 20) & 0xFF), 255, 2);
+  // The reach it reports covers what it touched.
+  const Rectangle out = blur.outset({18, 18, 5, 5});
+  EXPECT_LE(out.x, 18 - 9);
+
+  BitmapData same(10, 10, true, 0xFF336699);
+  BlurFilter none(4, 4, 0);
+  same.applyFilter(same, same.rect(), {0, 0}, none);
+  EXPECT_EQ(same.getPixel32(0, 0), 0xFF336699u);
+}
+
+TEST(BlurFilter, OnlyTheGivenAxisAndRegion) {
+  BitmapData b(20, 20, true, 0);
+  b.fillRect({10, 10, 1, 1}, 0xFF000000);
+  b.applyFilter(b, {0, 0, 20, 15}, {0, 0}, BlurFilter(5, 1, 1));
+  EXPECT_GT(b.getPixel32(8, 10) >> 24, 0u);
+  EXPECT_EQ(b.getPixel32(10, 9), 0u);
+
+  // Filtered elsewhere: the result lands at destPoint.
+  BitmapData src(5, 5, true, 0xFFFF0000), dst(20, 20, true, 0);
+  dst.applyFilter(src, src.rect(), {10, 10}, ColorMatrixFilter(ColorMatrixFilter::saturation(0)));
+  const std::uint32_t grey = dst.getPixel32(12, 12);
+  EXPECT_EQ(grey >> 24, 0xFFu);
+  EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);
+  EXPECT_EQ(dst.getPixel32(9, 12), 0u);
+}
+
+TEST(GlowFilter, OuterGlowSurroundsAndKnockoutRemovesTheShape) {
+  BitmapData b(30, 30, true, 0);
+  b.fillRect({10, 10, 10, 10}, 0xFF000000);
+  GlowFilter glow(0xFFFFFF, 1, 8, 8, 128, 1);
+  b.applyFilter(b, b.rect(), {0, 0}, glow);
+  EXPECT_EQ(b.getPixel32(15, 15), 0xFF000000u);  // the shape stays on top
+  EXPECT_EQ(b.getPixel32(8, 15), 0xFFFFFFFFu);   // strength 128 saturates the glow
+  EXPECT_EQ(b.getPixel32(2, 15), 0u);            // beyond the box
+
+  BitmapData k(30, 30, true, 0);
+  k.fillRect({10, 10, 10, 10}, 0xFF000000);
+  k.applyFilter(k, k.rect(), {0, 0}, GlowFilter(0xFF0000, 1, 8, 8, 2, 1, false, true));
+  EXPECT_EQ(k.getPixel32(15, 15), 0u);
+  EXPECT_EQ(k.getPixel(9, 15), 0xFF0000u);
+
+  BitmapData in(30, 30, true, 0);
+  in.fillRect({10, 10, 10, 10}, 0xFF000000);
+  in.applyFilter(in, in.rect(), {0, 0}, GlowFilter(0xFF0000, 1, 4, 4, 2, 1, true));
+  EXPECT_EQ(in.getPixel32(9, 15), 0u);             // nothing outside
+  EXPECT_GT((in.getPixel(10, 15) >> 16) & 0xFF, 0u);  // red inside the edge
+  EXPECT_EQ(in.getPixel32(15, 15), 0xFF000000u);   // the middle untouched
+}
+
+TEST(ColorMatrixFilter, DesaturateAndContrast) {
+  BitmapData b(1, 1, true, 0x80FF0000);
+  ColorMatrixFilter grey(ColorMatrixFilter::saturation(0));
+  b.applyFilter(b, b.rect(), {0, 0}, grey);
+  std::uint32_t p = b.getPixel32(0, 0);
+  EXPECT_EQ(p >> 24, 0x80u);
+  EXPECT_NEAR(int((p >> 16) & 0xFF), 79, 1);
+  EXPECT_EQ((p >> 16) & 0xFF, p & 0xFF);
+
+  BitmapData c(2, 1, true, 0);
+  c.setPixel32(0, 0, 0xFF606060);
+  c.setPixel32(1, 0, 0xFFA0A0A0);
+  const auto m = ColorMatrixFilter::concat(ColorMatrixFilter::saturation(0), ColorMatrixFilter::contrast(2.55));
+  c.applyFilter(c, c.rect(), {0, 0}, ColorMatrixFilter(m));
+  EXPECT_EQ(c.getPixel32(0, 0), 0xFF2E2E2Eu);
+  EXPECT_EQ(c.getPixel32(1, 0), 0xFFD2D2D2u);
+  auto clone = ColorMatrixFilter(m).clone();
+  EXPECT_NE(dynamic_cast<ColorMatrixFilter*>(clone.get()), nullptr);
+}
