@@ -1,0 +1,1 @@
+vesk_tests(runtime/sql LIBS runtime_sql)
