@@ -1,0 +1,69 @@
+#include "runtime/services/Files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "runtime/services/AtomicFile.h"
+
+namespace runtime::services {
+
+namespace fs = std::filesystem;
+
+bool Files::exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool Files::isDirectory(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+void Files::createDirectory(const fs::path& path) { fs::create_directories(path); }
+
+std::optional<std::string> Files::read(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+void Files::write(const fs::path& path, std::string_view bytes) { AtomicFile::writeWhole(path, bytes); }
+
+std::vector<fs::path> Files::list(const fs::path& dir) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  for (const auto& entry : fs::directory_iterator(dir)) out.push_back(entry.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void Files::copy(const fs::path& source, const fs::path& target, bool replace) {
+  if (!fs::exists(source)) {
+    throw fs::filesystem_error("Files::copy: no such source", source, target,
+                               std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  if (fs::exists(fs::symlink_status(target))) {
+    if (!replace) {
+      throw fs::filesystem_error("Files::copy: target exists", source, target,
+                                 std::make_error_code(std::errc::file_exists));
+    }
+    fs::remove_all(target);
+  }
+  if (target.has_parent_path()) fs::create_directories(target.parent_path());
+  if (fs::is_directory(source)) {
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  } else {
+    fs::copy_file(source, target);
+  }
+}
+
+void Files::remove(const fs::path& path) { fs::remove_all(path); }
+
+}  // namespace runtime::services

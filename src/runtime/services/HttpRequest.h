@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace runtime::services {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// One part of a multipart/form-data body: a field (name and data) or a file (with a file name
+// and a content type).
+struct HttpPart {
+  std::string name;
+  std::string data;
+  std::string fileName;
+  std::string contentType;
+};
+
+// A request to an http or https address. A POST body is the first given of: multipart parts,
+// form fields (sent url-encoded), or raw bytes with their content type.
+struct HttpRequest {
+  enum class Method { Get, Post };
+
+  Method method = Method::Get;
+  std::string url;
+  HttpHeaders headers;
+  std::vector<HttpPart> multipart;
+  std::vector<std::pair<std::string, std::string>> form;
+  std::string body;
+  std::string contentType;
+  // The whole exchange, and the connection alone; 0 means no limit.
+  long timeoutMs = 30000;
+  long connectTimeoutMs = 15000;
+
+  static HttpRequest get(std::string url) {
+    HttpRequest r;
+    r.url = std::move(url);
+    return r;
+  }
+  static HttpRequest postForm(std::string url, std::vector<std::pair<std::string, std::string>> fields) {
+    HttpRequest r;
+    r.method = Method::Post;
+    r.url = std::move(url);
+    r.form = std::move(fields);
+    return r;
+  }
+};
+
+// What came back. `ok` means a response arrived (any status); else `error` says why not, and
+// `timedOut` tells a time-out apart.
+struct HttpResponse {
+  bool ok = false;
+  int status = 0;
+  HttpHeaders headers;
+  std::string body;
+  std::string error;
+  bool timedOut = false;
+
+  bool succeeded() const { return ok && status >= 200 && status < 300; }
+  // The first header of that name (case-insensitive), or "".
+  std::string header(const std::string& name) const;
+};
+
+}  // namespace runtime::services

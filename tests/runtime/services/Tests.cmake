@@ -1,0 +1,1 @@
+vesk_tests(runtime/services LIBS runtime_services runtime_core)
