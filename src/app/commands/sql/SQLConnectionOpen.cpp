@@ -1,0 +1,53 @@
+#include "app/commands/sql/SQLConnectionOpen.h"
+
+#include <system_error>
+
+#include "runtime/core/Log.h"
+#include "runtime/sql/SqlError.h"
+
+namespace vesk::commands::sql {
+
+namespace {
+SQLConnectionOpen::AlertFunction& alertFunction() {
+  static SQLConnectionOpen::AlertFunction f;
+  return f;
+}
+}  // namespace
+
+void SQLConnectionOpen::setAlertFunction(AlertFunction alert) { alertFunction() = std::move(alert); }
+
+SQLConnectionOpen::SQLConnectionOpen(std::shared_ptr<runtime::sql::SqlConnection> connection,
+                                     std::filesystem::path file)
+    : _connection(std::move(connection)), _file(std::move(file)) {}
+
+void SQLConnectionOpen::execute() {
+  Command::execute();
+  _error = false;
+  if (_connection && _connection->connected()) {
+    complete();
+    return;
+  }
+  try {
+    if (!_connection) throw runtime::sql::SqlError(21, "no connection");
+    // The folder holding the file is made on first start.
+    std::error_code ec;
+    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
+    _connection->open(_file);
+    runtime::core::Log::info("sql open...");
+    complete();
+  } catch (const runtime::sql::SqlError&) {
+    runtime::core::Log::warn("sql close...");
+    _error = true;
+    auto alert = alertFunction();
+    if (!alert) {
+      complete();
+      return;
+    }
+    std::weak_ptr<Command> weak = weak_from_this();
+    alert("125", "127", [weak]() {
+      if (auto self = weak.lock()) self->complete();
+    });
+  }
+}
+
+}  // namespace vesk::commands::sql

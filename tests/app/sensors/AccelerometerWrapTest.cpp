@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "app/sensors/AccelerometerWrap.h"
+
+using vesk::sensors::AccelerometerWrap;
+
+namespace {
+
+TEST(AccelerometerWrapTest, ShakeIsAJumpOfMoreThanHalfAG) {
+  AccelerometerWrap::Sample feed;
+  bool stopped = false;
+  AccelerometerWrap wrap([&](AccelerometerWrap::Sample s) {
+    feed = std::move(s);
+    return [&] { stopped = true; };
+  });
+  int shakes = 0;
+  wrap.onShake = [&] { ++shakes; };
+  feed(0, 0, 1.0);  // compared with zero: a device at rest fires once
+  EXPECT_EQ(shakes, 1);
+  feed(0, 0, 0.5);  // exactly 0.5: no
+  EXPECT_EQ(shakes, 1);
+  feed(0.51, 0, 0.5);
+  EXPECT_EQ(shakes, 2);
+  wrap.dispose();
+  EXPECT_TRUE(stopped);
+  feed(5, 5, 5);
+  EXPECT_EQ(shakes, 2);
+}
+
+TEST(AccelerometerWrapTest, NoAccelerometerReportsNothing) {
+  AccelerometerWrap wrap;
+  int shakes = 0;
+  wrap.onShake = [&] { ++shakes; };
+  wrap.dispose();
+  EXPECT_EQ(shakes, 0);
+}
+
+}  // namespace
