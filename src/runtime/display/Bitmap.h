@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace runtime::display {
+
+// Shows a (shared) bitmap at its pixel size; smoothing picks bilinear over nearest sampling
+// when it is scaled or turned. Its input goes to its container.
+class Bitmap : public DisplayObject {
+ public:
+  explicit Bitmap(std::shared_ptr<bitmap::BitmapData> data = nullptr, bool smoothing = false)
+      : data_(std::move(data)), smoothing_(smoothing) {}
+
+  const std::shared_ptr<bitmap::BitmapData>& bitmapData() const { return data_; }
+  void setBitmapData(std::shared_ptr<bitmap::BitmapData> d) { data_ = std::move(d); }
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool s) { smoothing_ = s; }
+
+  bool interactive() const override { return false; }
+  geom::Rectangle localBoundsSelf() const override;
+  void render(RenderContext& context) const override;
+
+ private:
+  std::shared_ptr<bitmap::BitmapData> data_;
+  bool smoothing_;
+};
+
+using BitmapPtr = std::shared_ptr<Bitmap>;
+
+}  // namespace runtime::display

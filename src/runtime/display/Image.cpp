@@ -1,0 +1,89 @@
+#include "runtime/display/Image.h"
+
+#include <stdexcept>
+
+#include "runtime/display/RenderContext.h"
+
+namespace runtime::display {
+
+Image::Image(std::shared_ptr<Texture> texture)
+    : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {
+  if (!texture_) throw std::invalid_argument("Image: texture is null");
+}
+
+void Image::setTexture(std::shared_ptr<Texture> texture, bool readjust) {
+  if (!texture) throw std::invalid_argument("Image::setTexture: texture is null");
+  texture_ = std::move(texture);
+  if (readjust) readjustSize();
+}
+
+void Image::readjustSize() { resetVertices(texture_->width(), texture_->height()); }
+
+void Image::render(RenderContext& ctx) const {
+  const auto& bmp = texture_->bitmapData();
+  if (!bmp || bmp->disposed()) return;
+  cairo_t* cr = ctx.cr;
+  const geom::Rectangle& region = texture_->region();
+  double fx = texture_->frame() ? -texture_->frame()->x : 0, fy = texture_->frame() ? -texture_->frame()->y : 0;
+  double tw = texture_->width(), th = texture_->height();
+  if (tw <= 0 || th <= 0) return;
+  cairo_filter_t filter = smoothing_ || ctx.forceSmoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+  const auto& v = vertices();
+  // Texture pixels -> the unit square of the quad's logical (untrimmed) texture.
+  auto paintTriangle = [&](int i0, int i1, int i2, double u0, double v0, double u1, double v1, double u2, double v2,
+                           bool whole) {
+    // Unit texture coordinates -> local space of the triangle.
+    geom::Matrix uvToLocal;
+    {
+      geom::Matrix uv(u1 - u0, v1 - v0, u2 - u0, v2 - v0, u0, v0);
+      geom::Matrix xy(v[i1].x - v[i0].x, v[i1].y - v[i0].y, v[i2].x - v[i0].x, v[i2].y - v[i0].y, v[i0].x, v[i0].y);
+      if (!uv.invert()) return;
+      uv.concat(xy);
+      uvToLocal = uv;
+    }
+    // Bitmap pixel -> unit texture coordinates: subtract the region, add the frame offset, divide.
+    geom::Matrix pixelToUnit(1 / tw, 0, 0, 1 / th, (fx - region.x) / tw, (fy - region.y) / th);
+    pixelToUnit.concat(uvToLocal);
+    geom::Matrix localToPixel = pixelToUnit;
+    if (!localToPixel.invert()) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    if (whole) {
+      quadPath(cr);
+    } else {
+      cairo_move_to(cr, v[i0].x, v[i0].y);
+      cairo_line_to(cr, v[i1].x, v[i1].y);
+      cairo_line_to(cr, v[i2].x, v[i2].y);
+      cairo_close_path(cr);
+    }
+    cairo_clip(cr);
+    // Only the region of the bitmap belongs to this texture.
+    cairo_set_source_surface(cr, bmp->surface(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(cr);
+    cairo_matrix_t pm = toCairo(localToPixel);
+    cairo_pattern_set_matrix(pattern, &pm);
+    cairo_pattern_set_filter(pattern, filter);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    if (texture_->region() != bmp->rect()) {
+      // Clip to the region's place in local space as well, so neighbours in an atlas stay out.
+      cairo_matrix_t lm = toCairo(pixelToUnit);
+      cairo_matrix_t saved;
+      cairo_get_matrix(cr, &saved);
+      cairo_transform(cr, &lm);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, region.x, region.y, region.width, region.height);
+      cairo_set_matrix(cr, &saved);
+      cairo_clip(cr);
+    }
+    cairo_paint_with_alpha(cr, ctx.alpha);
+    cairo_restore(cr);
+  };
+  if (isRectangular()) {
+    paintTriangle(0, 1, 2, 0, 0, 1, 0, 0, 1, true);
+  } else {
+    paintTriangle(0, 1, 2, 0, 0, 1, 0, 0, 1, false);
+    paintTriangle(1, 3, 2, 1, 0, 1, 1, 0, 1, false);
+  }
+}
+
+}  // namespace runtime::display

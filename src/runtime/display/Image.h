@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/Quad.h"
+#include "runtime/display/Texture.h"
+
+namespace runtime::display {
+
+// A textured quad of the 2D layer, at the texture's size. With moved vertices the texture is
+// mapped onto the two triangles (0, 1, 2) and (1, 3, 2).
+class Image : public Quad {
+ public:
+  explicit Image(std::shared_ptr<Texture> texture);
+
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // Keeps the vertices unless readjust is asked for (then they fit the new texture's size).
+  void setTexture(std::shared_ptr<Texture> texture, bool readjust = true);
+  void readjustSize();
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool s) { smoothing_ = s; }
+
+  void render(RenderContext& context) const override;
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  bool smoothing_ = true;
+};
+
+using ImagePtr = std::shared_ptr<Image>;
+
+}  // namespace runtime::display

@@ -1,0 +1,170 @@
+#include "runtime/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/RenderContext.h"
+
+namespace runtime::display {
+
+namespace {
+
+// A cached off-screen surface of exactly w x h, cleared.
+bitmap::BitmapData& cachedSurface(std::unique_ptr<bitmap::BitmapData>& cache, int w, int h) {
+  if (!cache || cache->width() != w || cache->height() != h) {
+    cache = std::make_unique<bitmap::BitmapData>(w, h, true, 0);
+    return *cache;
+  }
+  cairo_t* cr = cairo_create(cache->surface());
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return *cache;
+}
+
+bool hasChildren(const DisplayObject& o) {
+  auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+  return c && c->numChildren() > 0;
+}
+
+}  // namespace
+
+cairo_operator_t Renderer::operatorFor(bitmap::BlendMode mode) {
+  switch (mode) {
+    case bitmap::BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case bitmap::BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case bitmap::BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    case bitmap::BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    case bitmap::BlendMode::Normal:
+    case bitmap::BlendMode::Layer: return CAIRO_OPERATOR_OVER;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matrix& parentMatrix, double parentAlpha) {
+  if (!o.visible_ || o.isMask()) return;
+  double alpha = parentAlpha * o.alpha_;
+  if (alpha <= 0) return;
+  geom::Matrix m = o.transformationMatrix();
+  m.concat(parentMatrix);
+  bool layered = !o.filters_.empty() || !o.colorTransform_.isIdentity() || o.saturation_ != 1 || o.mask_ ||
+                 o.blendMode_ == bitmap::BlendMode::Layer ||
+                 (o.blendMode_ != bitmap::BlendMode::Normal && hasChildren(o));
+  if (!layered) {
+    drawContent(cr, o, m, alpha, operatorFor(o.blendMode_));
+    return;
+  }
+  drawLayered(cr, o, m, alpha);
+}
+
+void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha,
+                           cairo_operator_t op) {
+  cairo_matrix_t cm = toCairo(m);
+  bool clip = o.clipRect_.has_value();
+  if (clip) {
+    cairo_save(cr);
+    cairo_set_matrix(cr, &cm);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, o.clipRect_->x, o.clipRect_->y, o.clipRect_->width, o.clipRect_->height);
+    cairo_clip(cr);
+  }
+  cairo_set_matrix(cr, &cm);
+  cairo_set_operator(cr, op);
+  RenderContext ctx{cr, m, alpha, forceSmoothing_, this};
+  o.render(ctx);
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children()) drawObject(cr, *child, m, alpha);
+  }
+  if (clip) cairo_restore(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha) {
+  // The part of the target the object can reach.
+  geom::Rectangle area = o.boundsIn(m);
+  if (o.clipRect_) area = area.intersection(m.transformRect(*o.clipRect_));
+  for (const auto& f : o.filters_)
+    if (f) area = f->outset(area);
+  double cx1, cy1, cx2, cy2;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+  cairo_restore(cr);
+  area = area.intersection({cx1, cy1, cx2 - cx1, cy2 - cy1});
+  if (area.isEmpty()) return;
+  int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));
+  int w = static_cast<int>(std::ceil(area.right())) - bx, h = static_cast<int>(std::ceil(area.bottom())) - by;
+  if (w <= 0 || h <= 0) return;
+
+  bitmap::BitmapData& layer = cachedSurface(o.layerCache_, w, h);
+  geom::Matrix local = m;
+  local.translate(-bx, -by);
+  geom::Matrix savedRoot = rootToTarget_;
+  rootToTarget_.translate(-bx, -by);
+  cairo_t* lc = cairo_create(layer.surface());
+  drawContent(lc, o, local, 1.0);
+  cairo_destroy(lc);
+
+  if (!o.colorTransform_.isIdentity() || o.saturation_ != 1) applyColor(layer, o.colorTransform_, o.saturation_);
+  for (const auto& f : o.filters_)
+    if (f) f->apply(layer, layer.rect(), layer);
+
+  if (o.mask_) {
+    const DisplayObject& mask = *o.mask_;
+    geom::Matrix mm = mask.transformationMatrix();
+    if (mask.parent()) {
+      mm = mask.getTransformationMatrix(nullptr);
+      mm.concat(rootToTarget_);
+    } else {
+      mm.concat(local);
+    }
+    bitmap::BitmapData& maskLayer = cachedSurface(o.maskCache_, w, h);
+    cairo_t* mc = cairo_create(maskLayer.surface());
+    drawContent(mc, mask, mm, 1.0);
+    cairo_destroy(mc);
+    cairo_t* dc = cairo_create(layer.surface());
+    cairo_set_operator(dc, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(dc, maskLayer.surface(), 0, 0);
+    cairo_paint(dc);
+    cairo_destroy(dc);
+  }
+  rootToTarget_ = savedRoot;
+
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, operatorFor(o.blendMode_));
+  cairo_set_source_surface(cr, layer.surface(), bx, by);
+  cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+  cairo_restore(cr);
+}
+
+void Renderer::applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double s) {
+  unsigned char* data = bitmap.data();
+  int stride = bitmap.stride();
+  bool identity = ct.isIdentity();
+  // Luminance weights of the saturation matrix.
+  const double lr = 0.3086, lg = 0.6094, lb = 0.0820;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < bitmap.width(); ++x) {
+      std::uint32_t p = row[x];
+      if (p == 0 && ct.alphaOffset <= 0) continue;
+      std::uint32_t c = bitmap::BitmapData::unpremultiply(p);
+      if (s != 1) {
+        double r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        double nr = (lr * (1 - s) + s) * r + lg * (1 - s) * g + lb * (1 - s) * b;
+        double ng = lr * (1 - s) * r + (lg * (1 - s) + s) * g + lb * (1 - s) * b;
+        double nb = lr * (1 - s) * r + lg * (1 - s) * g + (lb * (1 - s) + s) * b;
+        auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::round(v), 0.0, 255.0)); };
+        c = (c & 0xFF000000u) | (ch(nr) << 16) | (ch(ng) << 8) | ch(nb);
+      }
+      if (!identity) c = ct.apply(c);
+      row[x] = bitmap::BitmapData::premultiply(c);
+    }
+  }
+  bitmap.markDirty();
+}
+
+}  // namespace runtime::display

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/BlendMode.h"
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
+
+namespace runtime::display {
+
+class DisplayObject;
+
+// Paints display trees with Cairo. Objects with filters, a colour transform, a saturation, a
+// mask, the layer blend or a blend over children are composed off screen first (in surfaces
+// kept on the object between frames), then drawn onto the target with their blend operator.
+class Renderer {
+ public:
+  // `rootToTarget` maps the space of the tree's root (global coordinates) to target pixels;
+  // masks that sit in the tree are placed through it.
+  explicit Renderer(const geom::Matrix& rootToTarget = {}) : rootToTarget_(rootToTarget) {}
+
+  void setForceSmoothing(bool s) { forceSmoothing_ = s; }
+  bool forceSmoothing() const { return forceSmoothing_; }
+
+  // Draws `object` placed by parentMatrix (parent space to target pixels) with its own
+  // transform, alpha, colour, filters, mask and blend.
+  void drawObject(cairo_t* cr, const DisplayObject& object, const geom::Matrix& parentMatrix, double parentAlpha);
+  // Draws the own content and the children of `object` with `matrix` as its local-to-target
+  // matrix, ignoring its own transform, colour, filters, mask and blend.
+  void drawContent(cairo_t* cr, const DisplayObject& object, const geom::Matrix& matrix, double alpha,
+                   cairo_operator_t op = CAIRO_OPERATOR_OVER);
+
+  static cairo_operator_t operatorFor(bitmap::BlendMode mode);
+  // Applies a colour transform and a saturation (1: none) to every pixel.
+  static void applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double saturation);
+
+ private:
+  void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
+
+  geom::Matrix rootToTarget_;
+  bool forceSmoothing_ = false;
+};
+
+}  // namespace runtime::display

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/geom/Rectangle.h"
+
+namespace runtime::display {
+
+// A picture for images and buttons of the 2D layer: a region of a bitmap (the whole bitmap,
+// or a named part of an atlas). A frame, when set, places a trimmed region inside a larger
+// logical size (frame.x and frame.y are the negative offset of the region in it).
+class Texture {
+ public:
+  static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<bitmap::BitmapData> bitmap);
+  // A solid texture of the size and 0xAARRGGBB colour.
+  static std::shared_ptr<Texture> fromColor(int width, int height, std::uint32_t argb);
+  // A part of another texture; region is in that texture's coordinates.
+  static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const geom::Rectangle& region,
+                                              std::optional<geom::Rectangle> frame = std::nullopt);
+
+  Texture(std::shared_ptr<bitmap::BitmapData> bitmap, const geom::Rectangle& region,
+          std::optional<geom::Rectangle> frame = std::nullopt);
+
+  const std::shared_ptr<bitmap::BitmapData>& bitmapData() const { return bitmap_; }
+  // The region in the bitmap's pixels.
+  const geom::Rectangle& region() const { return region_; }
+  const std::optional<geom::Rectangle>& frame() const { return frame_; }
+  double width() const { return frame_ ? frame_->width : region_.width; }
+  double height() const { return frame_ ? frame_->height : region_.height; }
+  void dispose() { bitmap_.reset(); }
+
+ private:
+  std::shared_ptr<bitmap::BitmapData> bitmap_;
+  geom::Rectangle region_;
+  std::optional<geom::Rectangle> frame_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace runtime::display
