@@ -1,0 +1,208 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/core/GLibMainLoop.h"
+#include "runtime/services/GtkWebView.h"
+#include "support/TempDir.h"
+
+using namespace runtime;
+using namespace runtime::services;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// A page that speaks the app's message protocol: it announces itself by navigating to
+// "about:" + URI-encoded JSON, and echoes whatever text the app hands it the same way.
+const char* kPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
+var vesk = { VeskExternalInterface: { onDataFromApplication: function (text) {
+  window.received = JSON.parse(text);
+  location.href = "about:" + encodeURIComponent(JSON.stringify({ data: { type: "echo", text: window.received.text } }));
+} } };
+window.addEventListener("load", function () {
+  location.href = "about:" + encodeURIComponent(JSON.stringify({ data: { type: "ready" } }));
+});
+</script></head><body>page</body></html>)";
+
+const std::string kAnswer = "He said \"hi\" and 'bye' \\ back\nline two\r\n日本語のテキスト </script><!-- \xE2\x80\xA8 end";
+
+class Fixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // WebKit's sandbox cannot start as root inside a container; software drawing under Xvfb.
+    setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+    setenv("GSK_RENDERER", "cairo", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    ASSERT_TRUE(gtk_init_check()) << "no display";
+  }
+
+  void SetUp() override {
+    core::MainLoop::setCurrent(&loop_);
+    window_ = gtk_window_new();
+    gtk_window_set_default_size(GTK_WINDOW(window_), 540, 960);
+    overlay_ = gtk_overlay_new();
+    GtkWidget* area = gtk_drawing_area_new();
+    gtk_widget_set_hexpand(area, TRUE);
+    gtk_widget_set_vexpand(area, TRUE);
+    gtk_overlay_set_child(GTK_OVERLAY(overlay_), area);
+    gtk_window_set_child(GTK_WINDOW(window_), overlay_);
+    gtk_window_present(GTK_WINDOW(window_));
+    main_ = g_main_loop_new(nullptr, FALSE);
+  }
+
+  void TearDown() override {
+    view_.reset();
+    gtk_window_destroy(GTK_WINDOW(window_));
+    g_main_loop_unref(main_);
+    core::MainLoop::setCurrent(nullptr);
+  }
+
+  // Runs the GLib loop until done() is called or the time is up (then the test fails).
+  bool runUntilDone(int seconds) {
+    timedOut_ = false;
+    guint timer = g_timeout_add_seconds(
+        seconds,
+        [](gpointer self) -> gboolean {
+          auto* f = static_cast<Fixture*>(self);
+          f->timedOut_ = true;
+          g_main_loop_quit(f->main_);
+          return G_SOURCE_REMOVE;
+        },
+        this);
+    g_main_loop_run(main_);
+    if (!timedOut_) g_source_remove(timer);
+    return !timedOut_;
+  }
+  void done() { g_main_loop_quit(main_); }
+
+  core::GLibMainLoop loop_;
+  GtkWidget* window_ = nullptr;
+  GtkWidget* overlay_ = nullptr;
+  GMainLoop* main_ = nullptr;
+  bool timedOut_ = false;
+  std::unique_ptr<GtkWebView> view_;
+};
+
+// A loopback port on which nothing listens.
+int closedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+std::string decodeMessage(const std::string& location) {
+  char* text = g_uri_unescape_string(location.substr(6).c_str(), nullptr);
+  std::string out = text ? text : "";
+  g_free(text);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Fixture, PageMessagesRoundTripThroughCancelledNavigationsAndScriptCalls) {
+  vesk::testing::TempDir dir;
+  const auto page = dir.path() / "B-0.html";
+  std::ofstream(page) << kPage;
+
+  view_ = std::make_unique<GtkWebView>(overlay_, 540, 960, [] { return 1.0; });
+  view_->setViewport({0, 167, 540, 793});
+  view_->attach();
+  EXPECT_TRUE(view_->attached());
+  EXPECT_EQ(gtk_widget_get_parent(view_->widget()), overlay_);
+  EXPECT_EQ(gtk_widget_get_margin_top(view_->widget()), 167);
+
+  std::vector<std::string> changing, changed, errors;
+  std::string echoed, readBack;
+  view_->onLocationChanging([&](LocationChanging& c) {
+    changing.push_back(c.location());
+    if (c.location().rfind("about:", 0) != 0) return;
+    c.cancel();
+    json msg = json::parse(decodeMessage(c.location()));
+    const std::string type = msg["data"]["type"];
+    if (type == "ready") {
+      view_->callFunction("vesk.VeskExternalInterface.onDataFromApplication", json({{"text", kAnswer}}).dump());
+    } else if (type == "echo") {
+      echoed = msg["data"]["text"];
+      // Read the page's copy back through the script call as well.
+      view_->runScript("JSON.stringify(window.received)", [&](const ScriptResult& r) {
+        EXPECT_TRUE(r.ok) << r.error;
+        readBack = json::parse(r.json).get<std::string>();
+        done();
+      });
+    }
+  });
+  view_->onLocationChanged([&](const std::string& l) { changed.push_back(l); });
+  view_->onLoadError([&](const std::string&, const std::string& m) { errors.push_back(m); });
+
+  view_->loadUrl(page.string());
+  ASSERT_TRUE(runUntilDone(20)) << "the page never answered; changing notices seen: " << changing.size();
+
+  EXPECT_EQ(echoed, kAnswer);
+  EXPECT_EQ(json::parse(readBack)["text"], kAnswer);
+  ASSERT_EQ(changing.size(), 2u) << "ready and echo; the app's own load is not announced";
+  for (const auto& l : changed) EXPECT_EQ(l.rfind("about:", 0), std::string::npos) << "cancelled: " << l;
+  EXPECT_EQ(view_->location().rfind("file://", 0), 0u);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Fixture, NavigationsLetThroughMoveTheLocationAndFailuresAreReported) {
+  vesk::testing::TempDir dir;
+  std::ofstream(dir.path() / "second.html") << "<html><body>two</body></html>";
+
+  view_ = std::make_unique<GtkWebView>(overlay_, 540, 960, [] { return 1.0; });
+  view_->setViewport({0, 0, 540, 960});
+  view_->attach();
+
+  std::vector<std::string> changing, changed;
+  std::string error;
+  bool loaded = false;
+  view_->onLocationChanging([&](LocationChanging& c) { changing.push_back(c.location()); });
+  view_->onLocationChanged([&](const std::string& l) {
+    changed.push_back(l);
+    if (l.find("second.html") != std::string::npos) done();
+  });
+  view_->onLoadComplete([&](const std::string&) {
+    if (!loaded) {
+      loaded = true;
+      view_->runScript("location.href = 'second.html'; undefined");
+    }
+  });
+  view_->onLoadError([&](const std::string&, const std::string& m) {
+    error = m;
+    done();
+  });
+  view_->loadHtml("<html><body>one</body></html>", (dir.path() / "first.html").string());
+  ASSERT_TRUE(runUntilDone(20)) << "the page's navigation never arrived";
+  ASSERT_FALSE(changing.empty());
+  EXPECT_NE(changing.back().find("second.html"), std::string::npos);
+  EXPECT_NE(view_->location().find("second.html"), std::string::npos);
+
+  // Nothing listens on this port: a load error, not a hang.
+  view_->loadUrl("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+  ASSERT_TRUE(runUntilDone(20)) << "no load error reported";
+  EXPECT_FALSE(error.empty());
+
+  view_->detach();
+  EXPECT_EQ(gtk_widget_get_parent(view_->widget()), nullptr);
+  view_->dispose();
+  EXPECT_TRUE(view_->disposed());
+  view_->loadUrl("http://127.0.0.1:9/");  // ignored after dispose
+}
