@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace service {
+
+// ISO 8601 date-times of the service: written as UTC "2026-01-31T09:00:00Z", read with a "Z"
+// or a numeric offset, with or without fractional seconds.
+class IsoTime {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+  static std::optional<TimePoint> parse(const std::string& text);
+  static std::string format(TimePoint time);
+};
+
+}  // namespace service

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace service::store {
+
+// The service's copies of uploaded images and downloaded files, under its own folder.
+// Every name made from request data is reduced to a plain name inside its folder.
+class FileStore {
+ public:
+  explicit FileStore(std::filesystem::path root);
+
+  // Checks every source first (a missing one refuses with code 2 naming its key), then copies
+  // each into <root>/<area>/<id>/<key><extension>. Returns key -> copied file.
+  std::map<std::string, std::filesystem::path> copyImages(
+      const std::string& area, const std::string& id,
+      const std::map<std::string, std::filesystem::path>& sources);
+  // Copies one file as <root>/<area>/<name>, replacing an earlier copy.
+  std::filesystem::path copyFile(const std::string& area, const std::filesystem::path& source,
+                                 const std::string& name);
+  void removeFolder(const std::string& area, const std::string& id);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // Letters, digits, '.', '_' and '-' only; no leading dot; never empty.
+  static std::string plainName(const std::string& text);
+  // A file:// URL of an absolute path.
+  static std::string fileUrl(const std::filesystem::path& path);
+
+ private:
+  std::filesystem::path folder(const std::string& area, const std::string& id) const;
+
+  std::filesystem::path root_;
+};
+
+}  // namespace service::store

@@ -1,0 +1,1 @@
+vesk_tests(service LIBS service runtime_core)
