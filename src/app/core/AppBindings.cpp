@@ -1,0 +1,48 @@
+#include "app/core/AppBindings.h"
+
+namespace vesk::core {
+
+namespace {
+struct Bindings {
+  framework::models::Model* globalModel = nullptr;
+  std::function<void(const std::string&)> setTitle;
+  std::weak_ptr<framework::scenes::SceneManager> manager;
+  double stageWidth = 1080;
+  double contentScale = 1;
+  std::weak_ptr<runtime::display::DisplayObject> customContainer;
+};
+
+Bindings& bindings() {
+  static Bindings b;
+  return b;
+}
+}  // namespace
+
+void AppBindings::setGlobalModel(framework::models::Model* model) { bindings().globalModel = model; }
+framework::models::Model* AppBindings::globalModel() { return bindings().globalModel; }
+
+void AppBindings::setTitleFunction(std::function<void(const std::string&)> setTitle) {
+  bindings().setTitle = std::move(setTitle);
+}
+void AppBindings::setTitle(const std::string& title) {
+  if (bindings().setTitle) bindings().setTitle(title);
+}
+
+void AppBindings::setManager(std::weak_ptr<framework::scenes::SceneManager> manager) {
+  bindings().manager = std::move(manager);
+}
+std::shared_ptr<framework::scenes::SceneManager> AppBindings::manager() { return bindings().manager.lock(); }
+
+void AppBindings::setStageWidth(double width) { bindings().stageWidth = width; }
+double AppBindings::stageWidth() { return bindings().stageWidth; }
+void AppBindings::setContentScale(double scale) { bindings().contentScale = scale; }
+double AppBindings::contentScale() { return bindings().contentScale; }
+
+void AppBindings::setCustomContainer(std::weak_ptr<runtime::display::DisplayObject> container) {
+  bindings().customContainer = std::move(container);
+}
+std::shared_ptr<runtime::display::DisplayObject> AppBindings::customContainer() {
+  return bindings().customContainer.lock();
+}
+
+}  // namespace vesk::core
