@@ -1,1 +1,1 @@
-vesk_tests(runtime/services LIBS runtime_services runtime_core)
+vesk_tests(runtime/services LIBS runtime_services runtime_host runtime_core)
