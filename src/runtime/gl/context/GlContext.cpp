@@ -1,0 +1,111 @@
+#include "runtime/gl/context/GlContext.h"
+
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include <cstring>
+#include <memory>
+
+#include "runtime/core/Log.h"
+#include "runtime/gl/context/GlError.h"
+
+namespace runtime::gl::context {
+
+namespace {
+
+GlContext* sharedContext = nullptr;
+
+bool hasExtension(const char* list, const char* name) {
+  if (list == nullptr) return false;
+  const std::size_t n = std::strlen(name);
+  for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += n) {
+    if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+GlContext& GlContext::shared() {
+  if (sharedContext == nullptr) {
+    // Kept for the whole run: the context is shared by every view and texture.
+    sharedContext = new GlContext();
+  }
+  return *sharedContext;
+}
+
+bool GlContext::exists() { return sharedContext != nullptr; }
+
+GlContext::GlContext() {
+  const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  auto getPlatformDisplay =
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  if (getPlatformDisplay != nullptr && hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  }
+  if (display_ == EGL_NO_DISPLAY) {
+    throw GlError("GlContext: the EGL surfaceless platform is not available");
+  }
+  EGLint major = 0;
+  EGLint minor = 0;
+  if (eglInitialize(display_, &major, &minor) != EGL_TRUE) {
+    throw GlError("GlContext: eglInitialize failed");
+  }
+  if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) {
+    eglTerminate(display_);
+    throw GlError("GlContext: OpenGL ES is not offered by EGL");
+  }
+  const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                     EGL_OPENGL_ES3_BIT, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint count = 0;
+  if (eglChooseConfig(display_, configAttributes, &config, 1, &count) != EGL_TRUE || count < 1) {
+    config = nullptr;  // surfaceless contexts work without a config where the driver allows it
+  }
+  const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                      EGL_NONE};
+  context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, contextAttributes);
+  if (context_ == EGL_NO_CONTEXT) {
+    eglTerminate(display_);
+    throw GlError("GlContext: no OpenGL ES 3 context could be created");
+  }
+  acquire();
+  const auto text = [](GLenum name) {
+    const auto* s = reinterpret_cast<const char*>(glGetString(name));
+    return std::string(s != nullptr ? s : "");
+  };
+  renderer_ = text(GL_RENDERER);
+  version_ = text(GL_VERSION);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+  releaseOne();
+  core::Log::info("3D context: " + version_ + " on " + renderer_);
+}
+
+GlContext::~GlContext() {
+  if (display_ != EGL_NO_DISPLAY) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
+    eglTerminate(display_);
+  }
+}
+
+void GlContext::acquire() {
+  if (depth_ == 0) {
+    if (eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) != EGL_TRUE) {
+      throw GlError("GlContext: eglMakeCurrent failed");
+    }
+  }
+  ++depth_;
+}
+
+void GlContext::releaseOne() {
+  if (depth_ > 0 && --depth_ == 0) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  }
+}
+
+ContextScope::ContextScope() : context_(GlContext::shared()) { context_.acquire(); }
+
+ContextScope::~ContextScope() { context_.releaseOne(); }
+
+}  // namespace runtime::gl::context

@@ -1,0 +1,35 @@
+#include "runtime/gl/textures/TextureBase.h"
+
+#include "runtime/gl/context/GlContext.h"
+
+namespace runtime::gl::textures {
+
+TextureBase::~TextureBase() { releaseName(); }
+
+GLuint TextureBase::prepare() {
+  if (name_ == 0) {
+    glGenTextures(1, &name_);
+    dirty_ = true;
+  }
+  if (dirty_) {
+    glBindTexture(target(), name_);
+    upload();
+    dirty_ = false;
+  }
+  return name_;
+}
+
+void TextureBase::dispose() {
+  releaseName();
+  dirty_ = true;
+}
+
+void TextureBase::releaseName() {
+  if (name_ != 0 && context::GlContext::exists()) {
+    context::ContextScope scope;
+    glDeleteTextures(1, &name_);
+  }
+  name_ = 0;
+}
+
+}  // namespace runtime::gl::textures

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "runtime/gl/library/Asset.h"
+
+namespace runtime::gl::textures {
+
+// A GPU texture made lazily from its source on the first render that needs it.
+class TextureBase : public library::Asset {
+ public:
+  using library::Asset::Asset;
+  ~TextureBase() override;
+  library::AssetType assetType() const override { return library::AssetType::Texture; }
+
+  // Uploads when the source changed and returns the texture name. The context must be current.
+  GLuint prepare();
+  // Frees the GPU texture; the next prepare() uploads again.
+  void dispose() override;
+  // The source's pixels changed in place: upload again on the next render.
+  void invalidate() { dirty_ = true; }
+  bool uploadPending() const { return dirty_; }
+
+ protected:
+  virtual GLenum target() const = 0;
+  virtual void upload() = 0;  // the texture is bound to target()
+  void releaseName();
+
+ private:
+  GLuint name_ = 0;
+  bool dirty_ = true;
+};
+
+}  // namespace runtime::gl::textures

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "GlTestScene.h"
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/gl/context/GlContext.h"
+#include "runtime/gl/materials/ColorMaterial.h"
+#include "runtime/gl/materials/RimLightMethod.h"
+#include "runtime/gl/materials/TextureMaterial.h"
+#include "runtime/gl/scene/Mesh.h"
+#include "runtime/gl/scene/SkyBox.h"
+#include "runtime/gl/view/View3D.h"
+
+#include <EGL/egl.h>
+
+namespace {
+
+using runtime::bitmap::BitmapData;
+using namespace runtime::gl;
+using vesk::testing::GlTestScene;
+
+int channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+void expectNear(std::uint32_t actual, std::uint32_t expected, int tolerance, const char* where) {
+  for (int shift : {24, 16, 8, 0}) {
+    EXPECT_NEAR(channel(actual, shift), channel(expected, shift), tolerance)
+        << where << ": got 0x" << std::hex << actual << " want 0x" << expected;
+  }
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view = std::make_unique<view::View3D>(64, 64);
+    view->setAntiAlias(0);
+    view->camera()->setPosition(glm::vec3(0, 0, -100));
+    view->camera()->setFieldOfView(90);
+  }
+  std::shared_ptr<scene::Mesh> addQuad(std::shared_ptr<materials::Material> material, float size = 200.0f) {
+    auto mesh = std::make_shared<scene::Mesh>(GlTestScene::quad(size, size), std::move(material), "quad");
+    view->scene()->addChild(mesh);
+    return mesh;
+  }
+  std::unique_ptr<view::View3D> view;
+};
+
+std::shared_ptr<BitmapData> quadrants(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br) {
+  auto bmp = std::make_shared<BitmapData>(2, 2, false, 0);
+  bmp->setPixel32(0, 0, tl);
+  bmp->setPixel32(1, 0, tr);
+  bmp->setPixel32(0, 1, bl);
+  bmp->setPixel32(1, 1, br);
+  return bmp;
+}
+
+TEST_F(RenderTest, TexturedQuadShowsTheTextureColoursWhereTheyBelong) {
+  view->scene()->addChild(GlTestScene::flatLight());
+  auto texture = std::make_shared<textures::BitmapTexture>(quadrants(0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF));
+  addQuad(std::make_shared<materials::TextureMaterial>(texture));
+  view->render();
+  const auto& out = *view->bitmap();
+  ASSERT_EQ(out.width(), 64);
+  ASSERT_EQ(out.height(), 64);
+  // Rows come back top first: the texture's top-left texel is at the picture's top left.
+  expectNear(out.getPixel32(16, 16), 0xFFFF0000, 8, "top left");
+  expectNear(out.getPixel32(47, 16), 0xFF00FF00, 8, "top right");
+  expectNear(out.getPixel32(16, 47), 0xFF0000FF, 8, "bottom left");
+  expectNear(out.getPixel32(47, 47), 0xFFFFFFFF, 8, "bottom right");
+}
+
+TEST_F(RenderTest, ContextIsReleasedAfterRendering) {
+  addQuad(std::make_shared<materials::ColorMaterial>(0xFF0000));
+  view->render();
+  EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+  EXPECT_FALSE(context::GlContext::shared().renderer().empty());
+}
+
+TEST_F(RenderTest, AlphaBlendsOverTheBackground) {
+  view->setBackgroundColor(0x0000FF);
+  view->scene()->addChild(GlTestScene::flatLight());
+  // A half-size quad: the outside shows the plain background.
+  addQuad(std::make_shared<materials::ColorMaterial>(0xFF0000, 0.5), 100.0f);
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFF800080, 3, "blended centre");
+  expectNear(view->bitmap()->getPixel32(2, 2), 0xFF0000FF, 1, "background");
+}
+
+TEST_F(RenderTest, TransparentBackgroundKeepsPartialAlphaInTheBitmap) {
+  view->setBackgroundAlpha(0.0);
+  view->scene()->addChild(GlTestScene::flatLight());
+  addQuad(std::make_shared<materials::ColorMaterial>(0x00FF00, 0.5), 100.0f);
+  view->render();
+  ASSERT_TRUE(view->bitmap()->transparent());
+  expectNear(view->bitmap()->getPixel32(32, 32), 0x8000FF00, 3, "half green");
+  EXPECT_EQ(view->bitmap()->getPixel32(2, 2), 0u);
+}
+
+TEST_F(RenderTest, RimLightBrightensTheSilhouette) {
+  view->setBackgroundColor(0x000000);
+  auto material = std::make_shared<materials::ColorMaterial>(0x404040);
+  auto sphere = std::make_shared<scene::Mesh>(GlTestScene::sphere(60.0f), material, "ball");
+  view->scene()->addChild(sphere);
+  view->setSize(128, 128);
+  BitmapData plain(128, 128, false, 0);
+  view->renderTo(plain);
+  auto rim = std::make_shared<materials::RimLightMethod>(0xFFFFFF, 1.0, 2.0);
+  material->addMethod(rim);
+  BitmapData lit(128, 128, false, 0);
+  view->renderTo(lit);
+  // Find the sphere's left edge on the middle row: the first pixel that is not background.
+  int edge = -1;
+  for (int x = 0; x < 64; ++x) {
+    if ((plain.getPixel32(x, 64) & 0xFFFFFF) != 0) {
+      edge = x;
+      break;
+    }
+  }
+  ASSERT_GT(edge, 0);
+  const int x = edge + 1;
+  EXPECT_GT(channel(lit.getPixel32(x, 64), 16), channel(plain.getPixel32(x, 64), 16) + 60) << "silhouette";
+  EXPECT_LE(channel(lit.getPixel32(64, 64), 16), channel(plain.getPixel32(64, 64), 16) + 4) << "centre";
+  material->removeMethod(rim);
+  BitmapData again(128, 128, false, 0);
+  view->renderTo(again);
+  EXPECT_EQ(again.getPixel32(x, 64), plain.getPixel32(x, 64)) << "removing the method restores the plain look";
+}
+
+TEST_F(RenderTest, TextureHandedANewBitmapShowsItOnTheNextRender) {
+  view->scene()->addChild(GlTestScene::flatLight());
+  auto texture = std::make_shared<textures::BitmapTexture>(std::make_shared<BitmapData>(4, 4, false, 0xFFFF0000));
+  addQuad(std::make_shared<materials::TextureMaterial>(texture));
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFFFF0000, 2, "first bitmap");
+  texture->setBitmapData(std::make_shared<BitmapData>(4, 4, false, 0xFF00FF00));
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFF00FF00, 2, "new bitmap");
+  // Drawing into the bitmap it holds shows after invalidate().
+  texture->bitmapData()->fillRect({0, 0, 4, 4}, 0xFF0000FF);
+  texture->invalidate();
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFF0000FF, 2, "redrawn bitmap");
+}
+
+TEST_F(RenderTest, MipmappedTextureRendersItsColour) {
+  view->scene()->addChild(GlTestScene::flatLight());
+  auto texture = std::make_shared<textures::BitmapTexture>(std::make_shared<BitmapData>(64, 64, false, 0xFF336699), true);
+  addQuad(std::make_shared<materials::TextureMaterial>(texture), 20.0f);
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFF336699, 3, "small mipmapped quad");
+}
+
+TEST_F(RenderTest, WhiteSkyBoxRendersWhiteBehindEverything) {
+  view->setBackgroundColor(0x000000);
+  auto white = std::make_shared<BitmapData>(2, 2, false, 0xFFFFFFFF);
+  view->scene()->addChild(std::make_shared<scene::SkyBox>(std::make_shared<textures::CubeTexture>(white)));
+  view->render();
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{32, 32}, std::pair{63, 63}}) {
+    EXPECT_EQ(view->bitmap()->getPixel32(x, y), 0xFFFFFFFFu) << x << "," << y;
+  }
+}
+
+TEST_F(RenderTest, HiddenObjectsAreNotDrawn) {
+  view->setBackgroundColor(0x000000);
+  view->scene()->addChild(GlTestScene::flatLight());
+  auto mesh = addQuad(std::make_shared<materials::ColorMaterial>(0xFFFFFF));
+  mesh->setVisible(false);
+  view->render();
+  EXPECT_EQ(view->bitmap()->getPixel32(32, 32), 0xFF000000u);
+}
+
+}  // namespace
