@@ -193,7 +193,7 @@ Json DesignOperations::saveMyDesign(const Json& request) {
   store::Transaction tx(ctx_.db);
   const auto seq = ctx_.db.nextNumber("mydesign.seq");
   const std::string id = ctx_.newId("mydesign", "M");
-  const std::string folder = id + ".1";
+  const std::string folder = id + "." + std::to_string(ctx_.db.nextNumber("mydesign.version"));
   const auto copies = ctx_.files.copyImages("my_designs", folder, sources);
   const std::string now = ctx_.nowText();
   withCopies(ctx_.files, "my_designs", folder, [&] {
@@ -232,8 +232,11 @@ Json DesignOperations::updateMyDesign(const Json& request) {
     tx.commit();
   });
   for (const auto& p : oldImages) {
-    std::error_code ec;
-    fs::remove_all(fs::path(p.get<std::string>()).parent_path(), ec);
+    const fs::path oldFolder = fs::path(p.get<std::string>()).parent_path();
+    if (oldFolder != copies.begin()->second.parent_path()) {
+      std::error_code ec;
+      fs::remove_all(oldFolder, ec);
+    }
     break;
   }
   Json reply = Reply::success();

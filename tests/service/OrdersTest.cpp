@@ -1,0 +1,179 @@
+#include "ServiceFixture.h"
+
+namespace service::testing {
+
+class OrdersTest : public ServiceFixture {
+ protected:
+  std::string uploadDesign(const std::string& sku, bool sunglass = false) {
+    Json request = images("designImage", sunglass);
+    request["sku"] = sku;
+    request["designTag"] = "";
+    if (sunglass) request["sunGlassFlag"] = 1;
+    Json reply = async("saveDesignsForOrders", request);
+    EXPECT_EQ(code(reply), 0) << reply.dump();
+    return reply.value("designId", "");
+  }
+
+  Json order(const std::string& sku, const std::string& designId, int count = 1, Json option = Json::object(),
+             Json psGroup = nullptr) {
+    Json design{{"sku", sku}, {"designId", designId}, {"count", count}, {"option", option}, {"myDesignId", nullptr},
+                {"psGroup", psGroup}};
+    return async("saveOrders", Json{{"order", {{"designs", Json::array({design})}}}});
+  }
+
+  static Json destination() {
+    return Json{{"lastName", "山田"}, {"firstName", "太郎"}, {"lastKanaName", "ヤマダ"}, {"firstKanaName", "タロウ"},
+                {"sex", "01"},       {"birthyear", "1980"}, {"birthmonth", "01"},      {"birthday", "01"},
+                {"zipCode1", "150"}, {"zipCode2", "0002"},  {"province", "東京都"},    {"locality", "渋谷区渋谷1-1"},
+                {"tel1", "03"},      {"tel2", "1234"},      {"tel3", "5678"},          {"mail", nullptr},
+                {"notes", nullptr}};
+  }
+
+  Json confirm(const Json& created, const std::string& payment, const Json& dest) {
+    Json o = created["order"];
+    Json request{{"orderId", o["orderId"]},
+                 {"designs", Json::array({Json{{"sku", o["designs"][0]["sku"]},
+                                               {"designId", o["designs"][0]["designId"]},
+                                               {"count", o["designs"][0]["count"]}}})},
+                 {"destination", dest},
+                 {"payment", payment},
+                 {"convenienceStore", nullptr},
+                 {"action", "04"}};
+    return async("updateOrders", Json{{"order", request}});
+  }
+};
+
+TEST_F(OrdersTest, OrderIsPricedFromTheFixturePrices) {
+  const std::string designId = uploadDesign("KVA-21B-731-84");
+  // Clear lens with prescription (lensFlag 1): 12000 + 3240.
+  Json created = order("KVA-21B-731-84", designId, 2, Json{{"lensOption", "1"}, {"lensFlag", 1}, {"giftFlag", 0}});
+  ASSERT_EQ(code(created), 0) << created.dump();
+  const Json& o = created["order"];
+  EXPECT_EQ(o["designs"][0]["price"], 15240);
+  EXPECT_EQ(o["designs"][0]["count"], 2);
+  EXPECT_EQ(o["totalPrice"], 30480);
+  EXPECT_EQ(o["totalTax"], 2438);  // 8 %, fraction cut
+  EXPECT_EQ(o["postage"], 0);      // free from 20000
+  EXPECT_EQ(o["commission"], 0);
+  EXPECT_EQ(o["totalPriceIncludingTax"], 32918);
+  EXPECT_EQ(o["designs"][0]["designId"], designId);
+  const std::string url = o["designs"][0]["designImage1Url"];
+  EXPECT_TRUE(std::filesystem::exists(url.substr(7)));
+
+  // The quote adds the commission of the payment code.
+  Json quote = async("getPrice", Json{{"order", {{"orderId", o["orderId"]}, {"payment", "04"}}}});
+  ASSERT_EQ(code(quote), 0);
+  EXPECT_EQ(quote["order"]["commission"], 324);
+  EXPECT_EQ(quote["order"]["totalPriceIncludingTax"], 32918 + 324);
+  EXPECT_EQ(code(async("getPrice", Json{{"order", {{"orderId", o["orderId"]}, {"payment", "99"}}}})), 2);
+}
+
+TEST_F(OrdersTest, SingleOrderWithPostageAndACollaborationSet) {
+  const std::string designId = uploadDesign("KVA-21B-731-84");
+  Json created = order("KVA-21B-731-84", designId, 1, Json::object(),
+                       Json{{"psGroupId", "10000002"}, {"psGroupPrice", 540}, {"usePatternStamp", Json::object()}});
+  ASSERT_EQ(code(created), 0) << created.dump();
+  // 12000 + default clear lens 0 + set 540 (its price 540.9 read as 540).
+  EXPECT_EQ(created["order"]["designs"][0]["price"], 12540);
+  EXPECT_EQ(created["order"]["postage"], 540);
+}
+
+struct OrderRefusal {
+  const char* sku;
+  Json psGroup;
+  int code;
+};
+
+TEST_F(OrdersTest, OrdersOfUnsellableThingsAreRefused) {
+  const OrderRefusal cases[] = {
+      {"PVA-22B-254-03", nullptr, 8},                                   // no stock
+      {"TVA-22B-390-86", nullptr, 9},                                   // outside its sale period
+      {"KVA-21B-731-84", Json{{"psGroupId", "10000003"}}, 9},           // set outside its window
+      {"KVA-21B-731-84", Json{{"psGroupId", "77777777"}}, 5},           // unknown set
+      {"KVA-21B-731-84", Json{{"psGroupId", "20000001"}}, 5},           // a sunglass set on eyeglasses
+  };
+  for (const auto& c : cases) {
+    const bool sunglass = std::string(c.sku).rfind("TVA", 0) == 0;
+    const std::string designId = uploadDesign(c.sku, sunglass);
+    Json reply = order(c.sku, designId, 1, Json::object(), c.psGroup);
+    EXPECT_EQ(code(reply), c.code) << c.sku << " " << c.psGroup.dump() << " " << reply.dump();
+  }
+  EXPECT_TRUE(sync("getOrders")["orders"].empty());
+  // The built-in set is always accepted.
+  const std::string designId = uploadDesign("KVA-21B-731-84");
+  EXPECT_EQ(code(order("KVA-21B-731-84", designId, 1, Json::object(), Json{{"psGroupId", "00000000"}})), 0);
+}
+
+TEST_F(OrdersTest, SettlementFormPointsAtTheLocalSettlementPages) {
+  Json created = order("KVA-21B-731-84", uploadDesign("KVA-21B-731-84"));
+  const Json orderId = created["order"]["orderId"];
+  Json card = sync("getSettlementsUrl", Json{{"order", {{"orderId", orderId}, {"payment", "01"}}}});
+  ASSERT_EQ(code(card), 0) << card.dump();
+  std::map<std::string, std::string> params;
+  for (const Json& p : card["formParams"]) params[p["name"]] = p["value"];
+  ASSERT_TRUE(params.count("shop_link") && params.count("shop_error_link"));
+  for (const std::string& url : {card["settlementsUrl"].get<std::string>(), params["shop_link"], params["shop_error_link"]})
+    EXPECT_TRUE(std::filesystem::exists(url.substr(7))) << url;
+  Json cash = sync("getSettlementsUrl", Json{{"order", {{"orderId", orderId}, {"payment", "04"}}}});
+  EXPECT_NE(cash["settlementsUrl"].get<std::string>().find("B-6.html"), std::string::npos);
+}
+
+TEST_F(OrdersTest, ConfirmedOrderBecomesAPurchaseWithDetail) {
+  Json created = order("PVA-21B-847-76", uploadDesign("PVA-21B-847-76"));
+  const std::string orderId = created["order"]["orderId"];
+  // Without an address the confirmation is refused and the order stays open.
+  EXPECT_EQ(code(confirm(created, "01", nullptr)), 2);
+  EXPECT_TRUE(sync("getPurchases", Json{{"limit", 5}})["purchases"].empty());
+  Json done = confirm(created, "01", destination());
+  ASSERT_EQ(code(done), 0) << done.dump();
+  // A confirmed order can be neither confirmed again nor deleted.
+  EXPECT_EQ(code(confirm(created, "01", destination())), 2);
+  EXPECT_EQ(code(sync("deleteOrders", Json{{"order", {{"orderId", orderId}}}})), 2);
+
+  Json page = sync("getPurchases", Json{{"limit", 5}});
+  ASSERT_EQ(page["purchases"].size(), 1u);
+  EXPECT_FALSE(page.contains("nextKey"));
+  const Json row = page["purchases"][0];
+  for (const char* key : {"purchaseId", "totalPriceIncludingTax", "postage", "totalTax", "updateAt", "orderNo", "orderAt",
+                          "createdAt"})
+    EXPECT_TRUE(row.contains(key)) << key;
+  for (const char* key : {"sku", "tax", "count", "designImage1Url", "designImage2Url", "price", "totalPrice"})
+    EXPECT_TRUE(row["designs"][0].contains(key)) << key;
+
+  Json detail = sync("getPurchasesDetail", Json{{"purchase", {{"purchaseId", row["purchaseId"]}}}});
+  ASSERT_EQ(code(detail), 0);
+  EXPECT_EQ(detail["purchase"]["orderId"], orderId);
+  EXPECT_EQ(detail["purchase"]["orderNo"], row["orderNo"]);
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_FALSE(detail["purchase"]["designs"][0]["designImage" + std::to_string(n) + "Url"].get<std::string>().empty());
+}
+
+TEST_F(OrdersTest, PurchasesComeFiveAPage) {
+  for (int i = 0; i < 7; ++i) {
+    Json created = order("KVA-21B-732-58", uploadDesign("KVA-21B-732-58"));
+    ASSERT_EQ(code(confirm(created, "04", destination())), 0);
+  }
+  Json first = sync("getPurchases", Json{{"limit", 5}});
+  ASSERT_EQ(first["purchases"].size(), 5u);
+  ASSERT_TRUE(first.contains("nextKey"));
+  Json second = sync("getPurchases", Json{{"limit", 5}, {"nextKey", first["nextKey"]}});
+  EXPECT_EQ(second["purchases"].size(), 2u);
+  EXPECT_FALSE(second.contains("nextKey"));
+  EXPECT_NE(first["purchases"][0]["purchaseId"], second["purchases"][0]["purchaseId"]);
+}
+
+TEST_F(OrdersTest, UpdateWithoutActionKeepsTheOrderOpenAndDeleteRemovesIt) {
+  Json created = order("KVA-21B-731-84", uploadDesign("KVA-21B-731-84"));
+  const std::string orderId = created["order"]["orderId"];
+  Json update{{"orderId", orderId},
+              {"designs", Json::array({Json{{"sku", "KVA-21B-731-84"}, {"count", 3}}})},
+              {"payment", "01"}};
+  Json reply = async("updateOrders", Json{{"order", update}});
+  ASSERT_EQ(code(reply), 0) << reply.dump();
+  EXPECT_EQ(reply["order"]["totalPrice"], 36000);
+  EXPECT_EQ(sync("getOrders")["orders"].size(), 1u);
+  EXPECT_EQ(code(sync("deleteOrders", Json{{"order", {{"orderId", orderId}}}})), 0);
+  EXPECT_TRUE(sync("getOrders")["orders"].empty());
+}
+
+}  // namespace service::testing
