@@ -47,6 +47,32 @@ void GtkCameraRoll::onResponse(GtkFileChooserNative*, int response, void* self) 
   static_cast<GtkCameraRoll*>(self)->finish(response);
 }
 
+bool GtkCameraRoll::describe(GFile* file, MediaPick& pick, std::string& error) {
+  char* path = file ? g_file_get_path(file) : nullptr;
+  if (!path) {
+    error = file ? "the chosen item is not a local file" : "nothing was chosen";
+    return false;
+  }
+  pick = MediaPick{path, "", ""};
+  g_free(path);
+  GError* err = nullptr;
+  GFileInfo* info =
+      g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, &err);
+  if (!info) {
+    error = err ? err->message : "the chosen item cannot be read";
+    if (err) g_error_free(err);
+    return false;
+  }
+  if (const char* type = g_file_info_get_content_type(info)) {
+    char* mime = g_content_type_get_mime_type(type);
+    pick.contentType = mime ? mime : type;
+    g_free(mime);
+  }
+  g_object_unref(info);
+  pick.mediaType = mediaTypeOf(pick.contentType);
+  return true;
+}
+
 void GtkCameraRoll::finish(int response) {
   GtkFileChooserNative* chooser = chooser_;
   chooser_ = nullptr;
@@ -57,37 +83,15 @@ void GtkCameraRoll::finish(int response) {
   bool picked = false;
   if (response == GTK_RESPONSE_ACCEPT) {
     GFile* file = gtk_file_chooser_get_file(GTK_FILE_CHOOSER(chooser));
-    char* path = file ? g_file_get_path(file) : nullptr;
-    if (!path) {
-      error = "the chosen item is not a local file";
-    } else {
-      pick.path = path;
-      GError* err = nullptr;
-      GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE,
-                                          nullptr, &err);
-      if (info) {
-        const char* type = g_file_info_get_content_type(info);
-        if (type) {
-          char* mime = g_content_type_get_mime_type(type);
-          pick.contentType = mime ? mime : type;
-          g_free(mime);
-        }
-        g_object_unref(info);
-        pick.mediaType = mediaTypeOf(pick.contentType);
-        picked = true;
-      } else {
-        error = err ? err->message : "the chosen item cannot be read";
-        if (err) g_error_free(err);
-      }
-      g_free(path);
-    }
+    picked = describe(file, pick, error);
     if (file) g_object_unref(file);
   }
   gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(chooser));
   g_object_unref(chooser);
-  // Results arrive from the loop like every other notice, never inside GTK's signal.
+  // Results arrive from the loop like every other notice, never inside GTK's signal. A zero
+  // timer rather than post(): GLib runs an invoked task at once when called on its own thread.
   std::weak_ptr<bool> alive = alive_;
-  core::MainLoop::current().post([alive, cb, pick, error, picked, response] {
+  core::MainLoop::current().setTimeout(0, [alive, cb, pick, error, picked, response] {
     if (alive.expired()) return;
     if (picked) {
       if (cb.select) cb.select(pick);

@@ -6,6 +6,7 @@
 
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkFileChooserNative GtkFileChooserNative;
+typedef struct _GFile GFile;
 
 namespace runtime::services {
 
@@ -20,6 +21,11 @@ class GtkCameraRoll : public CameraRoll {
   bool supportsBrowseForImage() const override { return true; }
   bool browseForImage(Callbacks callbacks) override;
   bool browsing() const override { return chooser_ != nullptr; }
+  // What a chosen file is: its path, content type and media type; false (with a message) when
+  // it is not a readable local file.
+  static bool describe(GFile* file, MediaPick& pick, std::string& error);
+  // The open chooser, or null (for tests that answer it).
+  GtkFileChooserNative* chooser() const { return chooser_; }
 
  private:
   static void onResponse(GtkFileChooserNative* chooser, int response, void* self);

@@ -14,7 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/GLibMainLoop.h"
+#include "runtime/host/GtkHost.h"
+#include "runtime/services/GtkCameraRoll.h"
 #include "runtime/services/GtkWebView.h"
+#include "runtime/services/HostServices.h"
 #include "support/TempDir.h"
 
 using namespace runtime;
@@ -205,4 +208,113 @@ TEST_F(Fixture, NavigationsLetThroughMoveTheLocationAndFailuresAreReported) {
   view_->dispose();
   EXPECT_TRUE(view_->disposed());
   view_->loadUrl("http://127.0.0.1:9/");  // ignored after dispose
+}
+
+TEST_F(Fixture, CameraRollReportsAPickedImageOrACancel) {
+  vesk::testing::TempDir dir;
+  const auto photo = dir.path() / "photo.png";
+  // The smallest PNG signature and header are enough for the content type.
+  std::ofstream(photo, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+
+  GtkCameraRoll roll(overlay_);
+  std::string got;
+  CameraRoll::Callbacks cb{[&](const MediaPick& p) {
+                             got = "select " + p.mediaType + " " + p.contentType + " " + p.path;
+                             done();
+                           },
+                           [&] {
+                             got = "cancel";
+                             done();
+                           },
+                           [&](const std::string& m) {
+                             got = "error " + m;
+                             done();
+                           }};
+  ASSERT_TRUE(roll.browseForImage(cb));
+  EXPECT_FALSE(roll.browseForImage(cb));
+  g_signal_emit_by_name(roll.chooser(), "response", GTK_RESPONSE_CANCEL);
+  EXPECT_EQ(got, "") << "answers come from the loop";
+  ASSERT_TRUE(runUntilDone(10));
+  EXPECT_EQ(got, "cancel");
+  EXPECT_FALSE(roll.browsing());
+
+  // Accepting with nothing chosen is an error, not a pick.
+  ASSERT_TRUE(roll.browseForImage(cb));
+  g_signal_emit_by_name(roll.chooser(), "response", GTK_RESPONSE_ACCEPT);
+  ASSERT_TRUE(runUntilDone(10));
+  EXPECT_EQ(got.rfind("error ", 0), 0u) << got;
+
+  MediaPick pick;
+  std::string error;
+  GFile* file = g_file_new_for_path(photo.c_str());
+  ASSERT_TRUE(GtkCameraRoll::describe(file, pick, error)) << error;
+  g_object_unref(file);
+  EXPECT_EQ(pick.path, photo.string());
+  EXPECT_EQ(pick.mediaType, "image");
+  EXPECT_EQ(pick.contentType, "image/png");
+
+  const auto text = dir.path() / "notes.txt";
+  std::ofstream(text) << "plain words";
+  file = g_file_new_for_path(text.c_str());
+  ASSERT_TRUE(GtkCameraRoll::describe(file, pick, error));
+  g_object_unref(file);
+  EXPECT_NE(pick.mediaType, "image");
+
+  file = g_file_new_for_path((dir.path() / "gone.png").c_str());
+  EXPECT_FALSE(GtkCameraRoll::describe(file, pick, error));
+  g_object_unref(file);
+}
+
+namespace {
+// Builds the window services inside a real GtkHost and opens a web view over its frame.
+class ServicesApp : public host::Application {
+ public:
+  void start(host::HostContext& h) override {
+    host = &h;
+    services = HostServices::forHost(h);
+    view = services.webViews->create();
+    view->setViewport({0, 100, 270, 380});
+    view->attach();
+    frame_ = std::make_unique<bitmap::BitmapData>(h.width(), h.height(), false, 0xFFFFFFFF);
+  }
+  void tick() override {
+    if (++ticks == 3) {
+      auto* gtk = dynamic_cast<GtkWebView*>(view.get());
+      parentIsOverlay = gtk && gtk_widget_get_parent(gtk->widget()) == host->overlay();
+      scale = host->displayScale();
+      marginTop = gtk ? gtk_widget_get_margin_top(gtk->widget()) : -1;
+      view->dispose();
+      host->quit();
+    }
+  }
+  const bitmap::BitmapData* frame() const override { return frame_.get(); }
+  void pointer(const host::PointerInput&) override {}
+  void key(const host::KeyInput&) override {}
+  void text(const std::string&) override {}
+
+  host::HostContext* host = nullptr;
+  HostServices services;
+  std::shared_ptr<WebView> view;
+  int ticks = 0;
+  bool parentIsOverlay = false;
+  double scale = 0;
+  int marginTop = -1;
+
+ private:
+  std::unique_ptr<bitmap::BitmapData> frame_;
+};
+}  // namespace
+
+TEST_F(Fixture, WindowHostsGetWebKitViewsOverTheirFrame) {
+  host::LaunchOptions o;
+  o.width = 270;
+  o.height = 480;
+  host::GtkHost h(o);
+  ServicesApp app;
+  ASSERT_EQ(h.run(app), 0);
+  EXPECT_TRUE(app.parentIsOverlay);
+  EXPECT_NE(dynamic_cast<GtkWebViewFactory*>(app.services.webViews.get()), nullptr);
+  // The frame is centred in the window: the view's top follows the frame's scale and offset.
+  const double oy = (gtk_widget_get_height(h.overlay()) - 480 * app.scale) / 2;
+  EXPECT_NEAR(app.marginTop, oy + 100 * app.scale, 1.0);
 }
