@@ -17,7 +17,7 @@ std::optional<IsoTime::TimePoint> IsoTime::parse(const std::string& text) {
     in >> date::parse(fmt, tp);
     if (!in.fail()) {
       in.peek();
-      if (in.eof()) return time_point_cast<system_clock::duration>(tp);
+      if (in.eof()) return tp;
     }
   }
   return std::nullopt;

@@ -4,7 +4,7 @@
 
 namespace service {
 
-std::string ServiceContext::nowText() const { return IsoTime::format(now()); }
+std::string ServiceContext::nowText() const { return IsoTime::format(IsoTime::fromClock(now())); }
 
 std::string ServiceContext::newId(const std::string& sequence, const std::string& prefix) {
   std::string n = std::to_string(db.nextNumber(sequence));
@@ -16,7 +16,7 @@ bool ServiceContext::inWindow(const std::string& start, const std::string& end) 
   const auto s = IsoTime::parse(start);
   const auto e = IsoTime::parse(end);
   if (!s || !e) return false;
-  const auto t = now();
+  const auto t = IsoTime::fromClock(now());
   return *s < t && t < *e;
 }
 

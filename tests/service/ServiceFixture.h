@@ -45,7 +45,9 @@ class ServiceFixture : public ::testing::Test {
     EmbeddedOrderServiceConfig config;
     config.storageDir = storage;
     config.assetsDir = assets;
-    config.clock = [] { return *IsoTime::parse("2026-06-01T00:00:00Z"); };
+    config.clock = [] {
+      return std::chrono::time_point_cast<std::chrono::system_clock::duration>(*IsoTime::parse("2026-06-01T00:00:00Z"));
+    };
     service = std::make_unique<EmbeddedOrderService>(config);
     service->addStatusListener(listener);
   }

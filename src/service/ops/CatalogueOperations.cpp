@@ -98,7 +98,7 @@ bool CatalogueOperations::newerThan(const fs::path& file, const std::optional<st
   std::error_code ec;
   const auto written = fs::last_write_time(file, ec);
   if (ec) return true;
-  return std::chrono::file_clock::to_sys(written) > *held;
+  return std::chrono::floor<std::chrono::milliseconds>(std::chrono::file_clock::to_sys(written)) > *held;
 }
 
 std::vector<Json> CatalogueOperations::downloadModels(const Json& request, const std::string& replyKey) {

@@ -40,7 +40,7 @@ bool CollaborationOperations::published(const Json& set) const {
   const auto start = IsoTime::parse(set.value("publicStaDate", ""));
   const auto end = IsoTime::parse(set.value("publicEndDate", ""));
   if (!start || !end) return false;
-  const auto now = ctx_.now();
+  const auto now = IsoTime::fromClock(ctx_.now());
   return *start < now && now < *end;
 }
 
