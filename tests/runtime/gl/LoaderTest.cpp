@@ -241,6 +241,8 @@ TEST(LoaderTest, RefusesDamagedAndHostileFilesWithAReason) {
          d["_bin"] = bin;
        }), "index points past"},
       {"accessor past its view", triangle([](nlohmann::json& d) { d["accessors"][0]["count"] = 1000; }), ""},
+      {"huge stride", triangle([](nlohmann::json& d) { d["bufferViews"][0]["byteStride"] = 1ull << 60; }), ""},
+      {"huge offset", triangle([](nlohmann::json& d) { d["accessors"][0]["byteOffset"] = (1ull << 63) + 4; }), ""},
       {"bad accessor index", triangle([](nlohmann::json& d) { d["meshes"][0]["primitives"][0]["indices"] = 9; }), ""},
       {"bad material index", triangle([](nlohmann::json& d) { d["meshes"][0]["primitives"][0]["material"] = 3; }), ""},
       {"node cycle", triangle([](nlohmann::json& d) { d["nodes"][0]["children"] = {0}; }), ""},

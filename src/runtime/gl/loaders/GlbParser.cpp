@@ -175,9 +175,14 @@ class AccessorReader {
     const auto& view = at(model.bufferViews, accessor_.bufferView, "bufferView");
     const auto& buffer = at(model.buffers, view.buffer, "buffer");
     stride_ = view.byteStride != 0 ? view.byteStride : elementSize_;
-    if (stride_ < elementSize_) fail("bufferView stride smaller than its elements");
+    if (stride_ < elementSize_ || stride_ > 252) fail("bufferView stride out of range");
+    // Each term is bounded by the buffer size first, so the sums below cannot overflow.
+    const std::uint64_t bufferSize = buffer.data.size();
+    if (view.byteOffset > bufferSize || view.byteLength > bufferSize || accessor_.byteOffset > bufferSize) {
+      fail("bufferView or accessor offset past the end of its buffer");
+    }
     const std::uint64_t viewEnd = static_cast<std::uint64_t>(view.byteOffset) + view.byteLength;
-    if (viewEnd > buffer.data.size()) fail("bufferView past the end of its buffer");
+    if (viewEnd > bufferSize) fail("bufferView past the end of its buffer");
     const std::uint64_t start = static_cast<std::uint64_t>(view.byteOffset) + accessor_.byteOffset;
     if (accessor_.count > 0) {
       const std::uint64_t end = start + static_cast<std::uint64_t>(stride_) * (accessor_.count - 1) + elementSize_;
