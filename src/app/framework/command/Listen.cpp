@@ -47,6 +47,20 @@ Listen::Listen(const std::shared_ptr<Command>& source, const std::string& eventT
   };
 }
 
+Listen::Listen(const std::shared_ptr<runtime::events::EventDispatcher>& source, const std::string& eventType) {
+  check(source != nullptr, eventType);
+  std::weak_ptr<runtime::events::EventDispatcher> weak = source;
+  _subscribe = [weak, eventType](std::function<void()> fire) -> Unsubscribe {
+    auto s = weak.lock();
+    if (!s) return [] {};
+    auto listener = runtime::events::makeListener([fire = std::move(fire)](runtime::events::Event&) { fire(); });
+    s->addEventListener(eventType, listener);
+    return [weak, eventType, listener]() {
+      if (auto ss = weak.lock()) ss->removeEventListener(eventType, listener);
+    };
+  };
+}
+
 Listen::Listen(Subscribe subscribe, const std::string& eventType) {
   check(static_cast<bool>(subscribe), eventType);
   _subscribe = std::move(subscribe);

@@ -6,6 +6,7 @@
 
 #include "app/framework/command/Command.h"
 #include "app/framework/models/Model.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace vesk::framework::command {
 
@@ -23,6 +24,8 @@ class Listen : public Command {
   Listen(const std::shared_ptr<models::AbstractModel>& model, const std::string& eventType);
   // Another command's events ("command_start", "command_complete").
   Listen(const std::shared_ptr<Command>& source, const std::string& eventType);
+  // An event dispatcher of the display layers (held weakly: a source that is gone never fires).
+  Listen(const std::shared_ptr<runtime::events::EventDispatcher>& source, const std::string& eventType);
   // Any other event source, through its own subscribe function (null: no source).
   Listen(Subscribe subscribe, const std::string& eventType);
 
