@@ -1,6 +1,7 @@
 #include "runtime/services/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "runtime/core/GLibMainLoop.h"
 #include "runtime/core/Guard.h"
 
 namespace runtime::services {
@@ -49,6 +51,24 @@ struct CurlHttpClient::Shared {
   bool stopping = false;
   CURLM* multi = nullptr;
   core::MainLoop* loop = nullptr;
+  // On GLib, completions go through an idle source of the default context: always on the
+  // loop's thread and never inside the caller (posting from a worker to a context nobody
+  // holds yet would run the task on the worker).
+  bool glib = false;
+
+  void toLoop(core::MainLoop::Task task) {
+    if (!glib) {
+      loop->post(std::move(task));
+      return;
+    }
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+          core::guard("http completion", *static_cast<core::MainLoop::Task*>(data));
+          return G_SOURCE_REMOVE;
+        },
+        new core::MainLoop::Task(std::move(task)), [](gpointer data) { delete static_cast<core::MainLoop::Task*>(data); });
+  }
 
   // Main thread only.
   std::map<RequestId, Callback> callbacks;
@@ -165,6 +185,7 @@ CurlHttpClient::CurlHttpClient(core::MainLoop& loop) : loop_(loop), shared_(std:
   shared_->multi = curl_multi_init();
   if (!shared_->multi) throw std::runtime_error("CurlHttpClient: curl_multi_init failed");
   shared_->loop = &loop_;
+  shared_->glib = dynamic_cast<core::GLibMainLoop*>(&loop_) != nullptr;
   worker_ = std::thread(&CurlHttpClient::run, shared_);
 }
 
@@ -184,7 +205,7 @@ HttpClient::RequestId CurlHttpClient::send(HttpRequest request, Callback callbac
   RequestId id = shared_->nextId++;
   if (!webAddress(request.url)) {
     std::weak_ptr<Shared> weak = shared_;
-    loop_.post([weak, callback] {
+    shared_->toLoop([weak, callback] {
       if (weak.expired() || !callback) return;
       HttpResponse r;
       r.error = "not an http or https address";
@@ -215,7 +236,7 @@ void CurlHttpClient::run(std::shared_ptr<Shared> shared) {
   std::weak_ptr<Shared> weak = shared;
 
   auto deliver = [&](RequestId id, HttpResponse response) {
-    shared->loop->post([weak, id, response = std::move(response)] {
+    shared->toLoop([weak, id, response = std::move(response)] {
       auto s = weak.lock();
       if (!s) return;
       auto it = s->callbacks.find(id);

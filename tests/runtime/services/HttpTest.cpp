@@ -4,7 +4,10 @@
 #include <optional>
 #include <thread>
 
+#include <glib.h>
+
 #include "LoopbackServer.h"
+#include "runtime/core/GLibMainLoop.h"
 #include "runtime/core/VirtualMainLoop.h"
 #include "runtime/services/CurlHttpClient.h"
 #include "runtime/services/ScriptedHttpClient.h"
@@ -147,4 +150,24 @@ TEST(ScriptedHttpClient, RecordsAndAnswersFromTheLoop) {
   http.get("https://x/c", [&](const HttpResponse& r) { got.push_back(r.body); });
   loop.runPending();
   EXPECT_EQ(got.back(), "echo https://x/c");
+}
+
+TEST(CurlHttpClient, OnGLibCompletionsRunOnTheLoopThreadOnlyWhenTheLoopRuns) {
+  core::GLibMainLoop loop;
+  CurlHttpClient http(loop);
+  std::optional<HttpResponse> got;
+  std::thread::id ranOn;
+  http.get("http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/", [&](const HttpResponse& r) {
+    got = r;
+    ranOn = std::this_thread::get_id();
+  });
+  // The refusal is known at once on the worker, but nobody runs the loop yet.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(got);
+  for (int i = 0; i < 500 && !got; ++i) {
+    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(got->ok);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
