@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/geom/Rectangle.h"
+#include "runtime/host/Input.h"
+#include "runtime/tween/TweenEngine.h"
+
+namespace runtime::compositor {
+
+// Composes one frame per tick from the three layers, bottom to top: the 3D layer's image (an
+// input), the 2D layer (its stage is 1080 units wide, drawn scaled by device width / 1080) and
+// the classic stage (device pixels). It also runs the tick (frame broadcasts and tweens) and
+// feeds host input to both stages, each with its own hit testing and touch gate. It draws only
+// into a bitmap, so the GTK and the headless hosts use it alike.
+class Compositor {
+ public:
+  static constexpr double kContentWidth = 1080;
+
+  Compositor(int deviceWidth, int deviceHeight, tween::TweenEngine* engine = nullptr);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Device pixels per 2D-layer unit.
+  double contentScale() const { return width_ / kContentWidth; }
+
+  display::Stage& stage() { return *classic_; }
+  display::Stage& stage2d() { return *layer2d_; }
+  const std::shared_ptr<display::Stage>& stagePtr() const { return classic_; }
+  const std::shared_ptr<display::Stage>& stage2dPtr() const { return layer2d_; }
+
+  // Under all layers (white unless changed).
+  void setBackgroundColor(std::uint32_t rgb) { background_ = rgb; }
+  // Where the 3D image goes, in device pixels (the whole frame unless set).
+  void setLayer3dRect(std::optional<geom::Rectangle> r) { layer3dRect_ = r; }
+
+  // One tick: "enterFrame" on the classic stage, then on the 2D layer, then the tweens.
+  void advance();
+  // Paints the frame; the 3D image may be null.
+  const bitmap::BitmapData& compose(const bitmap::BitmapData* layer3d = nullptr);
+  void tick(const bitmap::BitmapData* layer3d = nullptr) {
+    advance();
+    compose(layer3d);
+  }
+  // The last composed frame; null before the first.
+  const bitmap::BitmapData* frame() const { return frame_.get(); }
+
+  // Host input in device pixels; each stage gets it in its own units.
+  void pointer(const host::PointerInput& input);
+  // The back key arrives as events::Keyboard::BACK.
+  void key(const host::KeyInput& input);
+
+ private:
+  int width_;
+  int height_;
+  tween::TweenEngine* engine_;
+  std::shared_ptr<display::Stage> classic_;
+  std::shared_ptr<display::Stage> layer2d_;
+  std::unique_ptr<bitmap::BitmapData> frame_;
+  std::uint32_t background_ = 0xFFFFFF;
+  std::optional<geom::Rectangle> layer3dRect_;
+};
+
+}  // namespace runtime::compositor

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "runtime/compositor/Compositor.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/events/TouchEvent.h"
+
+using namespace runtime;
+using display::Sprite;
+
+namespace {
+
+// Channels of an opaque frame pixel, each within `tol` of the expected 0xRRGGBB.
+::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tol = 3) {
+  for (int shift : {16, 8, 0}) {
+    int a = (actual >> shift) & 0xFF, e = (expected >> shift) & 0xFF;
+    if (std::abs(a - e) > tol) {
+      char buf[80];
+      std::snprintf(buf, sizeof buf, "pixel %06X, expected %06X", actual & 0xFFFFFF, expected);
+      return ::testing::AssertionFailure() << buf;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::shared_ptr<Sprite> rect(double x, double y, double w, double h, std::uint32_t rgb) {
+  auto s = std::make_shared<Sprite>();
+  s->graphics().beginFill(rgb);
+  s->graphics().drawRect(x, y, w, h);
+  return s;
+}
+
+// Fills its rectangle (grown by `grow`) with opaque green.
+class FillFilter : public bitmap::BitmapFilter {
+ public:
+  explicit FillFilter(double grow) : grow_(grow) {}
+  void apply(const bitmap::BitmapData&, const geom::Rectangle& r, bitmap::BitmapData& target) const override {
+    target.fillRect(r, 0xFF00FF00);
+  }
+  geom::Rectangle outset(const geom::Rectangle& b) const override {
+    return {b.x - grow_, b.y - grow_, b.width + 2 * grow_, b.height + 2 * grow_};
+  }
+  std::shared_ptr<bitmap::BitmapFilter> clone() const override { return std::make_shared<FillFilter>(grow_); }
+
+ private:
+  double grow_;
+};
+
+}  // namespace
+
+TEST(Compositor, RotatedAlphaBlendedMaskedSprite) {
+  compositor::Compositor c(200, 200);
+  auto s = rect(0, 0, 100, 100, 0xFF0000);
+  s->setPivotX(50);
+  s->setPivotY(50);
+  s->setPosition(100, 100);
+  s->setRotation(45);
+  s->setAlpha(0.5);
+  auto mask = std::make_shared<display::Shape>();  // the upper half of the frame
+  mask->graphics().beginFill(0);
+  mask->graphics().drawRect(0, 0, 200, 100);
+  c.stage().addChild(mask);
+  c.stage().addChild(s);
+  s->setMask(mask);
+  const auto& f = c.compose();
+  EXPECT_TRUE(near(f.getPixel32(100, 60), 0xFF8080));   // inside the diamond, above the mask edge
+  EXPECT_TRUE(near(f.getPixel32(100, 140), 0xFFFFFF));  // inside the diamond, masked off
+  EXPECT_TRUE(near(f.getPixel32(145, 55), 0xFFFFFF));   // a corner of the unturned square
+  EXPECT_TRUE(near(f.getPixel32(10, 10), 0xFFFFFF));    // the mask itself is not drawn
+}
+
+TEST(Compositor, MultiplyBlendOnTheScaled2dLayer) {
+  compositor::Compositor c(540, 960);  // 2D layer units are two device pixels
+  EXPECT_DOUBLE_EQ(c.contentScale(), 0.5);
+  EXPECT_DOUBLE_EQ(c.stage2d().stageHeight(), 1920);
+  auto blue = std::make_shared<display::Quad>(400, 400, 0x0000FF);
+  auto red = std::make_shared<display::Quad>(400, 400, 0xFF0000);
+  red->setPosition(200, 0);
+  red->setBlendMode(bitmap::BlendMode::Multiply);
+  c.stage2d().addChild(blue);
+  c.stage2d().addChild(red);
+  const auto& f = c.compose();
+  EXPECT_TRUE(near(f.getPixel32(50, 100), 0x0000FF));
+  EXPECT_TRUE(near(f.getPixel32(150, 100), 0x000000));  // red x blue
+  EXPECT_TRUE(near(f.getPixel32(250, 100), 0xFF0000));  // red x white
+  EXPECT_TRUE(near(f.getPixel32(350, 100), 0xFFFFFF));
+}
+
+TEST(Compositor, EraseInsideALayer) {
+  compositor::Compositor c(200, 200);
+  c.stage().addChild(rect(0, 0, 200, 200, 0x0000FF));
+  auto layer = std::make_shared<Sprite>();
+  layer->setBlendMode(bitmap::BlendMode::Layer);
+  layer->addChild(rect(0, 0, 200, 100, 0x00FF00));
+  auto hole = std::make_shared<display::Shape>();
+  hole->graphics().beginFill(0x000000);
+  hole->graphics().drawCircle(100, 50, 30);
+  hole->setBlendMode(bitmap::BlendMode::Erase);
+  layer->addChild(hole);
+  c.stage().addChild(layer);
+  const auto& f = c.compose();
+  EXPECT_TRUE(near(f.getPixel32(100, 50), 0x0000FF));  // erased: what lies below shows
+  EXPECT_TRUE(near(f.getPixel32(20, 20), 0x00FF00));
+  EXPECT_TRUE(near(f.getPixel32(100, 150), 0x0000FF));
+}
+
+TEST(Compositor, DistortedQuadAndImage) {
+  compositor::Compositor c(400, 400);
+  auto q = std::make_shared<display::Quad>(100, 100, 0xFF0000);
+  q->setVertexPosition(3, 200, 150);
+  c.stage().addChild(q);
+  auto bmp = std::make_shared<bitmap::BitmapData>(100, 100, false, 0xFFFF0000);
+  bmp->fillRect({50, 0, 50, 100}, 0xFF0000FF);
+  auto img = std::make_shared<display::Image>(display::Texture::fromBitmapData(bmp));
+  img->setVertexPosition(1, 200, 0);
+  img->setVertexPosition(3, 300, 100);
+  img->setY(250);
+  c.stage().addChild(img);
+  const auto& f = c.compose();
+  EXPECT_TRUE(near(f.getPixel32(150, 115), 0xFF0000));  // beyond the square, inside the moved corner
+  EXPECT_TRUE(near(f.getPixel32(190, 50), 0xFFFFFF));
+  EXPECT_TRUE(near(f.getPixel32(20, 300), 0xFF0000));   // texture u 0.1
+  EXPECT_TRUE(near(f.getPixel32(250, 340), 0x0000FF));  // texture u 0.87 in the second triangle
+  EXPECT_TRUE(near(f.getPixel32(20, 380), 0xFFFFFF));
+}
+
+TEST(Compositor, ColourFiltersAnd3dLayer) {
+  compositor::Compositor c(200, 200);
+  auto layer3d = std::make_shared<bitmap::BitmapData>(100, 100, false, 0xFFFFFF00);
+  auto tinted = rect(0, 0, 50, 50, 0xFF0000);
+  tinted->setTint(0x0000FF, 1);
+  auto grey = rect(50, 0, 50, 50, 0xFF0000);
+  grey->setSaturation(0);
+  auto bright = rect(100, 0, 50, 50, 0x800000);
+  bright->setProperty("brightness", 0.5);
+  auto filtered = rect(20, 100, 20, 20, 0xFF0000);
+  filtered->setFilters({std::make_shared<FillFilter>(10)});
+  for (auto& s : {tinted, grey, bright, filtered}) c.stage().addChild(s);
+  const auto& f = c.compose(layer3d.get());
+  EXPECT_TRUE(near(f.getPixel32(25, 25), 0x0000FF));
+  EXPECT_TRUE(near(f.getPixel32(75, 25), 0x4F4F4F));  // 0.3086 of red
+  EXPECT_TRUE(near(f.getPixel32(125, 25), 0xBF7F7F));
+  EXPECT_TRUE(near(f.getPixel32(15, 105), 0x00FF00));  // the filter reaches past the bounds
+  EXPECT_TRUE(near(f.getPixel32(5, 105), 0xFFFF00));   // beyond its reach: the 3D image
+  EXPECT_TRUE(near(f.getPixel32(190, 190), 0xFFFF00));
+}
+
+TEST(Compositor, DrawSubtreeIntoABitmap) {
+  auto holder = std::make_shared<Sprite>();
+  holder->setX(500);  // its own transform is not used
+  holder->addChild(rect(0, 0, 10, 10, 0x00FF00));
+  bitmap::BitmapData target(40, 40, true, 0);
+  bitmap::DrawOptions o;
+  o.matrix.translate(20, 20);
+  holder->drawInto(target, o);
+  EXPECT_EQ(target.getPixel32(25, 25), 0xFF00FF00u);
+  EXPECT_EQ(target.getPixel32(5, 5), 0u);
+}
+
+TEST(Compositor, RoutesInputToBothLayersInTheirUnits) {
+  compositor::Compositor c(540, 960);
+  auto q = std::make_shared<display::Quad>(100, 100);
+  q->setPosition(200, 200);  // device pixels 100..150
+  c.stage2d().addChild(q);
+  auto classic = rect(100, 100, 50, 50, 0);
+  c.stage().addChild(classic);
+  int gpu = 0, overlay = 0;
+  q->addEventListener(events::TouchEvent::TOUCH, events::makeListener([&](events::Event&) { ++gpu; }));
+  classic->addEventListener(events::TouchEvent::TOUCH_BEGIN, events::makeListener([&](events::Event&) { ++overlay; }));
+  c.pointer({1, host::PointerInput::Phase::Began, 120, 120, true});
+  c.pointer({1, host::PointerInput::Phase::Ended, 120, 120, true});
+  EXPECT_EQ(gpu, 2);
+  EXPECT_EQ(overlay, 1);
+  c.stage2d().setTouchable(false);  // the 2D layer's gate
+  c.pointer({1, host::PointerInput::Phase::Began, 120, 120, true});
+  EXPECT_EQ(gpu, 2);
+  EXPECT_EQ(overlay, 2);
+}

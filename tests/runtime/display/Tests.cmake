@@ -1,0 +1,1 @@
+vesk_tests(runtime/display LIBS runtime_display runtime_bitmap runtime_core)
