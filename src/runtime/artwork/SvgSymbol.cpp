@@ -31,6 +31,40 @@ bool isFrame(const pugi::xml_node& n) {
 
 bool isNamed(const pugi::xml_node& n) { return isContent(n) && !isFrame(n) && n.attribute("id") && *n.attribute("id").value(); }
 
+// Where the same id stands on several elements (one child on several frames), the elements
+// get unique ids and keep the name here.
+constexpr const char* kNameAttribute = "data-vesk-name";
+
+std::string nameOf(const pugi::xml_node& n) {
+  if (auto a = n.attribute(kNameAttribute)) return a.value();
+  return n.attribute("id").value();
+}
+
+void makeIdsUnique(pugi::xml_node root) {
+  std::set<std::string> seen;
+  int serial = 0;
+  for (pugi::xml_node n = root; n; ) {
+    if (n.type() == pugi::node_element && n.attribute("id") && *n.attribute("id").value()) {
+      const std::string id = n.attribute("id").value();
+      if (!seen.insert(id).second) {
+        n.append_attribute(kNameAttribute).set_value(id.c_str());
+        std::string unique;
+        do unique = id + "__" + std::to_string(++serial);
+        while (!seen.insert(unique).second);
+        n.attribute("id").set_value(unique.c_str());
+      }
+    }
+    // Depth-first walk.
+    if (n.first_child()) {
+      n = n.first_child();
+    } else {
+      while (n && !n.next_sibling() && n != root) n = n.parent();
+      if (!n || n == root) break;
+      n = n.next_sibling();
+    }
+  }
+}
+
 double number(const char* text, double fallback = 0) {
   if (!text || !*text) return fallback;
   char* end = nullptr;
@@ -103,6 +137,7 @@ class SvgSymbolReader {
 
   void read() {
     pugi::xml_node root = doc_.document_element();
+    makeIdsUnique(root);
     // Frames need ids to be rendered as layers.
     int generated = 0;
     for (pugi::xml_node c : root.children()) {
@@ -200,7 +235,7 @@ class SvgSymbolReader {
   }
 
   int addNamed(const pugi::xml_node& node, int parent, int frame) {
-    const std::string id = node.attribute("id").value();
+    const std::string id = nameOf(node);
     const geom::Matrix placement = SvgTransform::parse(node.attribute("transform").value());
     if (std::strcmp(node.name(), "text") == 0) {
       SvgSymbol::TextSpec t;
@@ -236,6 +271,7 @@ class SvgSymbolReader {
     }
     return addContainer(node, parent, frame, placement, id);
   }
+
 
   SvgSymbol& s_;
   pugi::xml_document& doc_;

@@ -62,7 +62,7 @@ PangoFontDescription* FontRegistry::describe(const std::string& name, double pix
     pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : static_cast<PangoWeight>(it->second.weight));
     pango_font_description_set_style(d, italic ? PANGO_STYLE_ITALIC : static_cast<PangoStyle>(it->second.style));
   } else {
-    if (embeddedOnly && !warned_[name]) {
+    if (embeddedOnly && !name.empty() && !warned_[name]) {
       warned_[name] = true;
       core::Log::warn("Font \"" + name + "\" is not registered; using the device font");
     }

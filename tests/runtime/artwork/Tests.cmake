@@ -1,0 +1,1 @@
+vesk_tests(runtime/artwork LIBS runtime_text runtime_display runtime_bitmap runtime_core)
