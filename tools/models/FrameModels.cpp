@@ -109,6 +109,9 @@ std::vector<std::uint8_t> FrameModels::eyeglasses(const EyeglassShape& shape, co
   const float templeY = shape.b * 0.2f;
   const float templeThick = 3.0f;
   const float zFront = -3.0f;
+  // Pivot in the middle of the frame's depth, so that turning it keeps it centred and a side
+  // view looks at the middle of a temple.
+  w.setOffset(glm::vec3(0.0f, 0.0f, (templeLength - zFront) / 2.0f));
 
   const int flameImg = w.addImage("flame", png(64, 64, false, [](int, int y) {
     return lerpColor(0x1C1C1C, 0x0C0C0C, y / 63.0);
@@ -146,8 +149,9 @@ std::vector<std::uint8_t> FrameModels::eyeglasses(const EyeglassShape& shape, co
     w.addMesh(right ? "temple_R" : "temple_L", temple, right ? templeR : templeL);
 
     MeshBuilder hinge;
-    hinge.bar(glm::vec3(s * (templeX - 0.5f), templeY, zFront + 1.0f), glm::vec3(s * (templeX - 0.5f), templeY, zFront - 6.0f),
-              templeThick + 2.6f, 9.0f, planarUv);
+    // Between the end piece and the temple, ahead of the print surfaces.
+    hinge.bar(glm::vec3(s * templeX, templeY, zFront + 2.5f), glm::vec3(s * templeX, templeY, zFront - 0.8f),
+              templeThick + 1.5f, 8.0f, planarUv);
     w.addMesh(right ? "hinge_R" : "hinge_L", hinge, right ? hingeR : hingeL);
   }
 
@@ -203,6 +207,7 @@ std::vector<std::uint8_t> FrameModels::sunglasses() {
   const float cx = a + rim + 9.0f;
   const float templeX = cx + a + rim + 2.5f;
   const float templeY = b * 0.35f;
+  w.setOffset(glm::vec3(0.0f, 0.0f, 60.0f));
 
   const int frameImg = w.addImage("frame", flat(64, 64, 0xFF181818));
   const int lensImg = w.addImage("lens_dummy", png(1024, 512, false, [](int, int y) {

@@ -75,11 +75,13 @@ int GlbWriter::addMaterial(const std::string& name, const std::string& kind, std
 void GlbWriter::addMesh(const std::string& name, const MeshBuilder& mesh, int material) {
   if (mesh.positions.empty()) throw std::invalid_argument("GlbWriter::addMesh: mesh " + name + " is empty");
   const std::size_t n = mesh.positions.size();
-  const int pv = addView(mesh.positions.data(), n * sizeof(glm::vec3), 34962);
+  std::vector<glm::vec3> moved(mesh.positions);
+  for (auto& p : moved) p += offset_;
+  const int pv = addView(moved.data(), n * sizeof(glm::vec3), 34962);
   const int pa = addAccessor(pv, 5126, n, "VEC3");
-  glm::vec3 lo = mesh.positions[0];
+  glm::vec3 lo = moved[0];
   glm::vec3 hi = lo;
-  for (const auto& p : mesh.positions) {
+  for (const auto& p : moved) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }

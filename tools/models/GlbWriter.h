@@ -22,6 +22,8 @@ class GlbWriter {
   // kind "color" or "texture"; methods are names of entries of the shading-method list.
   int addMaterial(const std::string& name, const std::string& kind, std::uint32_t rgb, double alpha, int texture,
                   const std::vector<std::string>& methods);
+  // Moves every mesh added afterwards (the model's pivot is where the origin ends up).
+  void setOffset(const glm::vec3& offset) { offset_ = offset; }
   // A mesh with one node of the same name.
   void addMesh(const std::string& name, const MeshBuilder& mesh, int material);
   // One entry of the root extras' shading-method list.
@@ -35,6 +37,7 @@ class GlbWriter {
   int addAccessor(int view, int componentType, std::size_t count, const std::string& type);
 
   nlohmann::ordered_json doc_;
+  glm::vec3 offset_{0.0f};
   std::vector<std::uint8_t> bin_;
 };
 
