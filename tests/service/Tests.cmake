@@ -1,1 +1,1 @@
-vesk_tests(service LIBS service runtime_core)
+vesk_tests(service LIBS service runtime_core PkgConfig::WEBKIT PkgConfig::GTK4)
