@@ -8,7 +8,6 @@
 
 #include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
-#include "runtime/host/HostContext.h"
 
 namespace runtime::services {
 
@@ -232,13 +231,6 @@ void GtkWebView::dispose() {
   WebKitWebView* v = view_;
   view_ = nullptr;
   g_object_unref(v);
-}
-
-std::shared_ptr<WebView> GtkWebViewFactory::create() {
-  GtkWidget* overlay = host_.overlay();
-  if (!overlay) throw std::logic_error("GtkWebViewFactory: the host has no overlay (headless)");
-  host::HostContext* host = &host_;
-  return std::make_shared<GtkWebView>(overlay, host_.width(), host_.height(), [host] { return host->displayScale(); });
 }
 
 }  // namespace runtime::services

@@ -13,10 +13,6 @@ typedef struct _GParamSpec GParamSpec;
 typedef struct _GError GError;
 typedef struct _GdkFrameClock GdkFrameClock;
 
-namespace runtime::host {
-class HostContext;
-}
-
 namespace runtime::services {
 
 // A WebKitGTK 6 view over the app: a child of the host's GtkOverlay, placed at the viewport
@@ -73,16 +69,6 @@ class GtkWebView : public WebView {
   int laidW_ = -1, laidH_ = -1;
   unsigned tickId_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-// Makes GtkWebViews over a host's overlay.
-class GtkWebViewFactory : public WebViewFactory {
- public:
-  explicit GtkWebViewFactory(host::HostContext& host) : host_(host) {}
-  std::shared_ptr<WebView> create() override;
-
- private:
-  host::HostContext& host_;
 };
 
 }  // namespace runtime::services

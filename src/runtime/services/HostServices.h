@@ -10,7 +10,7 @@
 #include "runtime/services/SoundPlayer.h"
 #include "runtime/services/StatusBarStyle.h"
 #include "runtime/services/StorageFolders.h"
-#include "runtime/services/WebView.h"
+#include "runtime/services/WebViewFactory.h"
 
 namespace runtime::host {
 class HostContext;

@@ -85,10 +85,4 @@ std::string RecordingWebView::encodeUriComponent(const std::string& text) {
   return out;
 }
 
-std::shared_ptr<WebView> RecordingWebViewFactory::create() {
-  auto view = std::make_shared<RecordingWebView>(loop_);
-  created_.push_back(view);
-  return view;
-}
-
 }  // namespace runtime::services

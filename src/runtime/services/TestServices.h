@@ -8,7 +8,7 @@
 #include "runtime/services/HostServices.h"
 #include "runtime/services/RecordingLinkOpener.h"
 #include "runtime/services/RecordingSoundPlayer.h"
-#include "runtime/services/RecordingWebView.h"
+#include "runtime/services/RecordingWebViewFactory.h"
 #include "runtime/services/ScriptedAccelerometer.h"
 #include "runtime/services/ScriptedCameraRoll.h"
 #include "runtime/services/ScriptedHttpClient.h"

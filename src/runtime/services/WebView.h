@@ -1,25 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "runtime/geom/Rectangle.h"
+#include "runtime/services/LocationChanging.h"
 
 namespace runtime::services {
-
-// A navigation about to happen. A handler that calls cancel() stops it.
-class LocationChanging {
- public:
-  explicit LocationChanging(std::string location) : location_(std::move(location)) {}
-  const std::string& location() const { return location_; }
-  void cancel() { cancelled_ = true; }
-  bool cancelled() const { return cancelled_; }
-
- private:
-  std::string location_;
-  bool cancelled_ = false;
-};
 
 // What a script gave back: its value as JSON text ("" for undefined), or an error.
 struct ScriptResult {
@@ -84,13 +71,6 @@ class WebView {
   LocationHandler changed_;
   ErrorHandler error_;
   LocationHandler complete_;
-};
-
-// Makes the web views of the run (the app creates several).
-class WebViewFactory {
- public:
-  virtual ~WebViewFactory() = default;
-  virtual std::shared_ptr<WebView> create() = 0;
 };
 
 }  // namespace runtime::services

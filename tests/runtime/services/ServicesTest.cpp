@@ -6,7 +6,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/services/HostServices.h"
 #include "runtime/services/MixerSoundPlayer.h"
-#include "runtime/services/RecordingWebView.h"
+#include "runtime/services/RecordingWebViewFactory.h"
 #include "runtime/services/TestServices.h"
 #include "support/TempDir.h"
 

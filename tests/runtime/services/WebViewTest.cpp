@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/VirtualMainLoop.h"
-#include "runtime/services/RecordingWebView.h"
+#include "runtime/services/RecordingWebViewFactory.h"
 #include "runtime/services/ScriptLiteral.h"
 
 using namespace runtime;

@@ -17,6 +17,7 @@
 #include "runtime/host/GtkHost.h"
 #include "runtime/services/GtkCameraRoll.h"
 #include "runtime/services/GtkWebView.h"
+#include "runtime/services/GtkWebViewFactory.h"
 #include "runtime/services/HostServices.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/services/HttpRequest.h"
+#include "runtime/services/HttpResponse.h"
 
 #include <strings.h>
 

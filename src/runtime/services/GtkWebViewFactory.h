@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/services/WebViewFactory.h"
+
+namespace runtime::host {
+class HostContext;
+}
+
+namespace runtime::services {
+
+// Makes GtkWebViews over a host's overlay.
+class GtkWebViewFactory : public WebViewFactory {
+ public:
+  explicit GtkWebViewFactory(host::HostContext& host) : host_(host) {}
+  std::shared_ptr<WebView> create() override;
+
+ private:
+  host::HostContext& host_;
+};
+
+}  // namespace runtime::services
