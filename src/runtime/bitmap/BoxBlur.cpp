@@ -20,55 +20,88 @@ struct Box {
 
 inline std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::min(255.0f, v + 0.5f)); }
 
-// One horizontal pass over every row, `channels` interleaved.
-void horizontal(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box,
-                std::vector<std::uint32_t>& prefix, std::vector<std::uint8_t>& line) {
-  const int n = width, cs = channels;
-  prefix.resize(static_cast<std::size_t>(n + 1) * cs);
+// One horizontal pass over every row, `channels` interleaved, with a running sum per channel.
+template <int cs>
+void horizontalFor(std::uint8_t* data, int width, int height, int rowBytes, const Box& box,
+                   std::vector<std::uint8_t>& line) {
+  const int n = width, r = box.r;
   line.resize(static_cast<std::size_t>(n) * cs);
+  std::uint32_t sum[4];
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = data + static_cast<std::size_t>(y) * rowBytes;
     std::copy(row, row + static_cast<std::size_t>(n) * cs, line.begin());
-    for (int c = 0; c < cs; ++c) prefix[c] = 0;
-    for (int i = 0; i < n * cs; ++i) prefix[i + cs] = prefix[i] + line[i];
+    const std::uint8_t* in = line.data();
+    for (int c = 0; c < cs; ++c) {
+      sum[c] = 0;
+      for (int k = 0; k <= std::min(r, n - 1); ++k) sum[c] += in[k * cs + c];
+    }
     for (int i = 0; i < n; ++i) {
-      const int lo = std::max(0, i - box.r), hi = std::min(n, i + box.r + 1);
-      const bool left = box.f > 0 && i - box.r - 1 >= 0, right = box.f > 0 && i + box.r + 1 < n;
+      const int left = i - r - 1, right = i + r + 1;
       for (int c = 0; c < cs; ++c) {
-        float v = static_cast<float>(prefix[static_cast<std::size_t>(hi) * cs + c] - prefix[static_cast<std::size_t>(lo) * cs + c]);
-        if (left) v += box.f * line[static_cast<std::size_t>(i - box.r - 1) * cs + c];
-        if (right) v += box.f * line[static_cast<std::size_t>(i + box.r + 1) * cs + c];
-        row[static_cast<std::size_t>(i) * cs + c] = toByte(v * box.inv);
+        float v = static_cast<float>(sum[c]);
+        if (box.f > 0) {
+          if (left >= 0) v += box.f * in[left * cs + c];
+          if (right < n) v += box.f * in[right * cs + c];
+        }
+        row[i * cs + c] = toByte(v * box.inv);
+        // Slide: the pixel at i + r + 1 comes in, the one at i - r goes out.
+        if (right < n) sum[c] += in[right * cs + c];
+        if (i - r >= 0) sum[c] -= in[(i - r) * cs + c];
       }
     }
   }
 }
 
-// One vertical pass: whole rows at a time, so memory is read in order.
-void vertical(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box,
-              std::vector<std::uint32_t>& prefix, std::vector<std::uint8_t>& copy) {
-  const std::size_t m = static_cast<std::size_t>(width) * channels;
-  prefix.assign((static_cast<std::size_t>(height) + 1) * m, 0);
-  copy.resize(static_cast<std::size_t>(height) * m);
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = data + static_cast<std::size_t>(y) * rowBytes;
-    std::copy(row, row + m, copy.begin() + static_cast<std::ptrdiff_t>(y * m));
-    const std::uint32_t* above = &prefix[static_cast<std::size_t>(y) * m];
-    std::uint32_t* here = &prefix[static_cast<std::size_t>(y + 1) * m];
-    for (std::size_t i = 0; i < m; ++i) here[i] = above[i] + row[i];
+void horizontal(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box,
+                std::vector<std::uint32_t>&, std::vector<std::uint8_t>& line) {
+  switch (channels) {
+    case 1: horizontalFor<1>(data, width, height, rowBytes, box, line); break;
+    case 2: horizontalFor<2>(data, width, height, rowBytes, box, line); break;
+    case 3: horizontalFor<3>(data, width, height, rowBytes, box, line); break;
+    default: horizontalFor<4>(data, width, height, rowBytes, box, line); break;
   }
+}
+
+// One vertical pass: whole rows at a time with a running sum per column, so memory is read
+// in order.
+void vertical(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box,
+              std::vector<std::uint32_t>& sums, std::vector<std::uint8_t>& copy) {
+  const std::size_t m = static_cast<std::size_t>(width) * channels;
+  const int r = box.r;
+  copy.resize(static_cast<std::size_t>(height) * m);
+  for (int y = 0; y < height; ++y)
+    std::copy(data + static_cast<std::size_t>(y) * rowBytes, data + static_cast<std::size_t>(y) * rowBytes + m,
+              copy.begin() + static_cast<std::ptrdiff_t>(y * m));
+  sums.assign(m, 0);
+  for (int k = 0; k <= std::min(r, height - 1); ++k) {
+    const std::uint8_t* in = &copy[static_cast<std::size_t>(k) * m];
+    for (std::size_t i = 0; i < m; ++i) sums[i] += in[i];
+  }
+  std::vector<float> acc(m);
   for (int y = 0; y < height; ++y) {
-    const int lo = std::max(0, y - box.r), hi = std::min(height, y + box.r + 1);
-    const std::uint32_t* a = &prefix[static_cast<std::size_t>(lo) * m];
-    const std::uint32_t* b = &prefix[static_cast<std::size_t>(hi) * m];
-    const std::uint8_t* up = (box.f > 0 && y - box.r - 1 >= 0) ? &copy[static_cast<std::size_t>(y - box.r - 1) * m] : nullptr;
-    const std::uint8_t* down = (box.f > 0 && y + box.r + 1 < height) ? &copy[static_cast<std::size_t>(y + box.r + 1) * m] : nullptr;
+    const int up = y - r - 1, down = y + r + 1;
     std::uint8_t* out = data + static_cast<std::size_t>(y) * rowBytes;
-    for (std::size_t i = 0; i < m; ++i) {
-      float v = static_cast<float>(b[i] - a[i]);
-      if (up) v += box.f * up[i];
-      if (down) v += box.f * down[i];
-      out[i] = toByte(v * box.inv);
+    if (box.f > 0 && (up >= 0 || down < height)) {
+      for (std::size_t i = 0; i < m; ++i) acc[i] = static_cast<float>(sums[i]);
+      if (up >= 0) {
+        const std::uint8_t* u = &copy[static_cast<std::size_t>(up) * m];
+        for (std::size_t i = 0; i < m; ++i) acc[i] += box.f * u[i];
+      }
+      if (down < height) {
+        const std::uint8_t* d = &copy[static_cast<std::size_t>(down) * m];
+        for (std::size_t i = 0; i < m; ++i) acc[i] += box.f * d[i];
+      }
+      for (std::size_t i = 0; i < m; ++i) out[i] = toByte(acc[i] * box.inv);
+    } else {
+      for (std::size_t i = 0; i < m; ++i) out[i] = toByte(static_cast<float>(sums[i]) * box.inv);
+    }
+    if (down < height) {
+      const std::uint8_t* d = &copy[static_cast<std::size_t>(down) * m];
+      for (std::size_t i = 0; i < m; ++i) sums[i] += d[i];
+    }
+    if (y - r >= 0) {
+      const std::uint8_t* u = &copy[static_cast<std::size_t>(y - r) * m];
+      for (std::size_t i = 0; i < m; ++i) sums[i] -= u[i];
     }
   }
 }

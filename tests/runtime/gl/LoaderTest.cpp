@@ -187,6 +187,34 @@ std::vector<std::uint8_t> triangle(const std::function<void(nlohmann::json&)>& d
   return glb(doc, data);
 }
 
+// The start of a PNG (signature and header chunk) claiming the given size.
+std::vector<std::uint8_t> pngHeader(std::uint32_t w, std::uint32_t h) {
+  std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (std::uint32_t v : {w, h}) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
+  }
+  b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  return b;
+}
+
+// The triangle file with one embedded image and a texture using it.
+std::vector<std::uint8_t> withImage(const std::vector<std::uint8_t>& image) {
+  return triangle([image](nlohmann::json& d) {
+    std::vector<std::uint8_t> bin(44, 0);
+    const float pos[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::memcpy(bin.data(), pos, 36);
+    const std::uint16_t idx[3] = {0, 1, 2};
+    std::memcpy(bin.data() + 36, idx, 6);
+    const std::size_t at = bin.size();
+    bin.insert(bin.end(), image.begin(), image.end());
+    d["_bin"] = bin;
+    d["buffers"][0]["byteLength"] = (bin.size() + 3) / 4 * 4;
+    d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", at}, {"byteLength", image.size()}});
+    d["images"] = {{{"bufferView", 2}, {"mimeType", "image/png"}}};
+    d["textures"] = {{{"source", 0}}};
+  });
+}
+
 TEST(LoaderTest, ReadsAWellFormedHandMadeFile) {
   const auto ok = triangle([](nlohmann::json&) {});
   auto parsed = loaders::GlbParser::parse(ok.data(), ok.size());
@@ -254,6 +282,9 @@ TEST(LoaderTest, RefusesDamagedAndHostileFilesWithAReason) {
       {"method of unknown type", triangle([](nlohmann::json& d) {
          d["extras"] = {{"shadingMethods", {{{"name", "X"}, {"type", "laser"}}}}};
        }), "unknown type"},
+      {"image too large", withImage(pngHeader(100000, 1)), "size out of range"},
+      {"image not a PNG", withImage(std::vector<std::uint8_t>(64, 0xFF)), "not a PNG"},
+      {"image cut short", withImage(pngHeader(8, 8)), "image 0"},
       {"env map without faces", triangle([](nlohmann::json& d) {
          d["extras"] = {{"shadingMethods", {{{"name", "E"}, {"type", "envMap"}}}}};
        }), "six cubeImages"},
