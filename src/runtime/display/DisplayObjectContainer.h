@@ -17,7 +17,7 @@ class DisplayObjectContainer : public DisplayObject {
   DisplayObjectContainer() = default;
 
   // Returns the child. An index outside 0..numChildren throws std::out_of_range.
-  std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
+  virtual std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
   virtual std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, int index);
   std::shared_ptr<DisplayObject> removeChild(const DisplayObject* child, bool dispose = false);
   std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<DisplayObject>& child, bool dispose = false) {

@@ -21,6 +21,7 @@ class ScrollContainer : public display::DisplayObjectContainer {
   ScrollContainer();
 
   // Adds to the view port.
+  std::shared_ptr<display::DisplayObject> addChild(std::shared_ptr<display::DisplayObject> child) override;
   std::shared_ptr<display::DisplayObject> addChildAt(std::shared_ptr<display::DisplayObject> child, int index) override;
   const std::shared_ptr<display::Sprite>& viewPort() const { return viewPort_; }
 
@@ -54,6 +55,12 @@ class ScrollContainer : public display::DisplayObjectContainer {
   bool clipContent() const { return clip_; }
   void setClipContent(bool c);
 
+  // The view takes presses anywhere inside it, between items too.
+  geom::Rectangle localBoundsSelf() const override;
+  bool hitTestSelf(const geom::Point& local) const override;
+
+  // "verticalScrollPosition" and "horizontalScrollPosition" (and the read-only
+  // "maxVerticalScrollPosition") besides the display properties.
   void setProperty(std::string_view name, double value) override;
   double getProperty(std::string_view name) const override;
   void dispose() override;
@@ -67,6 +74,12 @@ class ScrollContainer : public display::DisplayObjectContainer {
   double contentHeight() const;
   double viewHeight() const;
   bool canScrollVertically() const;
+  // Finger travel to position past the ends (elasticity applied), and back.
+  double stretched(double raw) const;
+  double unstretched(double position) const;
+  void recordMove(double timestamp);
+  // Units per frame over the last moves.
+  double releaseVelocity() const;
 
   std::shared_ptr<display::Sprite> viewPort_;
   ScrollPolicy verticalPolicy_ = ScrollPolicy::Auto;
@@ -86,7 +99,7 @@ class ScrollContainer : public display::DisplayObjectContainer {
   double positionAtStart_ = 0;
   double lastY_ = 0;
   double velocity_ = 0;  // units per frame, along the scroll position
-  std::vector<double> recentMoves_;
+  std::vector<double> recentMoves_;  // timestamp, position pairs
 
   bool animating_ = false;
   bool targeted_ = false;
