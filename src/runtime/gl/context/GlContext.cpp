@@ -2,9 +2,11 @@
 
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <gdk/gdk.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "runtime/core/Log.h"
 #include "runtime/gl/context/GlError.h"
@@ -51,6 +53,8 @@ GlContext::GlContext() {
   if (eglInitialize(display_, &major, &minor) != EGL_TRUE) {
     throw GlError("GlContext: eglInitialize failed");
   }
+  // The bound API is per thread and GTK may rely on its own: bind ours only while needed.
+  const EGLenum previousApi = eglQueryAPI();
   if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) {
     eglTerminate(display_);
     throw GlError("GlContext: OpenGL ES is not offered by EGL");
@@ -65,6 +69,7 @@ GlContext::GlContext() {
   const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
                                       EGL_NONE};
   context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, contextAttributes);
+  if (previousApi != EGL_OPENGL_ES_API && previousApi != EGL_NONE) eglBindAPI(previousApi);
   if (context_ == EGL_NO_CONTEXT) {
     eglTerminate(display_);
     throw GlError("GlContext: no OpenGL ES 3 context could be created");
@@ -91,8 +96,20 @@ GlContext::~GlContext() {
 
 void GlContext::acquire() {
   if (depth_ == 0) {
-    if (eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) != EGL_TRUE) {
-      throw GlError("GlContext: eglMakeCurrent failed");
+    // GTK's GL renderer leaves its own context (GLX or EGL) current on this thread, and EGL
+    // refuses ours while it is. Put GTK's aside through GDK, so that GDK's record of what is
+    // current stays true, and give it back when the outermost scope ends.
+    foreignApi_ = eglQueryAPI();
+    foreign_ = gdk_gl_context_get_current();
+    if (foreign_ != nullptr) {
+      g_object_ref(foreign_);
+      gdk_gl_context_clear_current();
+    }
+    if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE ||
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) != EGL_TRUE) {
+      const EGLint error = eglGetError();
+      restoreForeign();
+      throw GlError("GlContext: eglMakeCurrent failed (EGL error " + std::to_string(error) + ")");
     }
   }
   ++depth_;
@@ -101,6 +118,17 @@ void GlContext::acquire() {
 void GlContext::releaseOne() {
   if (depth_ > 0 && --depth_ == 0) {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    restoreForeign();
+  }
+}
+
+void GlContext::restoreForeign() {
+  if (foreignApi_ != EGL_OPENGL_ES_API && foreignApi_ != EGL_NONE) eglBindAPI(foreignApi_);
+  if (foreign_ != nullptr) {
+    GdkGLContext* foreign = foreign_;
+    foreign_ = nullptr;
+    gdk_gl_context_make_current(foreign);
+    g_object_unref(foreign);
   }
 }
 

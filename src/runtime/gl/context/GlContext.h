@@ -4,11 +4,14 @@
 
 #include <string>
 
+typedef struct _GdkGLContext GdkGLContext;
+
 namespace runtime::gl::context {
 
 // The one OpenGL ES 3 context of the run, made through EGL on Mesa's surfaceless platform, so
 // it needs no display. It is current only inside a ContextScope: GTK keeps its own GL context
-// on the same thread and fails when another context is left current.
+// on the same thread and fails when another context is left current. A scope puts GTK's
+// current context aside while it lasts and makes it current again at its end.
 class GlContext {
  public:
   // Created on first use; throws GlError when EGL gives no GLES 3 context.
@@ -29,10 +32,14 @@ class GlContext {
   ~GlContext();
   void acquire();
   void releaseOne();
+  void restoreForeign();
 
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLContext context_ = EGL_NO_CONTEXT;
   int depth_ = 0;
+  // GTK's context that was current when the outermost scope began, and the bound EGL API.
+  GdkGLContext* foreign_ = nullptr;
+  EGLenum foreignApi_ = EGL_NONE;
   std::string renderer_;
   std::string version_;
   int maxTextureSize_ = 0;
