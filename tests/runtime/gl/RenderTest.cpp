@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -136,11 +137,27 @@ TEST_F(RenderTest, TextureHandedANewBitmapShowsItOnTheNextRender) {
   texture->setBitmapData(std::make_shared<BitmapData>(4, 4, false, 0xFF00FF00));
   view->render();
   expectNear(view->bitmap()->getPixel32(32, 32), 0xFF00FF00, 2, "new bitmap");
-  // Drawing into the bitmap it holds shows after invalidate().
+  // Drawing into the bitmap it holds shows on the next render; a locked run of writes once
+  // it is unlocked.
   texture->bitmapData()->fillRect({0, 0, 4, 4}, 0xFF0000FF);
-  texture->invalidate();
   view->render();
   expectNear(view->bitmap()->getPixel32(32, 32), 0xFF0000FF, 2, "redrawn bitmap");
+  texture->bitmapData()->lock();
+  texture->bitmapData()->fillRect({0, 0, 4, 4}, 0xFFFFFF00);
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFF0000FF, 2, "locked bitmap");
+  texture->bitmapData()->unlock();
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFFFFFF00, 2, "unlocked bitmap");
+  // Pixels written straight into the surface, unannounced, show after invalidate().
+  auto& bitmap = *texture->bitmapData();
+  for (int y = 0; y < 4; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(bitmap.data() + y * bitmap.stride());
+    for (int x = 0; x < 4; ++x) row[x] = 0xFF000000;
+  }
+  texture->invalidate();
+  view->render();
+  expectNear(view->bitmap()->getPixel32(32, 32), 0xFF000000, 2, "invalidated bitmap");
 }
 
 TEST_F(RenderTest, MipmappedTextureRendersItsColour) {

@@ -18,7 +18,12 @@ void BitmapTexture::setBitmapData(std::shared_ptr<bitmap::BitmapData> bitmapData
   invalidate();
 }
 
+bool BitmapTexture::sourceChanged() const {
+  return !bitmapData_->disposed() && bitmapData_->version() != uploadedVersion_;
+}
+
 void BitmapTexture::upload() {
+  uploadedVersion_ = bitmapData_->version();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   if (bitmapData_->disposed()) {
     // A disposed bitmap shows as one transparent texel rather than stale pixels.

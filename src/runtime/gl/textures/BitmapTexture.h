@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "runtime/bitmap/BitmapData.h"
@@ -8,7 +9,8 @@
 namespace runtime::gl::textures {
 
 // A 2D texture over a BitmapData. Handing it another bitmap uploads that one on the next
-// render; the bitmap is shared, so its owner may keep drawing into it (then invalidate()).
+// render; the bitmap is shared, so its owner may keep drawing into it: a change of the
+// bitmap's version (or invalidate()) uploads it again on the next render.
 class BitmapTexture : public TextureBase {
  public:
   explicit BitmapTexture(std::shared_ptr<bitmap::BitmapData> bitmapData, bool generateMipmaps = false,
@@ -23,9 +25,11 @@ class BitmapTexture : public TextureBase {
  protected:
   GLenum target() const override { return GL_TEXTURE_2D; }
   void upload() override;
+  bool sourceChanged() const override;
 
  private:
   std::shared_ptr<bitmap::BitmapData> bitmapData_;
+  std::uint64_t uploadedVersion_ = 0;
   bool generateMipmaps_;
 };
 

@@ -11,7 +11,7 @@ GLuint TextureBase::prepare() {
     glGenTextures(1, &name_);
     dirty_ = true;
   }
-  if (dirty_) {
+  if (dirty_ || sourceChanged()) {
     glBindTexture(target(), name_);
     upload();
     dirty_ = false;

@@ -24,6 +24,8 @@ class TextureBase : public library::Asset {
  protected:
   virtual GLenum target() const = 0;
   virtual void upload() = 0;  // the texture is bound to target()
+  // Whether the source's pixels changed since the last upload (drawn into in place).
+  virtual bool sourceChanged() const { return false; }
   void releaseName();
 
  private:
