@@ -1,5 +1,7 @@
 #include "app/core/AppBindings.h"
 
+#include "runtime/services/HttpClient.h"
+
 namespace vesk::core {
 
 namespace {
@@ -10,6 +12,8 @@ struct Bindings {
   double stageWidth = 1080;
   double contentScale = 1;
   std::weak_ptr<runtime::display::DisplayObject> customContainer;
+  AppBindings::AlertFunction alert;
+  std::weak_ptr<runtime::services::HttpClient> http;
 };
 
 Bindings& bindings() {
@@ -44,5 +48,21 @@ void AppBindings::setCustomContainer(std::weak_ptr<runtime::display::DisplayObje
 std::shared_ptr<runtime::display::DisplayObject> AppBindings::customContainer() {
   return bindings().customContainer.lock();
 }
+
+void AppBindings::setAlertFunction(AlertFunction alert) { bindings().alert = std::move(alert); }
+bool AppBindings::hasAlert() { return static_cast<bool>(bindings().alert); }
+void AppBindings::showAlert(const std::string& titleId, const std::string& messageId, std::function<void()> onClose) {
+  auto alert = bindings().alert;
+  if (!alert) {
+    if (onClose) onClose();
+    return;
+  }
+  alert(titleId, messageId, std::move(onClose));
+}
+
+void AppBindings::setHttpClient(std::weak_ptr<runtime::services::HttpClient> client) {
+  bindings().http = std::move(client);
+}
+std::shared_ptr<runtime::services::HttpClient> AppBindings::httpClient() { return bindings().http.lock(); }
 
 }  // namespace vesk::core

@@ -8,6 +8,10 @@ namespace runtime::display {
 class DisplayObject;
 }
 
+namespace runtime::services {
+class HttpClient;
+}
+
 namespace vesk::framework::models {
 class Model;
 }
@@ -45,6 +49,18 @@ class AppBindings {
   // The editor canvas container, whose space the dragged objects' fingers are measured in.
   static void setCustomContainer(std::weak_ptr<runtime::display::DisplayObject> container);
   static std::shared_ptr<runtime::display::DisplayObject> customContainer();
+
+  // Shows the app's alert with the UI strings of the two ids; onClose runs when it is closed
+  // (at once when no alert is bound, or when the alert drops the request).
+  using AlertFunction =
+      std::function<void(const std::string& titleId, const std::string& messageId, std::function<void()> onClose)>;
+  static void setAlertFunction(AlertFunction alert);
+  static bool hasAlert();
+  static void showAlert(const std::string& titleId, const std::string& messageId, std::function<void()> onClose);
+
+  // The HTTP client of the host, for image loads.
+  static void setHttpClient(std::weak_ptr<runtime::services::HttpClient> client);
+  static std::shared_ptr<runtime::services::HttpClient> httpClient();
 };
 
 }  // namespace vesk::core

@@ -11,6 +11,7 @@
 #include "app/commands/sql/SQLDelete.h"
 #include "app/commands/sql/SQLInsert.h"
 #include "app/commands/sql/SQLSelect.h"
+#include "app/core/AppBindings.h"
 #include "app/framework/utils/ArgumentError.h"
 #include "app/framework/utils/EnterFrameUtil.h"
 #include "app/utils/DateUtil.h"
@@ -169,7 +170,7 @@ TEST_F(SqlCommandsTest, OpenFailureShowsTheAlertAndCompletesWhenItCloses) {
   std::ofstream(storage.path() / "blocker") << "a file, not a folder";
   std::string title, message;
   std::function<void()> close;
-  SQLConnectionOpen::setAlertFunction([&](const std::string& t, const std::string& m, std::function<void()> onClose) {
+  vesk::core::AppBindings::setAlertFunction([&](const std::string& t, const std::string& m, std::function<void()> onClose) {
     title = t;
     message = m;
     close = std::move(onClose);
@@ -179,7 +180,7 @@ TEST_F(SqlCommandsTest, OpenFailureShowsTheAlertAndCompletesWhenItCloses) {
   bool done = false;
   open->onComplete = [&] { done = true; };
   open->execute();
-  SQLConnectionOpen::setAlertFunction({});
+  vesk::core::AppBindings::setAlertFunction({});
   EXPECT_EQ(title, "125");
   EXPECT_EQ(message, "127");
   EXPECT_FALSE(done);

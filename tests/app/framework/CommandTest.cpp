@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,12 +8,17 @@
 #include "app/framework/command/Func.h"
 #include "app/framework/command/InsertByFunc.h"
 #include "app/framework/command/Listen.h"
+#include "app/framework/command/PlayTween.h"
+#include "app/framework/command/Prop.h"
 #include "app/framework/command/Wait.h"
 #include "app/framework/command/list/ParallelList.h"
 #include "app/framework/command/list/SerialList.h"
 #include "app/framework/models/Model.h"
 #include "app/framework/utils/ArgumentError.h"
 #include "app/framework/utils/EnterFrameUtil.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/tween/TweenEngine.h"
+#include "runtime/tween/Tweens.h"
 
 namespace fc = vesk::framework::command;
 using fc::CommandEntries;
@@ -52,7 +58,8 @@ TEST_F(CommandTest, EmptyListsCompleteInsideExecute) {
 }
 
 TEST_F(CommandTest, NormalisationOfEntries) {
-  auto a = push(*new std::vector<int>, 1);  // never run
+  std::vector<int> unused;
+  auto a = push(unused, 1);  // never run
   auto b = std::make_shared<SerialList>();
   std::function<void()> emptyFunction;
   SerialList list(nullptr, [] {}, CommandEntries{a, b}, emptyFunction, CommandPtr());
@@ -320,6 +327,54 @@ TEST_F(CommandTest, SerialWaitsShareTheTickBetweenThem) {
   EXPECT_FALSE(done);
   ticks(1);
   EXPECT_TRUE(done);
+}
+
+TEST_F(CommandTest, PropAssignsOnlyOnItsFirstExecution) {
+  auto sprite = std::make_shared<runtime::display::Sprite>();
+  auto prop = std::make_shared<fc::Prop>(sprite, std::map<std::string, double>{{"x", 40}, {"alpha", 0.5}});
+  bool done = false;
+  prop->onComplete = [&] { done = true; };
+  prop->execute();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(sprite->x(), 40);
+  EXPECT_EQ(sprite->alpha(), 0.5);
+  EXPECT_TRUE(prop->params().empty());
+  sprite->setX(7);
+  prop->execute();
+  EXPECT_EQ(sprite->x(), 7);
+}
+
+// The tweens play one after another; the command completes when the last has ended, and a
+// second execution plays the group again from its start.
+TEST_F(CommandTest, PlayTweenPlaysItsTweensInSequenceAndReplays) {
+  namespace tw = runtime::tween;
+  auto& engine = tw::TweenEngine::instance();
+  auto sprite = std::make_shared<runtime::display::Sprite>();
+  auto play = std::make_shared<fc::PlayTween>(tw::Tweens::fromTo(sprite, {{"x", 0}}, {{"x", 60}}, 0.5),
+                                              tw::Tweens::to(sprite, {{"y", 30}}, 0.5));
+  int completed = 0;
+  play->onComplete = [&] { ++completed; };
+  play->execute();
+  for (int i = 0; i < 30; ++i) engine.tick();
+  EXPECT_NEAR(sprite->x(), 60, 1e-9);
+  EXPECT_NEAR(sprite->y(), 0, 1e-9);  // the second has not started
+  EXPECT_EQ(completed, 0);
+  for (int i = 0; i < 30; ++i) engine.tick();
+  EXPECT_NEAR(sprite->y(), 30, 1e-9);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(play->isExecuting());
+
+  play->execute();
+  EXPECT_NEAR(sprite->x(), 0, 1e-9);
+  for (int i = 0; i < 60 && completed < 2; ++i) engine.tick();
+  EXPECT_EQ(completed, 2);
+
+  // Dropped while it plays, it leaves no callback behind.
+  auto dropped = std::make_shared<fc::PlayTween>(tw::Tweens::to(sprite, {{"x", 10}}, 0.5));
+  dropped->execute();
+  dropped.reset();
+  for (int i = 0; i < 40; ++i) engine.tick();
+  EXPECT_EQ(engine.playingCount(), 0u);
 }
 
 }  // namespace

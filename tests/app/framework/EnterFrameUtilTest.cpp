@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/command/Wait.h"
 #include "app/framework/utils/EnterFrameUtil.h"
 #include "app/framework/utils/Error.h"
+#include "runtime/display/Stage.h"
 
 using vesk::framework::utils::EnterFrameUtil;
 using vesk::framework::utils::FrameFunction;
@@ -74,6 +76,29 @@ TEST(EnterFrameUtilTest, ListenerFollowsTheList) {
   EnterFrameUtil::removeEnterFrameFunctionAll();
   EXPECT_FALSE(EnterFrameUtil::listening());
   EXPECT_EQ(EnterFrameUtil::length(), 0u);
+}
+
+// On a stage the registry runs from the stage's frames, at its frame rate, and listens on
+// the stage only while it holds functions.
+TEST(EnterFrameUtilTest, DrivenByTheStagesFrames) {
+  auto stage = std::make_shared<runtime::display::Stage>(100, 100);
+  stage->setFrameRate(30);
+  EnterFrameUtil::init(stage);
+  EXPECT_EQ(EnterFrameUtil::stage(), stage);
+  auto wait = std::make_shared<vesk::framework::command::Wait>(0.1);
+  EXPECT_EQ(wait->frames(), 3);
+  bool done = false;
+  wait->onComplete = [&] { done = true; };
+  EXPECT_FALSE(stage->hasEventListener(runtime::events::Event::ENTER_FRAME));
+  wait->execute();
+  EXPECT_TRUE(stage->hasEventListener(runtime::events::Event::ENTER_FRAME));
+  stage->advanceFrame();
+  stage->advanceFrame();
+  EXPECT_FALSE(done);
+  stage->advanceFrame();
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(stage->hasEventListener(runtime::events::Event::ENTER_FRAME));
+  EnterFrameUtil::init(60);
 }
 
 }  // namespace

@@ -2,19 +2,11 @@
 
 #include <system_error>
 
+#include "app/core/AppBindings.h"
 #include "runtime/core/Log.h"
 #include "runtime/sql/SqlError.h"
 
 namespace vesk::commands::sql {
-
-namespace {
-SQLConnectionOpen::AlertFunction& alertFunction() {
-  static SQLConnectionOpen::AlertFunction f;
-  return f;
-}
-}  // namespace
-
-void SQLConnectionOpen::setAlertFunction(AlertFunction alert) { alertFunction() = std::move(alert); }
 
 SQLConnectionOpen::SQLConnectionOpen(std::shared_ptr<runtime::sql::SqlConnection> connection,
                                      std::filesystem::path file)
@@ -38,13 +30,8 @@ void SQLConnectionOpen::execute() {
   } catch (const runtime::sql::SqlError&) {
     runtime::core::Log::warn("sql close...");
     _error = true;
-    auto alert = alertFunction();
-    if (!alert) {
-      complete();
-      return;
-    }
     std::weak_ptr<Command> weak = weak_from_this();
-    alert("125", "127", [weak]() {
+    core::AppBindings::showAlert("125", "127", [weak]() {
       if (auto self = weak.lock()) self->complete();
     });
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/framework/utils/ArgumentError.h"
 #include "app/framework/utils/Error.h"
+#include "runtime/display/Stage.h"
 
 namespace vesk::framework::utils {
 
@@ -13,6 +15,8 @@ struct Registry {
   double frameRate = 60;
   std::vector<FrameFunction> functions;
   long cursor = -1;
+  std::weak_ptr<runtime::display::Stage> stage;
+  runtime::events::Listener frameListener;
 };
 
 Registry& registry() {
@@ -25,16 +29,38 @@ Registry& checked() {
   if (!r.inited) throw Error();
   return r;
 }
-}  // namespace
 
-void EnterFrameUtil::init(double frameRate) {
-  auto& r = registry();
+// The frame listener is on the stage exactly while some function is registered.
+void setListening(Registry& r, bool on) {
+  r.listening = on;
+  auto stage = r.stage.lock();
+  if (!stage) return;
+  if (!r.frameListener) r.frameListener = runtime::events::makeListener([](runtime::events::Event&) { EnterFrameUtil::tick(); });
+  if (on) {
+    stage->addEventListener(runtime::events::Event::ENTER_FRAME, r.frameListener);
+  } else {
+    stage->removeEventListener(runtime::events::Event::ENTER_FRAME, r.frameListener);
+  }
+}
+
+void reset(Registry& r, double frameRate, const std::shared_ptr<runtime::display::Stage>& stage) {
+  setListening(r, false);
   r.inited = true;
-  r.listening = false;
   r.frameRate = frameRate;
   r.functions.clear();
   r.cursor = -1;
+  r.stage = stage;
 }
+}  // namespace
+
+void EnterFrameUtil::init(const std::shared_ptr<runtime::display::Stage>& stage) {
+  if (!stage) throw ArgumentError("パラメータ stage が無効です。");
+  reset(registry(), stage->frameRate(), stage);
+}
+
+void EnterFrameUtil::init(double frameRate) { reset(registry(), frameRate, nullptr); }
+
+std::shared_ptr<runtime::display::Stage> EnterFrameUtil::stage() { return registry().stage.lock(); }
 
 bool EnterFrameUtil::inited() { return registry().inited; }
 double EnterFrameUtil::frameRate() { return registry().frameRate; }
@@ -45,7 +71,7 @@ void EnterFrameUtil::addEnterFrameFunction(const FrameFunction& func) {
   auto& r = checked();
   if (!func) return;
   if (std::find(r.functions.begin(), r.functions.end(), func) == r.functions.end()) r.functions.push_back(func);
-  r.listening = true;
+  if (!r.listening) setListening(r, true);
 }
 
 bool EnterFrameUtil::hasEnterFrameFunction(const FrameFunction& func) {
@@ -61,13 +87,13 @@ void EnterFrameUtil::removeEnterFrameFunction(const FrameFunction& func) {
     // Keeps a running tick aligned: the next function is not skipped.
     if (r.cursor >= 0 && i <= r.cursor) --r.cursor;
   }
-  if (r.functions.empty()) r.listening = false;
+  if (r.functions.empty() && r.listening) setListening(r, false);
 }
 
 void EnterFrameUtil::removeEnterFrameFunctionAll() {
   auto& r = checked();
   r.functions.clear();
-  r.listening = false;
+  if (r.listening) setListening(r, false);
   if (r.cursor >= 0) r.cursor = -1;
 }
 
