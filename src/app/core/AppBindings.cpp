@@ -1,5 +1,6 @@
 #include "app/core/AppBindings.h"
 
+#include "runtime/services/Accelerometer.h"
 #include "runtime/services/HttpClient.h"
 
 namespace vesk::core {
@@ -14,6 +15,7 @@ struct Bindings {
   std::weak_ptr<runtime::display::DisplayObject> customContainer;
   AppBindings::AlertFunction alert;
   std::weak_ptr<runtime::services::HttpClient> http;
+  std::weak_ptr<runtime::services::Accelerometer> accelerometer;
 };
 
 Bindings& bindings() {
@@ -64,5 +66,12 @@ void AppBindings::setHttpClient(std::weak_ptr<runtime::services::HttpClient> cli
   bindings().http = std::move(client);
 }
 std::shared_ptr<runtime::services::HttpClient> AppBindings::httpClient() { return bindings().http.lock(); }
+
+void AppBindings::setAccelerometer(std::weak_ptr<runtime::services::Accelerometer> accelerometer) {
+  bindings().accelerometer = std::move(accelerometer);
+}
+std::shared_ptr<runtime::services::Accelerometer> AppBindings::accelerometer() {
+  return bindings().accelerometer.lock();
+}
 
 }  // namespace vesk::core

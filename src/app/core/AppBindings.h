@@ -9,8 +9,9 @@ class DisplayObject;
 }
 
 namespace runtime::services {
+class Accelerometer;
 class HttpClient;
-}
+}  // namespace runtime::services
 
 namespace vesk::framework::models {
 class Model;
@@ -61,6 +62,10 @@ class AppBindings {
   // The HTTP client of the host, for image loads.
   static void setHttpClient(std::weak_ptr<runtime::services::HttpClient> client);
   static std::shared_ptr<runtime::services::HttpClient> httpClient();
+
+  // The device accelerometer (a desktop has one that reports nothing).
+  static void setAccelerometer(std::weak_ptr<runtime::services::Accelerometer> accelerometer);
+  static std::shared_ptr<runtime::services::Accelerometer> accelerometer();
 };
 
 }  // namespace vesk::core

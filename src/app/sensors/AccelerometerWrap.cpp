@@ -2,9 +2,29 @@
 
 #include <cmath>
 
+#include "app/core/AppBindings.h"
+#include "runtime/services/Accelerometer.h"
+
 namespace vesk::sensors {
 
-AccelerometerWrap::AccelerometerWrap(const Source& source) {
+AccelerometerWrap::Source AccelerometerWrap::sourceOf(
+    const std::shared_ptr<runtime::services::Accelerometer>& accelerometer) {
+  if (!accelerometer) return {};
+  std::weak_ptr<runtime::services::Accelerometer> weak = accelerometer;
+  return [weak](Sample sample) -> Unsubscribe {
+    auto device = weak.lock();
+    if (!device) return [] {};
+    device->setHandler([sample = std::move(sample)](const runtime::services::AccelerometerSample& s) {
+      sample(s.x, s.y, s.z);
+    });
+    return [weak] {
+      if (auto d = weak.lock()) d->setHandler({});
+    };
+  };
+}
+
+AccelerometerWrap::AccelerometerWrap(const Source& given) {
+  const Source source = given ? given : sourceOf(core::AppBindings::accelerometer());
   if (!source) return;
   std::weak_ptr<bool> alive = _alive;
   _unsubscribe = source([this, alive](double x, double y, double z) {

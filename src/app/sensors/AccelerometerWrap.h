@@ -5,6 +5,10 @@
 
 #include "app/impl/IDisposable.h"
 
+namespace runtime::services {
+class Accelerometer;
+}
+
 namespace vesk::sensors {
 
 // A shake detector over the accelerometer: a jump of more than 0.5 g on any axis between two
@@ -17,7 +21,10 @@ class AccelerometerWrap : public impl::IDisposable {
   // None: no accelerometer (a desktop reports nothing).
   using Source = std::function<Unsubscribe(Sample)>;
 
+  // Without a source, the device's accelerometer from the app bindings.
   explicit AccelerometerWrap(const Source& source = {});
+  // The samples of that accelerometer, until dispose().
+  static Source sourceOf(const std::shared_ptr<runtime::services::Accelerometer>& accelerometer);
   ~AccelerometerWrap() override;
 
   std::function<void()> onShake;

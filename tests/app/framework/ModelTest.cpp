@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "app/core/models/VeskModel.h"
+#include "app/events/PhotoEvent.h"
+#include "app/events/TextEvent.h"
+#include "app/events/TutorialEvent.h"
+#include "app/events/VeskEvent.h"
 #include "app/framework/models/AbstractModel.h"
 #include "app/framework/models/Model.h"
 #include "app/framework/utils/ArgumentError.h"
@@ -154,14 +158,28 @@ TEST(ModelTest, SeparateBusesDoNotHearEachOther) {
   int text = 0, tut = 0;
   auto h1 = makeHandler([&] { ++text; });
   auto h2 = makeHandler([&] { ++tut; });
-  textModel.add("text_focus", h1);
-  tutorial.add("text_focus", h2);
+  // One string under two holders, on two buses.
+  ASSERT_STREQ(vesk::events::TextEvent::FOCUS, vesk::events::TutorialEvent::TEXT_FOCUS);
+  textModel.add(vesk::events::TextEvent::FOCUS, h1);
+  tutorial.add(vesk::events::TutorialEvent::TEXT_FOCUS, h2);
   tutorial.dispatch("text_focus");
   EXPECT_EQ(text, 0);
   EXPECT_EQ(tut, 1);
   textModel.clear();  // the base reset does nothing
   textModel.dispatch("text_focus");
   EXPECT_EQ(text, 1);
+  // "clear" sent by one model is not heard on another.
+  int cleared = 0;
+  auto h3 = makeHandler([&] { ++cleared; });
+  tutorial.add(vesk::events::VeskEvent::CLEAR, h3);
+  textModel.dispatch("clear");
+  EXPECT_EQ(cleared, 0);
+
+  // The few holders that are also event classes only pass their arguments on.
+  vesk::events::PhotoEvent event(vesk::events::PhotoEvent::CANCEL, true);
+  EXPECT_EQ(event.type(), "photo_cancel");
+  EXPECT_TRUE(event.bubbles());
+  EXPECT_FALSE(event.cancelable());
 }
 
 }  // namespace

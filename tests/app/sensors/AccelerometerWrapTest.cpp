@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/core/AppBindings.h"
 #include "app/sensors/AccelerometerWrap.h"
+#include "runtime/services/ScriptedAccelerometer.h"
 
 using vesk::sensors::AccelerometerWrap;
 
@@ -33,6 +35,24 @@ TEST(AccelerometerWrapTest, NoAccelerometerReportsNothing) {
   wrap.onShake = [&] { ++shakes; };
   wrap.dispose();
   EXPECT_EQ(shakes, 0);
+}
+
+// By default the wrap listens to the device's accelerometer and lets go of it on dispose.
+TEST(AccelerometerWrapTest, TheDevicesAccelerometerByDefault) {
+  auto device = std::make_shared<runtime::services::ScriptedAccelerometer>();
+  vesk::core::AppBindings::setAccelerometer(device);
+  {
+    AccelerometerWrap wrap;
+    int shakes = 0;
+    wrap.onShake = [&] { ++shakes; };
+    EXPECT_TRUE(device->hasHandler());
+    device->push({0, -1.0, 0, 0});
+    device->push({0.2, -0.9, 0, 16});
+    EXPECT_EQ(shakes, 1);
+    wrap.dispose();
+    EXPECT_FALSE(device->hasHandler());
+  }
+  vesk::core::AppBindings::setAccelerometer({});
 }
 
 }  // namespace
