@@ -1,0 +1,168 @@
+#include "app/models/GlobalModel.h"
+
+#include "app/VeskStr.h"
+#include "app/display/VeskAlert.h"
+#include "app/events/VeskEvent.h"
+#include "app/framework/models/Model.h"
+#include "app/models/common/ViewDeckModel.h"
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/core/Log.h"
+
+// The sub-models of the other subsystems are made here as soon as their classes are part of
+// the tree; until then their getters read null.
+#if __has_include("app/models/order/OrderModel.h")
+#include "app/models/order/OrderModel.h"
+#define VESK_HAS_ORDER_MODEL 1
+#endif
+#if __has_include("app/models/custom/CustomModel.h")
+#include "app/models/custom/CustomModel.h"
+#define VESK_HAS_CUSTOM_MODEL 1
+#endif
+#if __has_include("app/models/custom/view3d/View3dModel.h")
+#include "app/models/custom/view3d/View3dModel.h"
+#endif
+#if __has_include("app/models/social/SocialModel.h")
+#include "app/models/social/SocialModel.h"
+#define VESK_HAS_SOCIAL_MODEL 1
+#endif
+#if __has_include("app/models/gallery/GalleryModel.h")
+#include "app/models/gallery/GalleryModel.h"
+#define VESK_HAS_GALLERY_MODEL 1
+#endif
+#if __has_include("app/models/mypage/MypageModel.h")
+#include "app/models/mypage/MypageModel.h"
+#define VESK_HAS_MYPAGE_MODEL 1
+#endif
+#if __has_include("app/models/custom/normal/collaboration/CollaborationModel.h")
+#include "app/models/custom/normal/collaboration/CollaborationModel.h"
+#define VESK_HAS_COLLABORATION_MODEL 1
+#endif
+#if __has_include("app/display/custom/sunglass/stamp/StampCanvasSprite.h")
+#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
+#define VESK_LENS_STAMP_CANVAS display::custom::sunglass::stamp::StampCanvasSprite
+#elif __has_include("app/display/custom/sunglass/StampCanvasSprite.h")
+#include "app/display/custom/sunglass/StampCanvasSprite.h"
+#define VESK_LENS_STAMP_CANVAS display::custom::sunglass::StampCanvasSprite
+#endif
+
+namespace vesk::models {
+
+namespace {
+constexpr const char* kTwoAlerts = "アラートは２つ同時に使用できません";
+}
+
+GlobalModel::GlobalModel() {
+#ifdef VESK_HAS_ORDER_MODEL
+  _order = std::make_shared<order::OrderModel>();
+#endif
+#ifdef VESK_HAS_CUSTOM_MODEL
+  _custom = std::make_shared<custom::CustomModel>();
+#endif
+#ifdef VESK_HAS_SOCIAL_MODEL
+  _social = std::make_shared<social::SocialModel>();
+#endif
+  _viewDeck = std::make_shared<common::ViewDeckModel>();
+#ifdef VESK_HAS_GALLERY_MODEL
+  _galleryModel = std::make_shared<gallery::GalleryModel>();
+#endif
+#ifdef VESK_HAS_MYPAGE_MODEL
+  _mypageModel = std::make_shared<mypage::MypageModel>();
+#endif
+  _tutorial = std::make_shared<framework::models::Model>();
+#ifdef VESK_HAS_COLLABORATION_MODEL
+  _collaboration = std::make_shared<custom::normal::collaboration::CollaborationModel>();
+#endif
+}
+
+GlobalModel::~GlobalModel() = default;
+
+void GlobalModel::setBackButtonEnabled(bool value) {
+  _backButtonEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_HEADER);
+}
+void GlobalModel::setOkButtonEnabled(bool value) {
+  _okButtonEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_HEADER);
+}
+void GlobalModel::setSkipButtonEnabled(bool value) {
+  _skipButtonEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_HEADER);
+}
+void GlobalModel::setMenuButtonEnabled(bool value) {
+  _menuButtonEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_HEADER);
+}
+void GlobalModel::setSaveButtonEnabled(bool value) {
+  _saveButtonEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_HEADER);
+}
+void GlobalModel::setFinishButtonEnabled(bool value) {
+  _finishButtonEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_HEADER);
+}
+
+void GlobalModel::setTouchEnabled(bool value) {
+  if (_touchEnabled == value) return;
+  _touchEnabled = value;
+  dispatch(events::VeskEvent::UPDATE_TOUCH_ENABLED);
+}
+
+void GlobalModel::setTitle(const std::string& value) {
+  if (_title == value) return;
+  _title = value;
+  dispatch(events::VeskEvent::UPDATE_TITLE);
+}
+
+void GlobalModel::setIsModalShowing(bool value, const void* source) {
+  if (value)
+    _modalSources.insert(source);
+  else
+    _modalSources.erase(source);
+}
+
+bool GlobalModel::refuseSecondAlert(const std::string& title) {
+  if (!isAlertShowing) return false;
+  // Dropped, not queued: the title tells which flow waits for a callback that never comes.
+  runtime::core::Log::warn(std::string(kTwoAlerts) + " (" + title + ")");
+  return true;
+}
+
+void GlobalModel::alert(const std::string& title, const std::string& message, Callback callback,
+                        const std::string& label) {
+  runtime::core::Log::info("alert: " + title + " / " + message);
+  if (refuseSecondAlert(title)) return;
+  display::VeskAlert::getInstance()->showAlert(title, message, label.empty() ? VeskStr::getStringById("078") : label,
+                                               std::move(callback));
+}
+
+void GlobalModel::yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel,
+                             const std::string& negativeLabel, Callback positiveCallback, Callback negativeCallback) {
+  runtime::core::Log::info("alert: " + title + " / " + message);
+  if (refuseSecondAlert(title)) return;
+  display::VeskAlert::getInstance()->showYesNoAlert(
+      title, message, positiveLabel.empty() ? VeskStr::getStringById("012") : positiveLabel,
+      negativeLabel.empty() ? VeskStr::getStringById("013") : negativeLabel, std::move(positiveCallback),
+      std::move(negativeCallback));
+}
+
+void GlobalModel::clearEditDataAll() {
+#ifdef VESK_HAS_CUSTOM_MODEL
+  for (const auto& print : {_custom->fixInnerRightBitmapData, _custom->fixInnerLeftBitmapData,
+                            _custom->fixOuterRightBitmapData, _custom->fixOuterLeftBitmapData,
+                            _custom->fixSunglassBitmapData}) {
+    if (print) print->fillRect(print->rect(), 0x00000000);
+  }
+#endif
+#ifdef VESK_HAS_COLLABORATION_MODEL
+  _collaboration->clear();
+#endif
+#ifdef VESK_HAS_CUSTOM_MODEL
+  _custom->clear();
+  _custom->setCustomData(nullptr);
+#endif
+#ifdef VESK_LENS_STAMP_CANVAS
+  VESK_LENS_STAMP_CANVAS::getInstance()->clearUsePatterns();
+#endif
+}
+
+}  // namespace vesk::models

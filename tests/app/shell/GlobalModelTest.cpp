@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "app/events/ViewDeckEvent.h"
+#include "app/events/VeskEvent.h"
+#include "app/framework/models/Model.h"
+#include "app/models/common/ViewDeckModel.h"
+
+using vesk::Vesk;
+using vesk::models::GlobalModel;
+
+class GlobalModelTest : public vesk::testing::ShellFixture {};
+
+TEST_F(GlobalModelTest, InitialStateAndSubModels) {
+  auto& m = Vesk::model();
+  EXPECT_FALSE(m.backButtonEnabled());
+  EXPECT_FALSE(m.okButtonEnabled());
+  EXPECT_FALSE(m.skipButtonEnabled());
+  EXPECT_TRUE(m.menuButtonEnabled());
+  EXPECT_FALSE(m.saveButtonEnabled());
+  EXPECT_FALSE(m.finishButtonEnabled());
+  EXPECT_TRUE(m.touchEnabled());
+  EXPECT_EQ(m.title(), "");
+  EXPECT_FALSE(m.isAlertShowing);
+  EXPECT_FALSE(m.isModalShowing());
+  EXPECT_FALSE(m.isTutorialShowing);
+  EXPECT_EQ(m.active3dModel(), nullptr);
+  ASSERT_TRUE(m.viewDeck());
+  ASSERT_TRUE(m.tutorial());
+  EXPECT_EQ(m.viewDeck(), m.viewDeck());
+  EXPECT_FALSE(m.viewDeck()->isShowing());
+}
+
+TEST_F(GlobalModelTest, HeaderFlagsAlwaysDispatchTouchAndTitleOnlyOnChange) {
+  auto& m = Vesk::model();
+  int* header = count(vesk::events::VeskEvent::UPDATE_HEADER);
+  int* touch = count(vesk::events::VeskEvent::UPDATE_TOUCH_ENABLED);
+  int* title = count(vesk::events::VeskEvent::UPDATE_TITLE);
+  m.setOkButtonEnabled(false);
+  m.setOkButtonEnabled(false);
+  m.setBackButtonEnabled(true);
+  m.setSkipButtonEnabled(false);
+  m.setMenuButtonEnabled(true);
+  m.setSaveButtonEnabled(true);
+  m.setFinishButtonEnabled(false);
+  EXPECT_EQ(*header, 7);
+  EXPECT_TRUE(m.backButtonEnabled());
+  m.setTouchEnabled(true);
+  m.setTitle("");
+  EXPECT_EQ(*touch, 0);
+  EXPECT_EQ(*title, 0);
+  m.setTouchEnabled(false);
+  m.setTitle("モード選択");
+  m.setTitle("モード選択");
+  EXPECT_EQ(*touch, 1);
+  EXPECT_EQ(*title, 1);
+}
+
+TEST(ViewDeckModel, ShowingDispatchesOnlyOnChange) {
+  vesk::models::common::ViewDeckModel deck;
+  int updates = 0;
+  auto h = vesk::framework::models::makeHandler([&] { ++updates; });
+  deck.add(vesk::events::ViewDeckEvent::UPDATE, h);
+  deck.setIsShowing(false);
+  deck.setIsShowing(true);
+  deck.setIsShowing(true);
+  deck.setSelectedIndex(3);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(deck.selectedIndex(), 3);
+}
+
+TEST_F(GlobalModelTest, ModalStateStaysWhileAnyOverlayShows) {
+  auto& m = Vesk::model();
+  int a = 0, b = 0;
+  m.setIsModalShowing(true, &a);
+  m.setIsModalShowing(true, &b);
+  m.setIsModalShowing(true, &a);
+  m.setIsModalShowing(false, &b);
+  EXPECT_TRUE(m.isModalShowing());
+  m.setIsModalShowing(false, &a);
+  EXPECT_FALSE(m.isModalShowing());
+  // Screens without an identity share one slot.
+  m.setIsModalShowing(true);
+  m.setIsModalShowing(false, &a);
+  EXPECT_TRUE(m.isModalShowing());
+  m.setIsModalShowing(false);
+  EXPECT_FALSE(m.isModalShowing());
+}
+
+TEST_F(GlobalModelTest, ClearEditDataAllOnAFreshDesignClearsWithoutPrints) {
+  EXPECT_NO_THROW(Vesk::model().clearEditDataAll());
+}
