@@ -13,6 +13,7 @@
 #include "app/framework/scenes/ContentType.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/framework/utils/ArgumentError.h"
+#include "runtime/ui/ScrollContainer.h"
 
 using namespace vesk::framework;
 using command::CommandPtr;
@@ -267,6 +268,11 @@ TEST_F(SceneManagerTest, ManagerRefusesItsForbiddenProperties) {
   EXPECT_THROW(manager->setOnSceneUnloadCommand(nullptr), utils::Error);
   EXPECT_EQ(manager->onSceneLoadCommand(), nullptr);
   EXPECT_THROW(SceneObject("s", "grid"), utils::ArgumentError);
+  SceneObject list("list", scenes::ContentType::SCROLL_CONTAINER);
+  auto scroll = std::dynamic_pointer_cast<runtime::ui::ScrollContainer>(list.content());
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->verticalScrollPolicy(), runtime::ui::ScrollPolicy::On);
+  EXPECT_EQ(scroll->horizontalScrollPolicy(), runtime::ui::ScrollPolicy::Off);
   EXPECT_THROW(scenes::ContentType(), utils::Error);
 }
 

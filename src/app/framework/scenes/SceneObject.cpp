@@ -5,15 +5,11 @@
 #include "app/framework/scenes/ContentType.h"
 #include "app/framework/utils/ArgumentError.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/ui/ScrollContainer.h"
 
 namespace vesk::framework::scenes {
 
 namespace {
-SceneObject::ContentFactory& scrollFactory() {
-  static SceneObject::ContentFactory f;
-  return f;
-}
-
 std::vector<std::string> split(const std::string& text, char sep) {
   std::vector<std::string> parts;
   std::string::size_type start = 0;
@@ -27,15 +23,15 @@ std::vector<std::string> split(const std::string& text, char sep) {
 }
 }  // namespace
 
-void SceneObject::setScrollContainerFactory(ContentFactory factory) { scrollFactory() = std::move(factory); }
-
 SceneObject::SceneObject(std::string name, const std::string& contentType)
     : _name(std::move(name)), _contentType(contentType) {
   if (contentType == ContentType::SPRITE) {
     _content = std::make_shared<runtime::display::Sprite>();
   } else if (contentType == ContentType::SCROLL_CONTAINER) {
-    _content = scrollFactory() ? scrollFactory()() : nullptr;
-    if (!_content) _content = std::make_shared<runtime::display::Sprite>();
+    auto scroll = std::make_shared<runtime::ui::ScrollContainer>();
+    scroll->setVerticalScrollPolicy(runtime::ui::ScrollPolicy::On);
+    scroll->setHorizontalScrollPolicy(runtime::ui::ScrollPolicy::Off);
+    _content = scroll;
   } else {
     throw utils::ArgumentError("パラメータに不正な値が使用されました。");
   }

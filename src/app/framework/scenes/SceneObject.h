@@ -12,15 +12,10 @@
 
 namespace vesk::framework::scenes {
 
-// A node of the scene tree: a name, a display container, child scenes and the hooks that a
-// transition runs as commands.
+// A node of the scene tree: a name, a display container (a sprite, or the UI kit's vertical
+// scroll container), child scenes and the hooks that a transition runs as commands.
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
  public:
-  using ContentFactory = std::function<std::shared_ptr<runtime::display::DisplayObjectContainer>()>;
-  // Makes the vertically scrolling container of "scrollContainer" scenes (vertical scrolling
-  // on, horizontal off); the shell plugs in the UI kit's container. A sprite until then.
-  static void setScrollContainerFactory(ContentFactory factory);
-
   explicit SceneObject(std::string name, const std::string& contentType = "sprite");
   virtual ~SceneObject() = default;
   SceneObject(const SceneObject&) = delete;
