@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/core/models/VeskModel.h"
+
+namespace vesk::models::custom::normal {
+
+// State of the eyeglass brush and stamp tools. The tool screens fill in its state; clear() resets it and never fails.
+class PaintModel : public core::models::VeskModel {
+ public:
+  void clear() override {}
+};
+
+}  // namespace vesk::models::custom::normal

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/core/models/VeskModel.h"
+
+namespace vesk::models::custom::normal {
+
+// State of the eyeglass stamp list. The tool screens fill in its state; clear() resets it and never fails.
+class StampModel : public core::models::VeskModel {
+ public:
+  void clear() override {}
+};
+
+}  // namespace vesk::models::custom::normal
