@@ -25,6 +25,8 @@ const Field kFields[] = {
     {"iosStoreLink", "VESK_IOS_STORE_LINK", &VeskSettings::iosStoreLink},
     {"androidStoreLink", "VESK_ANDROID_STORE_LINK", &VeskSettings::androidStoreLink},
     {"oauthDomain", "VESK_OAUTH_DOMAIN", &VeskSettings::oauthDomain},
+    {"siteLink", "VESK_SITE_LINK", &VeskSettings::siteLink},
+    {"privacyLink", "VESK_PRIVACY_LINK", &VeskSettings::privacyLink},
     {"facebookAppId", "VESK_FACEBOOK_APP_ID", &VeskSettings::facebookAppId},
     {"twitterConsumerKey", "VESK_TWITTER_CONSUMER_KEY", &VeskSettings::twitterConsumerKey},
     {"twitterConsumerSecret", "VESK_TWITTER_CONSUMER_SECRET", &VeskSettings::twitterConsumerSecret},
@@ -44,6 +46,8 @@ VeskSettings VeskSettings::defaults() {
   s.iosStoreLink = VESK_DEFAULT_IOS_STORE_LINK;
   s.androidStoreLink = VESK_DEFAULT_ANDROID_STORE_LINK;
   s.oauthDomain = VESK_DEFAULT_OAUTH_DOMAIN;
+  s.siteLink = VESK_DEFAULT_SITE_LINK;
+  s.privacyLink = VESK_DEFAULT_PRIVACY_LINK;
   s.facebookAppId = VESK_DEFAULT_FACEBOOK_APP_ID;
   s.twitterConsumerKey = VESK_DEFAULT_TWITTER_CONSUMER_KEY;
   s.twitterConsumerSecret = VESK_DEFAULT_TWITTER_CONSUMER_SECRET;

@@ -15,6 +15,9 @@ class VeskSettings {
   std::string iosStoreLink;
   std::string androidStoreLink;
   std::string oauthDomain;
+  // The maker's web site and privacy-policy page, opened from the view deck's footer.
+  std::string siteLink;
+  std::string privacyLink;
   std::string facebookAppId;
   std::string twitterConsumerKey;
   std::string twitterConsumerSecret;
