@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,37 @@ using vesk::framework::utils::FrameFunction;
 using vesk::framework::utils::makeFrameFunction;
 
 namespace {
+
+// Run in a fresh process (the registry is process-wide and stays initialised once it is).
+TEST(EnterFrameUtilDeathTest, EverythingRefusesBeforeInit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int refused = 0;
+        const auto f = makeFrameFunction([] {});
+        for (const auto& call : std::vector<std::function<void()>>{
+                 [&] { EnterFrameUtil::addEnterFrameFunction(f); }, [&] { EnterFrameUtil::hasEnterFrameFunction(f); },
+                 [&] { EnterFrameUtil::removeEnterFrameFunction(f); }, [] { EnterFrameUtil::removeEnterFrameFunctionAll(); }}) {
+          try {
+            call();
+          } catch (const vesk::framework::utils::Error& e) {
+            refused += std::string(e.what()).empty();
+          }
+        }
+        std::string message;
+        try {
+          vesk::framework::command::Wait wait(0.1);
+        } catch (const vesk::framework::utils::Error& e) {
+          message = e.what();
+        }
+        const bool ok = refused == 4 &&
+                        message ==
+                            "EnterFrameUtil の初期化が行われていません。　EnterFrameUtil の初期化を行うには の初期化が行"
+                            "われていません。　EnterFrameUtil.init(stage:Stage) メソッドを実行します。";
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 TEST(EnterFrameUtilTest, RemovingItselfDoesNotSkipTheNext) {
   EnterFrameUtil::init(60);
