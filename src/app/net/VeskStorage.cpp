@@ -1,0 +1,177 @@
+#include "app/net/VeskStorage.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "app/external/sdk/VeskSdkBindings.h"
+#include "app/net/PlainFileName.h"
+#include "app/net/VeskStorageType.h"
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/ImageCodec.h"
+#include "runtime/bitmap/PngCodec.h"
+#include "runtime/core/Log.h"
+#include "runtime/services/HostServices.h"
+#include "runtime/services/StorageFile.h"
+
+namespace fs = std::filesystem;
+
+namespace vesk::net {
+
+namespace {
+
+runtime::services::StorageFolders* folders() {
+  if (!runtime::services::HostServices::hasCurrent()) return nullptr;
+  return runtime::services::HostServices::current().storage.get();
+}
+
+std::string nowMs() {
+  using namespace std::chrono;
+  return std::to_string(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+fs::path webContentsFolder() {
+  return fs::path(external::sdk::VeskSdkBindings::domain()) / external::sdk::VeskSdkBindings::webviewDir();
+}
+
+std::string tempImagePath() {
+  auto* f = folders();
+  if (!f) return "";
+  const fs::path dir = f->temporary();
+  fs::create_directories(dir);
+  return (dir / nowMs()).string();
+}
+
+void download(const std::string& url, int attempt, VeskStorage::PathCallback callback) {
+  if (!runtime::services::HostServices::hasCurrent() || !runtime::services::HostServices::current().http) {
+    callback("");
+    return;
+  }
+  runtime::services::HostServices::current().http->get(
+      url, [url, attempt, callback](const runtime::services::HttpResponse& response) {
+        std::unique_ptr<runtime::bitmap::BitmapData> image;
+        if (response.succeeded()) {
+          try {
+            image = runtime::bitmap::ImageCodec::decode(reinterpret_cast<const std::uint8_t*>(response.body.data()),
+                                                        response.body.size());
+          } catch (const std::exception&) {
+            image.reset();
+          }
+        }
+        if (!image) {
+          if (attempt < 3) {
+            download(url, attempt + 1, callback);
+          } else {
+            runtime::core::Log::warn("IO ERROR: gallery image could not be loaded");
+            callback("");
+          }
+          return;
+        }
+        const std::string path = tempImagePath();
+        if (path.empty()) {
+          callback("");
+          return;
+        }
+        runtime::bitmap::PngCodec::writeFile(*image, path);
+        callback(path);
+      });
+}
+
+}  // namespace
+
+VeskStorage::VeskStorage(const std::string& type, const std::string& name) {
+  if (name.empty()) throw std::invalid_argument("パラメータ name が無効です。");
+  fs::path dir;
+  if (type == VeskStorageType::TEMP) {
+    auto* f = folders();
+    if (!f) throw std::invalid_argument("パラメータ type が無効です。");
+    dir = f->createTemporaryDirectory() / "temp";
+  } else {
+    auto d = getDirectoryByStorageType(type);
+    if (!d) throw std::invalid_argument("パラメータ type が無効です。");
+    dir = *d;
+  }
+  file_ = dir / name;
+}
+
+std::shared_ptr<VeskStorage> VeskStorage::getLocal(const std::string& type, const std::string& name) {
+  return std::make_shared<VeskStorage>(type, name);
+}
+
+void VeskStorage::readStorage() {
+  data = runtime::services::StorageFile(file_).read();
+  read_ = true;
+}
+
+void VeskStorage::flush() {
+  if (!data.is_object()) data = Json::object();
+  runtime::services::StorageFile(file_).write(data);
+}
+
+void VeskStorage::deleteFile() { runtime::services::StorageFile(file_).remove(); }
+
+std::optional<fs::path> VeskStorage::getDirectoryByStorageType(const std::string& type) {
+  auto* f = folders();
+  if (!f) return std::nullopt;
+  if (type == VeskStorageType::APPLICATIONE) return f->applicationStorage();
+  if (type == VeskStorageType::CACHE) return f->cache();
+  if (type == VeskStorageType::DOCUMENTS) return f->documents();
+  if (type == VeskStorageType::TEMP) return f->temporary();
+  return std::nullopt;
+}
+
+std::string VeskStorage::saveImageForWebview(const runtime::bitmap::BitmapData* bitmap, const std::string& name) {
+  const std::string fileName = (name.empty() ? nowMs() : PlainFileName::of(name)) + ".png";
+  const fs::path path = webContentsFolder() / fileName;
+  std::error_code ec;
+  if (fs::exists(path, ec)) {
+    runtime::core::Log::debug("キャッシュを利用します。" + path.string());
+    return fileName;
+  }
+  if (!bitmap) return "";
+  fs::create_directories(path.parent_path());
+  runtime::bitmap::PngCodec::writeFile(*bitmap, path);
+  runtime::core::Log::debug("ファイルを保存しました。" + path.string());
+  return fileName;
+}
+
+bool VeskStorage::hasImageForWebView(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(webContentsFolder() / PlainFileName::of(name), ec);
+}
+
+void VeskStorage::saveTempImagePathForGallery(const std::string& url, PathCallback callback) {
+  if (!callback) throw std::invalid_argument("パラメータ callback が無効です。");
+  if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
+    download(url, 1, std::move(callback));
+  } else {
+    callback(url);
+  }
+}
+
+void VeskStorage::saveTempImagePathForSns(const std::string& path, PathCallback callback) {
+  if (!callback) throw std::invalid_argument("パラメータ callback が無効です。");
+  std::unique_ptr<runtime::bitmap::BitmapData> image;
+  try {
+    image = runtime::bitmap::ImageCodec::readFile(path);
+  } catch (const std::exception&) {
+    image.reset();
+  }
+  if (!image) {
+    runtime::core::Log::warn("share image could not be read");
+    callback("");
+    return;
+  }
+  runtime::bitmap::BitmapData canvas(800, 450, false, 0xFFFFFFFF);
+  runtime::geom::Matrix at;
+  at.translate(0, static_cast<double>((450 - image->height()) >> 1));
+  canvas.draw(*image, at);
+  const std::string out = tempImagePath();
+  if (out.empty()) {
+    callback("");
+    return;
+  }
+  runtime::bitmap::PngCodec::writeFile(canvas, out);
+  callback(out);
+}
+
+}  // namespace vesk::net

@@ -1,0 +1,1 @@
+vesk_tests(app/bridge LIBS app service runtime)
