@@ -1,6 +1,7 @@
 #include "runtime/bitmap/BlurFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/BoxBlur.h"
@@ -11,10 +12,23 @@ namespace runtime::bitmap {
 BlurFilter::BlurFilter(double x, double y, int q) : blurX(x), blurY(y), quality(q) {}
 
 void BlurFilter::apply(const BitmapData& source, const geom::Rectangle& sourceRect, BitmapData& target) const {
+  const int passes = std::clamp(quality, 0, 15);
+  if (&source == &target && target.transparent()) {
+    // In place when the rectangle lies inside the bitmap: no copy of the pixels.
+    const int x0 = static_cast<int>(std::floor(sourceRect.x)), y0 = static_cast<int>(std::floor(sourceRect.y));
+    const int x1 = static_cast<int>(std::ceil(sourceRect.x + sourceRect.width));
+    const int y1 = static_cast<int>(std::ceil(sourceRect.y + sourceRect.height));
+    if (x0 >= 0 && y0 >= 0 && x1 <= target.width() && y1 <= target.height()) {
+      if (x1 <= x0 || y1 <= y0) return;
+      std::uint8_t* base = target.data() + static_cast<std::size_t>(y0) * target.stride() + x0 * 4;
+      BoxBlur::blur(base, x1 - x0, y1 - y0, target.stride(), 4, blurX, blurY, passes);
+      target.markDirty();
+      return;
+    }
+  }
   PixelRegion region(source, sourceRect);
   if (region.empty()) return;
-  BoxBlur::blur(region.bytes(), region.width(), region.height(), region.rowBytes(), 4, blurX, blurY,
-                std::clamp(quality, 0, 15));
+  BoxBlur::blur(region.bytes(), region.width(), region.height(), region.rowBytes(), 4, blurX, blurY, passes);
   region.writeTo(target);
 }
 

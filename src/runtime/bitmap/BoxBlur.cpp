@@ -2,108 +2,158 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace runtime::bitmap {
 
 namespace {
 
+// Weights in 16-bit fixed point: `whole` for each of the 2r + 1 pixels of the box, `edge` for
+// the one pixel just beyond it on each side (a fractional width). Sums of up to 255 * 65536
+// fit 32 bits.
 struct Box {
-  int r;    // whole pixels either side of the centre
-  float f;  // weight of the one pixel just beyond r on each side
-  float inv;
-  explicit Box(double width)
-      : r(static_cast<int>(std::floor((width - 1) / 2))),
-        f(static_cast<float>((width - (2 * std::floor((width - 1) / 2) + 1)) / 2)),
-        inv(static_cast<float>(1.0 / width)) {}
+  int r;
+  std::uint32_t whole;
+  std::uint32_t edge;
+  explicit Box(double width) {
+    r = static_cast<int>(std::floor((width - 1) / 2));
+    double f = (width - (2.0 * r + 1)) / 2;
+    whole = static_cast<std::uint32_t>(std::lround(65536.0 / width));
+    edge = static_cast<std::uint32_t>(std::lround(65536.0 * f / width));
+  }
 };
 
-inline std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::min(255.0f, v + 0.5f)); }
+inline std::uint8_t toByte(std::uint32_t v) { return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (v + 32768) >> 16)); }
 
-// One horizontal pass over every row, `channels` interleaved, with a running sum per channel.
+// Buffers kept between calls, so a blur every frame allocates nothing once they have grown.
+struct Scratch {
+  std::vector<std::uint8_t> line;
+  std::vector<std::uint8_t> ring;
+  std::vector<std::uint8_t> zero;
+  std::vector<std::uint32_t> sums;
+  std::vector<std::uint32_t> transposed;
+};
+
+Scratch& scratch() {
+  thread_local Scratch s;
+  return s;
+}
+
+template <typename T>
+T* sized(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+  return v.data();
+}
+
+// One horizontal pass over every row with a running sum per channel. The middle of a row,
+// where the whole box lies inside it, runs without edge tests.
 template <int cs>
-void horizontalFor(std::uint8_t* data, int width, int height, int rowBytes, const Box& box,
-                   std::vector<std::uint8_t>& line) {
-  const int n = width, r = box.r;
-  line.resize(static_cast<std::size_t>(n) * cs);
-  std::uint32_t sum[4];
+void horizontalFor(std::uint8_t* data, int n, int height, int rowBytes, const Box& box, Scratch& s) {
+  const int r = box.r;
+  const std::uint32_t whole = box.whole, edge = box.edge;
+  std::uint8_t* in = sized(s.line, static_cast<std::size_t>(n) * cs);
+  // i in [lo, hi): i - r - 1 >= 0 and i + r + 1 < n.
+  const int lo = std::min(n, r + 1), hi = std::max(lo, n - r - 1);
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = data + static_cast<std::size_t>(y) * rowBytes;
-    std::copy(row, row + static_cast<std::size_t>(n) * cs, line.begin());
-    const std::uint8_t* in = line.data();
+    std::memcpy(in, row, static_cast<std::size_t>(n) * cs);
+    std::uint32_t sum[cs];
     for (int c = 0; c < cs; ++c) {
       sum[c] = 0;
       for (int k = 0; k <= std::min(r, n - 1); ++k) sum[c] += in[k * cs + c];
     }
-    for (int i = 0; i < n; ++i) {
+    auto edgeStep = [&](int i) {
       const int left = i - r - 1, right = i + r + 1;
       for (int c = 0; c < cs; ++c) {
-        float v = static_cast<float>(sum[c]);
-        if (box.f > 0) {
-          if (left >= 0) v += box.f * in[left * cs + c];
-          if (right < n) v += box.f * in[right * cs + c];
-        }
-        row[i * cs + c] = toByte(v * box.inv);
-        // Slide: the pixel at i + r + 1 comes in, the one at i - r goes out.
+        std::uint32_t v = sum[c] * whole;
+        if (left >= 0) v += edge * in[left * cs + c];
+        if (right < n) v += edge * in[right * cs + c];
+        row[i * cs + c] = toByte(v);
         if (right < n) sum[c] += in[right * cs + c];
         if (i - r >= 0) sum[c] -= in[(i - r) * cs + c];
       }
+    };
+    int i = 0;
+    for (; i < lo; ++i) edgeStep(i);
+    for (; i < hi; ++i) {
+      const std::uint8_t* l = in + (i - r - 1) * cs;
+      const std::uint8_t* rt = in + (i + r + 1) * cs;
+      const std::uint8_t* o = in + (i - r) * cs;
+      std::uint8_t* out = row + i * cs;
+      for (int c = 0; c < cs; ++c) {
+        out[c] = toByte(sum[c] * whole + edge * (std::uint32_t(l[c]) + rt[c]));
+        sum[c] += std::uint32_t(rt[c]) - o[c];
+      }
     }
+    for (; i < n; ++i) edgeStep(i);
   }
 }
 
-void horizontal(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box,
-                std::vector<std::uint32_t>&, std::vector<std::uint8_t>& line) {
+void horizontal(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box, Scratch& s) {
   switch (channels) {
-    case 1: horizontalFor<1>(data, width, height, rowBytes, box, line); break;
-    case 2: horizontalFor<2>(data, width, height, rowBytes, box, line); break;
-    case 3: horizontalFor<3>(data, width, height, rowBytes, box, line); break;
-    default: horizontalFor<4>(data, width, height, rowBytes, box, line); break;
+    case 1: horizontalFor<1>(data, width, height, rowBytes, box, s); break;
+    case 2: horizontalFor<2>(data, width, height, rowBytes, box, s); break;
+    case 3: horizontalFor<3>(data, width, height, rowBytes, box, s); break;
+    default: horizontalFor<4>(data, width, height, rowBytes, box, s); break;
   }
 }
 
-// One vertical pass: whole rows at a time with a running sum per column, so memory is read
-// in order.
-void vertical(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box,
-              std::vector<std::uint32_t>& sums, std::vector<std::uint8_t>& copy) {
+// One vertical pass: whole rows at a time with a running sum per column, so memory is read in
+// order. The rows above the current one are overwritten already; their original values wait
+// in a ring of r + 2 rows.
+// Built for AVX2 as well, picked at load time where the processor has it: the column loop
+// runs on 8 lanes with a native 32-bit multiply.
+__attribute__((target_clones("avx2", "default")))
+void vertical(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box, Scratch& s) {
   const std::size_t m = static_cast<std::size_t>(width) * channels;
   const int r = box.r;
-  copy.resize(static_cast<std::size_t>(height) * m);
-  for (int y = 0; y < height; ++y)
-    std::copy(data + static_cast<std::size_t>(y) * rowBytes, data + static_cast<std::size_t>(y) * rowBytes + m,
-              copy.begin() + static_cast<std::ptrdiff_t>(y * m));
-  sums.assign(m, 0);
+  const int ringRows = r + 2;
+  std::uint8_t* ring = sized(s.ring, static_cast<std::size_t>(ringRows) * m);
+  std::uint8_t* zero = sized(s.zero, m);
+  std::memset(zero, 0, m);
+  std::uint32_t* sums = sized(s.sums, m);
+  std::memset(sums, 0, m * sizeof(std::uint32_t));
+  auto rowAt = [&](int y) { return data + static_cast<std::size_t>(y) * rowBytes; };
   for (int k = 0; k <= std::min(r, height - 1); ++k) {
-    const std::uint8_t* in = &copy[static_cast<std::size_t>(k) * m];
+    const std::uint8_t* in = rowAt(k);
     for (std::size_t i = 0; i < m; ++i) sums[i] += in[i];
   }
-  std::vector<float> acc(m);
+  const std::uint32_t whole = box.whole, edge = box.edge;
   for (int y = 0; y < height; ++y) {
-    const int up = y - r - 1, down = y + r + 1;
-    std::uint8_t* out = data + static_cast<std::size_t>(y) * rowBytes;
-    if (box.f > 0 && (up >= 0 || down < height)) {
-      for (std::size_t i = 0; i < m; ++i) acc[i] = static_cast<float>(sums[i]);
-      if (up >= 0) {
-        const std::uint8_t* u = &copy[static_cast<std::size_t>(up) * m];
-        for (std::size_t i = 0; i < m; ++i) acc[i] += box.f * u[i];
-      }
-      if (down < height) {
-        const std::uint8_t* d = &copy[static_cast<std::size_t>(down) * m];
-        for (std::size_t i = 0; i < m; ++i) acc[i] += box.f * d[i];
-      }
-      for (std::size_t i = 0; i < m; ++i) out[i] = toByte(acc[i] * box.inv);
-    } else {
-      for (std::size_t i = 0; i < m; ++i) out[i] = toByte(static_cast<float>(sums[i]) * box.inv);
-    }
-    if (down < height) {
-      const std::uint8_t* d = &copy[static_cast<std::size_t>(down) * m];
-      for (std::size_t i = 0; i < m; ++i) sums[i] += d[i];
-    }
-    if (y - r >= 0) {
-      const std::uint8_t* u = &copy[static_cast<std::size_t>(y - r) * m];
-      for (std::size_t i = 0; i < m; ++i) sums[i] -= u[i];
+    std::uint8_t* out = rowAt(y);
+    std::memcpy(ring + static_cast<std::size_t>(y % ringRows) * m, out, m);
+    const int up = y - r - 1, down = y + r + 1, leaving = y - r;
+    const std::uint8_t* u = up >= 0 ? ring + static_cast<std::size_t>(up % ringRows) * m : zero;
+    const std::uint8_t* d = down < height ? rowAt(down) : zero;
+    const std::uint8_t* o = leaving >= 0 ? ring + static_cast<std::size_t>(leaving % ringRows) * m : zero;
+    for (std::size_t i = 0; i < m; ++i) {
+      out[i] = toByte(sums[i] * whole + edge * (std::uint32_t(u[i]) + d[i]));
+      sums[i] += std::uint32_t(d[i]) - o[i];
     }
   }
+}
+
+// Pixels of 4 bytes from rows of `src` (rowBytes apart) into columns of `dst` and back: a
+// horizontal pass becomes a vertical one, which runs over whole rows at a time.
+void transposeOut(const std::uint8_t* src, int width, int height, int rowBytes, std::uint32_t* dst) {
+  constexpr int kTile = 16;
+  for (int by = 0; by < height; by += kTile)
+    for (int bx = 0; bx < width; bx += kTile)
+      for (int y = by; y < std::min(height, by + kTile); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * rowBytes);
+        for (int x = bx; x < std::min(width, bx + kTile); ++x) dst[static_cast<std::size_t>(x) * height + y] = row[x];
+      }
+}
+
+void transposeBack(const std::uint32_t* src, int width, int height, int rowBytes, std::uint8_t* dst) {
+  constexpr int kTile = 16;
+  for (int by = 0; by < height; by += kTile)
+    for (int bx = 0; bx < width; bx += kTile)
+      for (int y = by; y < std::min(height, by + kTile); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * rowBytes);
+        for (int x = bx; x < std::min(width, bx + kTile); ++x) row[x] = src[static_cast<std::size_t>(x) * height + y];
+      }
 }
 
 }  // namespace
@@ -111,12 +161,23 @@ void vertical(std::uint8_t* data, int width, int height, int rowBytes, int chann
 void BoxBlur::blur(std::uint8_t* data, int width, int height, int rowBytes, int channels, double boxX, double boxY,
                    int passes) {
   if (!data || width <= 0 || height <= 0 || passes <= 0) return;
-  std::vector<std::uint32_t> prefix;
-  std::vector<std::uint8_t> scratch;
+  Scratch& s = scratch();
   const Box bx(boxX), by(boxY);
+  if (channels == 4 && boxX > 1 && rowBytes % 4 == 0) {
+    // The two axes are separable, so all horizontal passes may run first, on the transposed
+    // pixels, and then all vertical ones.
+    std::uint32_t* t = sized(s.transposed, static_cast<std::size_t>(width) * height);
+    transposeOut(data, width, height, rowBytes, t);
+    auto* tb = reinterpret_cast<std::uint8_t*>(t);
+    for (int p = 0; p < passes; ++p) vertical(tb, height, width, height * 4, 4, bx, s);
+    transposeBack(t, width, height, rowBytes, data);
+    if (boxY > 1)
+      for (int p = 0; p < passes; ++p) vertical(data, width, height, rowBytes, 4, by, s);
+    return;
+  }
   for (int p = 0; p < passes; ++p) {
-    if (boxX > 1) horizontal(data, width, height, rowBytes, channels, bx, prefix, scratch);
-    if (boxY > 1) vertical(data, width, height, rowBytes, channels, by, prefix, scratch);
+    if (boxX > 1) horizontal(data, width, height, rowBytes, channels, bx, s);
+    if (boxY > 1) vertical(data, width, height, rowBytes, channels, by, s);
   }
 }
 

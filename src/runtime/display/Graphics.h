@@ -63,6 +63,10 @@ class Graphics {
   // Bounds of everything drawn, strokes included, in local space.
   geom::Rectangle bounds() const;
   bool hitTest(const geom::Point& local) const;
+  // Paints with context's matrix and alpha. Solid vector art that was drawn twice the same way
+  // (same transform up to whole-pixel moves, same alpha, unchanged commands) is kept as an image
+  // from then on and blitted, so a static screen does not rasterise its curves and strokes again
+  // each frame.
   void render(const RenderContext& context) const;
 
  private:
@@ -95,7 +99,19 @@ class Graphics {
     std::vector<double> alphas;
   };
 
+  // What the cached image was drawn for: the matrix without its whole-pixel translation, the
+  // alpha, the smoothing and the command version.
+  struct CacheKey {
+    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
+    bool smoothing = false;
+    std::uint64_t version = 0;
+    bool operator==(const CacheKey&) const = default;
+  };
+
   void add(Op op, std::initializer_list<double> values, int index = -1);
+  void renderDirect(cairo_t* cr, const RenderContext& context) const;
+  // Whether caching pays: solid fills only, with curves or strokes to rasterise.
+  bool worthCaching() const;
   void grow(double x, double y, double pad = 0) const;
   // Replays the path commands of [begin, end) onto cr (strokeOnly skips nothing; used for both).
   void replayPath(cairo_t* cr, std::size_t begin, std::size_t end, geom::Point& pen) const;
@@ -110,6 +126,11 @@ class Graphics {
   int currentLine_ = -1;
   geom::Point pen_;
   mutable bool boundsValid_ = true;
+  std::uint64_t version_ = 0;
+  mutable std::unique_ptr<bitmap::BitmapData> cache_;
+  mutable CacheKey cacheKey_;  // of cache_
+  mutable CacheKey lastKey_;   // of the last paint
+  mutable int cacheOffsetX_ = 0, cacheOffsetY_ = 0;  // cache origin less the whole-pixel translation
   mutable double minX_ = INFINITY, minY_ = INFINITY, maxX_ = -INFINITY, maxY_ = -INFINITY;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "runtime/compositor/Compositor.h"
 #include "runtime/display/Bitmap.h"
@@ -181,4 +183,70 @@ TEST(Compositor, RoutesInputToBothLayersInTheirUnits) {
   c.pointer({1, host::PointerInput::Phase::Began, 120, 120, true});
   EXPECT_EQ(gpu, 2);
   EXPECT_EQ(overlay, 2);
+}
+
+namespace {
+
+// A stroked, curved badge: the kind of vector art kept as an image between frames.
+void drawBadge(display::Graphics& g, std::uint32_t fill) {
+  g.clear();
+  g.lineStyle(4, 0x202020);
+  g.beginFill(fill, 0.8);
+  g.drawRoundRect(0, 0, 60, 40, 16);
+  g.drawCircle(30, 20, 10);  // even-odd: a hole
+  g.endFill();
+}
+
+// The largest channel difference between two frames of the same size.
+int frameDifference(const bitmap::BitmapData& a, const bitmap::BitmapData& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+      for (int shift : {24, 16, 8, 0}) worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+    }
+  return worst;
+}
+
+// The same shape composed once, in a fresh compositor: drawn directly, never from an image.
+std::unique_ptr<bitmap::BitmapData> composedOnce(const display::Shape& like, std::uint32_t fill) {
+  compositor::Compositor c(120, 100);
+  auto s = std::make_shared<display::Shape>();
+  drawBadge(s->graphics(), fill);
+  s->setTransformationMatrix(like.transformationMatrix());
+  s->setAlpha(like.alpha());
+  c.stage().addChild(s);
+  return c.compose().clone();
+}
+
+}  // namespace
+
+TEST(Compositor, VectorArtKeptBetweenFramesMatchesFreshDrawing) {
+  compositor::Compositor c(120, 100);
+  auto s = std::make_shared<display::Shape>();
+  drawBadge(s->graphics(), 0xFF8000);
+  s->setPosition(10.25, 20.5);
+  s->setRotation(10);
+  c.stage().addChild(s);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::uint32_t fill;
+  };
+  const Step steps[] = {
+      {"unchanged", [] {}, 0xFF8000},
+      {"moved by whole pixels", [&] { s->setPosition(s->x() + 7, s->y() + 3); }, 0xFF8000},
+      {"moved by a fraction", [&] { s->setX(s->x() + 0.5); }, 0xFF8000},
+      {"redrawn", [&] { drawBadge(s->graphics(), 0x0080FF); }, 0x0080FF},
+      {"half transparent", [&] { s->setAlpha(0.5); }, 0x0080FF},
+      {"scaled", [&] { s->setScale(1.5); }, 0x0080FF},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    for (int frame = 0; frame < 3; ++frame) {
+      const auto& f = c.compose();
+      EXPECT_LE(frameDifference(f, *composedOnce(*s, step.fill)), 2) << "frame " << frame;
+    }
+  }
 }

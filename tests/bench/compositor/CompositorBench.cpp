@@ -1,0 +1,188 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "runtime/bitmap/BlurFilter.h"
+#include "runtime/compositor/Compositor.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Button.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextureAtlas.h"
+#include "runtime/text/TextField.h"
+#include "runtime/tween/TweenEngine.h"
+
+using namespace runtime;
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+
+void checker(bitmap::BitmapData& b, int cell, std::uint32_t a, std::uint32_t c) {
+  for (int y = 0; y < b.height(); y += cell)
+    for (int x = 0; x < b.width(); x += cell)
+      b.fillRect({double(x), double(y), double(cell), double(cell)}, ((x + y) / cell) % 2 ? a : c);
+}
+
+std::shared_ptr<text::TextField> label(const std::string& s, double size, std::uint32_t rgb) {
+  auto t = std::make_shared<text::TextField>();
+  text::TextFormat f;
+  f.size = size;
+  f.color = rgb;
+  t->setDefaultTextFormat(f);
+  t->setAutoSize(text::TextField::AutoSize::Left);
+  t->setText(s);
+  return t;
+}
+
+// A screen of the app at phone size: the 3D view under everything, the 2D layer with a
+// translucent full-screen backdrop, a header, a grid of atlas icons, list rows and buttons,
+// and the classic layer with a full-screen frame overlay, a bottom panel of swatches and
+// labels, and one blurred veil.
+struct Screen {
+  Screen() : compositor(kWidth, kHeight, &engine), layer3d(kWidth, kHeight, false, 0xFF203040) {
+    checker(layer3d, 96, 0xFF304860, 0xFF506880);
+    build2d();
+    buildClassic();
+  }
+
+  void build2d() {
+    auto& s = compositor.stage2d();
+    auto backdrop = std::make_shared<display::Quad>(1080, s.stageHeight(), 0xF4F0E8);
+    backdrop->setAlpha(0.35);
+    s.addChild(backdrop);
+    s.addChild(std::make_shared<display::Quad>(1080, 160, 0xC00000));
+
+    auto atlasBitmap = std::make_shared<bitmap::BitmapData>(512, 512, true, 0);
+    checker(*atlasBitmap, 16, 0xFF40A0E0, 0x80FFFFFF);
+    display::TextureAtlas atlas(display::Texture::fromBitmapData(atlasBitmap));
+    for (int i = 0; i < 64; ++i)
+      atlas.addRegion("icon_" + std::to_string(i), {double(i % 8 * 64), double(i / 8 * 64), 64, 64});
+    auto grid = std::make_shared<display::Sprite>();
+    grid->setPosition(40, 220);
+    for (int i = 0; i < 100; ++i) {
+      auto img = std::make_shared<display::Image>(atlas.getTexture("icon_" + std::to_string(i % 64)));
+      img->setPosition(i % 10 * 100 + 18, i / 10 * 100);
+      img->setPivotX(32);
+      img->setPivotY(32);
+      if (i % 34 == 0) img->setRotation(15 + i);  // a few turned icons
+      if (i % 5 == 0) img->setAlpha(0.6);
+      icons.push_back(img);
+      grid->addChild(img);
+    }
+    s.addChild(grid);
+    for (int i = 0; i < 12; ++i) {
+      auto rule = std::make_shared<display::Quad>(1080, 3, 0xF0F0F0);
+      rule->setY(1240 + i * 40);
+      s.addChild(rule);
+    }
+    auto up = display::Texture::fromColor(480, 160, 0xFFE04040);
+    for (int i = 0; i < 2; ++i) {
+      auto b = std::make_shared<display::Button>(up);
+      b->setPosition(40 + i * 520, 1760);
+      s.addChild(b);
+    }
+    auto clip = std::make_shared<display::MovieClip>();
+    for (int i = 0; i < 3; ++i) clip->addFrame({std::make_shared<display::Quad>(80 + i * 20, 80, 0x00A000)});
+    clip->setPosition(960, 40);
+    clip->play();
+    s.addChild(clip);
+  }
+
+  void buildClassic() {
+    auto& s = compositor.stage();
+    auto overlayBitmap = std::make_shared<bitmap::BitmapData>(kWidth, kHeight, true, 0);
+    overlayBitmap->fillRect({0, 0, double(kWidth), 24}, 0xE0202020);
+    overlayBitmap->fillRect({0, double(kHeight) - 24, double(kWidth), 24}, 0xE0202020);
+    overlayBitmap->fillRect({0, 0, 24, double(kHeight)}, 0xE0202020);
+    overlayBitmap->fillRect({double(kWidth) - 24, 0, 24, double(kHeight)}, 0xE0202020);
+    s.addChild(std::make_shared<display::Bitmap>(overlayBitmap));
+
+    panel = std::make_shared<display::Sprite>();
+    panel->setY(1220);
+    auto& g = panel->graphics();
+    g.beginFill(0xFFFFFF, 0.95);
+    g.drawRoundRect(0, 0, 1080, 700, 40);
+    g.endFill();
+    for (int i = 0; i < 40; ++i) {
+      auto swatch = std::make_shared<display::Shape>();
+      swatch->graphics().lineStyle(3, 0x333333);
+      swatch->graphics().beginFill(0x102030 * (i % 8 + 1) & 0xFFFFFF);
+      swatch->graphics().drawCircle(0, 0, 40);
+      swatch->setPosition(80 + i % 10 * 104, 120 + i / 10 * 110);
+      panel->addChild(swatch);
+    }
+    for (int i = 0; i < 10; ++i) {
+      auto t = label("ラベル Label " + std::to_string(i), 32, 0x222222);
+      t->setPosition(40 + i % 5 * 210, 580 + i / 5 * 50);
+      panel->addChild(t);
+    }
+    s.addChild(panel);
+
+    veil = std::make_shared<display::Sprite>();
+    veil->setY(200);
+    veil->graphics().beginFill(0x000000, 0.4);
+    veil->graphics().drawRect(0, 0, 1080, 420);
+    for (int i = 0; i < 6; ++i) {
+      auto dot = std::make_shared<display::Shape>();
+      dot->graphics().beginFill(0xFFFFFF);
+      dot->graphics().drawEllipse(0, 0, 140, 90);
+      dot->setPosition(60 + i * 170, 160);
+      veil->addChild(dot);
+    }
+    veil->setFilters({std::make_shared<bitmap::BlurFilter>(8, 8, 2)});
+    s.addChild(veil);
+    s.addChild(label("Header title", 48, 0xFFFFFF))->setPosition(400, 50);
+  }
+
+  // What changes from frame to frame: a turning icon (the colour wheel), a sliding panel.
+  void animate(int frame) {
+    icons[5]->setRotation(frame * 3.0);
+    panel->setY(1220 + frame % 20);
+  }
+
+  tween::TweenEngine engine;
+  compositor::Compositor compositor;
+  bitmap::BitmapData layer3d;
+  std::vector<std::shared_ptr<display::Image>> icons;
+  std::shared_ptr<display::Sprite> panel;
+  std::shared_ptr<display::Sprite> veil;
+};
+
+int countObjects(const display::DisplayObject& o) {
+  int n = 1;
+  if (auto* c = dynamic_cast<const display::DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children()) n += countObjects(*child);
+  return n;
+}
+
+void BM_ComposeFrame(benchmark::State& state) {
+  Screen screen;
+  int frame = 0;
+  // Warm up: off-screen surfaces, glyph caches and pools fill on the first frames.
+  for (; frame < 5; ++frame) {
+    screen.animate(frame);
+    screen.compositor.tick(&screen.layer3d);
+  }
+  std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) {
+    screen.animate(frame++);
+    screen.compositor.tick(&screen.layer3d);
+    benchmark::DoNotOptimize(screen.compositor.frame()->data());
+  }
+  std::uint64_t allocations = bench::allocationCount() - before;
+  state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["objects"] =
+      countObjects(screen.compositor.stage2d()) + countObjects(screen.compositor.stage());
+}
+BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
