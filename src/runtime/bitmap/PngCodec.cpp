@@ -93,8 +93,14 @@ std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::siz
   if (!png) throw std::runtime_error("PNG decode: out of memory");
   png_infop info = png_create_info_struct(png);
   ReadState state{bytes, size, 0};
-  std::unique_ptr<BitmapData> bitmap;
-  std::vector<png_byte> row;
+  // Everything made after setjmp lives on the heap behind this one pointer, set before it:
+  // a libpng error jumps back over the code below, and the throw then still frees it all.
+  struct Decoded {
+    std::unique_ptr<BitmapData> bitmap;
+    std::vector<png_byte> pixels;
+    std::vector<png_bytep> rows;
+  };
+  const auto decoded = std::make_unique<Decoded>();
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     throw ImageDecodeError("PNG decode: " + error);
@@ -115,24 +121,25 @@ std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::siz
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  bitmap = std::make_unique<BitmapData>(static_cast<int>(w), static_cast<int>(h), hasAlpha, 0);
-  const int stride = bitmap->stride();
-  unsigned char* base = bitmap->data();
+  decoded->bitmap = std::make_unique<BitmapData>(static_cast<int>(w), static_cast<int>(h), hasAlpha, 0);
+  const int stride = decoded->bitmap->stride();
+  unsigned char* base = decoded->bitmap->data();
   // Read the whole image (interlaced files need every pass) into RGBA rows, then convert.
-  std::vector<png_byte> pixels(static_cast<std::size_t>(w) * h * 4);
-  std::vector<png_bytep> rows(h);
-  for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + static_cast<std::size_t>(y) * w * 4;
-  png_read_image(png, rows.data());
+  decoded->pixels.resize(static_cast<std::size_t>(w) * h * 4);
+  decoded->rows.resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) decoded->rows[y] = decoded->pixels.data() + static_cast<std::size_t>(y) * w * 4;
+  png_read_image(png, decoded->rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   for (png_uint_32 y = 0; y < h; ++y) {
     auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * stride);
-    const png_byte* src = rows[y];
+    const png_byte* src = decoded->rows[y];
     for (png_uint_32 x = 0; x < w; ++x, src += 4) {
       std::uint32_t argb = (static_cast<std::uint32_t>(src[3]) << 24) | (src[0] << 16) | (src[1] << 8) | src[2];
       dst[x] = BitmapData::premultiply(argb);
     }
   }
+  std::unique_ptr<BitmapData> bitmap = std::move(decoded->bitmap);
   bitmap->markDirty();
   return bitmap;
 }

@@ -1,7 +1,9 @@
 // Render plus read-back of the eyeglass model: one snapshot-sized frame (800 x 334) and one
-// full-window frame (540 x 960), with and without multisampling. Reports frames per second.
+// full-window frame (540 x 960), with and without multisampling; and the frame after a print
+// compose, which uploads the 1024 x 1024 print texture again. Reports frames per second.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,13 +11,14 @@
 #include "runtime/gl/library/AssetLibrary.h"
 #include "runtime/gl/loaders/Loader3D.h"
 #include "runtime/gl/scene/SkyBox.h"
+#include "runtime/gl/textures/BitmapTexture.h"
 #include "runtime/gl/view/View3D.h"
 
 namespace {
 
 using namespace runtime::gl;
 
-void renderModel(benchmark::State& state, const char* code, int width, int height) {
+void renderModel(benchmark::State& state, const char* code, int width, int height, bool redrawPrint = false) {
   library::AssetLibrary lib;
   auto loader = std::make_shared<loaders::Loader3D>(lib);
   if (!loader->load(std::string(VESK_SOURCE_DIR) + "/assets/models/" + code + ".glb")) {
@@ -30,9 +33,20 @@ void renderModel(benchmark::State& state, const char* code, int width, int heigh
   view.camera()->setPosition(glm::vec3(0, 0, -240));
   view.camera()->setFieldOfView(80);
   view.scene()->addChild(loader);
+  std::shared_ptr<runtime::bitmap::BitmapData> print;
+  if (redrawPrint) {
+    auto texture = std::dynamic_pointer_cast<textures::BitmapTexture>(lib.getAsset("print_texture"));
+    if (!texture) {
+      state.SkipWithError("no print texture");
+      return;
+    }
+    print = texture->bitmapData();
+  }
   float angle = 0.0f;
+  std::uint32_t shade = 0;
   view.render();  // uploads and compiles outside the timing
   for (auto _ : state) {
+    if (print) print->fillRect({0, 0, 8, 8}, 0xFF000000u | (++shade & 0xFF));
     angle += 0.05f;
     loader->setTransform(glm::mat4_cast(glm::angleAxis(angle, glm::vec3(0, 1, 0))));
     view.render();
@@ -44,10 +58,14 @@ void renderModel(benchmark::State& state, const char* code, int width, int heigh
 void BM_Snapshot800x334(benchmark::State& state) { renderModel(state, "KVA-21B-731", 800, 334); }
 void BM_FullWindow540x960(benchmark::State& state) { renderModel(state, "KVA-21B-731", 540, 960); }
 void BM_SunglassFullWindow540x960(benchmark::State& state) { renderModel(state, "TVA-22B-390", 540, 960); }
+void BM_FullWindowAfterPrintCompose540x960(benchmark::State& state) {
+  renderModel(state, "KVA-21B-731", 540, 960, true);
+}
 
 BENCHMARK(BM_Snapshot800x334)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullWindow540x960)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SunglassFullWindow540x960)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullWindowAfterPrintCompose540x960)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
