@@ -40,6 +40,7 @@ class StartupFixture : public ::testing::Test {
     Vesk::reset();
     Vesk::setStage(compositor_.stagePtr());
     framework::utils::EnterFrameUtil::init(compositor_.stagePtr());
+    Vesk::model();
     Vesk::setEngine2d(compositor_.stage2dPtr());
     previousSink_ = runtime::core::Log::setSink([this](auto, std::string_view line) { log_.emplace_back(line); });
   }
