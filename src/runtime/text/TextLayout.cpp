@@ -56,7 +56,9 @@ void TextLayout::update(const std::string& utf8, const TextFormat& format, bool 
   textWidth_ = shown.empty() ? 0 : lw + margins;
   textHeight_ = logical.height / double(PANGO_SCALE);
   // Pango aligns within its wrap width; without one, align within the given width here.
-  offsetX_ = format.leftMargin + logical.x / double(PANGO_SCALE);
+  // A wrapped layout already places each line within its width; the logical x only tells
+  // where the widest line starts.
+  offsetX_ = format.leftMargin + (wrapWidth > 0 ? 0.0 : logical.x / double(PANGO_SCALE));
   if (wrapWidth <= 0 && alignWidth > 0) {
     const double room = alignWidth - margins - lw;
     if (format.align == TextAlign::Center) offsetX_ += room / 2;

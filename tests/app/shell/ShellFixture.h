@@ -9,7 +9,11 @@
 
 #include "support/TempDir.h"
 #include "app/Vesk.h"
+#include "app/display/Loading.h"
+#include "app/display/SaveOrSending.h"
+#include "app/display/SharePanel.h"
 #include "app/display/VeskAlert.h"
+#include "runtime/artwork/ArtworkLibrary.h"
 #include "app/models/GlobalModel.h"
 #include "runtime/compositor/Compositor.h"
 #include "runtime/core/Log.h"
@@ -31,19 +35,29 @@ class ShellFixture : public ::testing::Test {
     hostServices_ = services_.services();
     runtime::services::HostServices::setCurrent(&hostServices_);
     runtime::tween::TweenEngine::instance().stopAll();
-    display::VeskAlert::resetInstance();
+    resetOverlays();
     Vesk::reset();
+    runtime::artwork::ArtworkLibrary::instance().setFolder(std::filesystem::path(VESK_SOURCE_DIR) / "assets/artwork");
     Vesk::setStage(compositor_.stagePtr());
     Vesk::setEngine2d(compositor_.stage2dPtr());
+    runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Debug);
     previousSink_ = runtime::core::Log::setSink([this](auto, std::string_view line) { log_.emplace_back(line); });
   }
 
   ~ShellFixture() override {
     runtime::core::Log::setSink(previousSink_);
+    runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Info);
     runtime::tween::TweenEngine::instance().stopAll();
-    display::VeskAlert::resetInstance();
+    resetOverlays();
     Vesk::reset();
     runtime::services::HostServices::setCurrent(nullptr);
+  }
+
+  static void resetOverlays() {
+    display::VeskAlert::resetInstance();
+    display::Loading::resetInstance();
+    display::SaveOrSending::resetInstance();
+    display::SharePanel::resetInstance();
   }
 
   // Runs frames (tweens and frame broadcasts) for the given seconds, then composes once.
