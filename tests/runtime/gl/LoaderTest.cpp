@@ -305,6 +305,52 @@ TEST(LoaderTest, RefusesDamagedAndHostileFilesWithAReason) {
   }
 }
 
+// Files cut anywhere or with bytes changed anywhere (the JSON chunk above all) are either read
+// or refused with a reason: nothing else escapes, and a refused file announces nothing.
+TEST(LoaderTest, CutOrAlteredFilesAreReadOrRefusedAndNothingElse) {
+  for (const char* file : {"assets/models/KVA-21B-731.glb", "assets/models/TVA-22B-390.glb"}) {
+    const auto model = GlTestScene::readFile(file);
+    std::uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, model.data() + 12, 4);
+    std::vector<std::vector<std::uint8_t>> variants;
+    for (std::size_t n = 0; n < model.size(); n += 1 + model.size() / 97) {
+      variants.emplace_back(model.begin(), model.begin() + static_cast<long>(n));
+    }
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char jsonBytes[] = "0123456789-e.\"[]{},:";
+    for (int i = 0; i < 150; ++i) {
+      auto bytes = model;
+      const int changes = 1 + static_cast<int>(next() % 6);
+      for (int c = 0; c < changes; ++c) {
+        const std::size_t at = (next() % 2) ? 20 + next() % jsonLength : next() % bytes.size();
+        switch (next() % 3) {
+          case 0: bytes[at] ^= static_cast<std::uint8_t>(1u << (next() % 8)); break;
+          case 1: bytes[at] = static_cast<std::uint8_t>(jsonBytes[next() % (sizeof jsonBytes - 1)]); break;
+          default: bytes[at] = static_cast<std::uint8_t>(next() >> 24); break;
+        }
+      }
+      variants.push_back(std::move(bytes));
+    }
+    int refused = 0;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+      Recorder rec;
+      loaders::Loader3D loader(rec.library);
+      bool ok = false;
+      ASSERT_NO_THROW(ok = loader.loadData(variants[i], "variant")) << file << " variant " << i;
+      if (!ok) {
+        ++refused;
+        EXPECT_TRUE(rec.events.empty()) << file << " variant " << i;
+        EXPECT_EQ(loader.lastError().find("variant: model file refused"), 0u) << loader.lastError();
+      } else {
+        ASSERT_FALSE(rec.events.empty());
+        EXPECT_EQ(rec.events.back().first, "resourceComplete");
+      }
+    }
+    EXPECT_GT(refused, 100) << file;
+  }
+}
+
 TEST(LoaderTest, OnlyFileAddressesAndReadableFilesAreLoaded) {
   Recorder rec;
   loaders::Loader3D loader(rec.library);
