@@ -92,17 +92,39 @@ TEST_F(CommandTest, SynchronousChainCompletesBeforeExecuteReturns) {
   EXPECT_EQ(events, (std::vector<std::string>{"event", "onComplete"}));
 }
 
+// Long runs of commands that complete inside their own execute(), in the forms the app
+// builds them: plain functions, hooks run through InsertByFunc, empty groups, and a parallel
+// list of functions.
 TEST_F(CommandTest, HundredThousandSynchronousFuncsDoNotOverflowTheStack) {
-  long count = 0;
-  auto list = std::make_shared<SerialList>();
-  CommandEntries entries;
-  for (int i = 0; i < 100000; ++i) entries.emplace_back(std::make_shared<Func>([&count] { ++count; }));
-  list->addCommand(entries);
-  bool done = false;
-  list->onComplete = [&] { done = true; };
-  list->execute();
-  EXPECT_TRUE(done);
-  EXPECT_EQ(count, 100000);
+  constexpr int kCount = 100000;
+  struct Case {
+    const char* name;
+    std::function<CommandPtr(long&)> one;
+    bool parallel;
+  };
+  const std::vector<Case> cases = {
+      {"Func", [](long& n) { return std::make_shared<Func>([&n] { ++n; }); }, false},
+      {"InsertByFunc", [](long& n) {
+         return std::make_shared<InsertByFunc>([&n]() -> CommandPtr { return std::make_shared<Func>([&n] { ++n; }); });
+       }, false},
+      {"empty groups", [](long& n) {
+         ++n;
+         return std::make_shared<ParallelList>();
+       }, false},
+      {"ParallelList", [](long& n) { return std::make_shared<Func>([&n] { ++n; }); }, true},
+  };
+  for (const auto& c : cases) {
+    long count = 0;
+    CommandEntries entries;
+    for (int i = 0; i < kCount; ++i) entries.emplace_back(c.one(count));
+    CommandPtr list = c.parallel ? CommandPtr(std::make_shared<ParallelList>(entries))
+                                 : CommandPtr(std::make_shared<SerialList>(entries));
+    bool done = false;
+    list->onComplete = [&] { done = true; };
+    list->execute();
+    EXPECT_TRUE(done) << c.name;
+    EXPECT_EQ(count, kCount) << c.name;
+  }
 }
 
 TEST_F(CommandTest, ParallelListenRegisteredBeforeTheFuncThatFiresItsEvent) {
