@@ -115,11 +115,21 @@ class BridgeFixture : public ::testing::Test {
     service::EmbeddedOrderServiceConfig config;
     config.storageDir = temp.path() / "root" / "application_storage" / "order_service";
     config.assetsDir = assets;
+    config.serverVersion = serverVersion;
     config.clock = [] {
       return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
           *service::IsoTime::parse("2026-06-01T00:00:00Z"));
     };
     service = std::make_shared<service::EmbeddedOrderService>(config);
+  }
+
+  // A new service (same storage) announcing another version; the bridge starts a new context.
+  void reopenService(const std::string& version) {
+    serverVersion = version;
+    customorder::ane::VESKCustomOrder::reset();
+    external::sdk::VeskSdk::resetShared();
+    service.reset();
+    openService();
   }
 
   std::shared_ptr<external::sdk::VeskSdk> sdk() { return external::sdk::VeskSdk::shared(); }
@@ -152,6 +162,7 @@ class BridgeFixture : public ::testing::Test {
 
   static constexpr const char* kKey = "k3Y-s3cr3t-0123456789abcdefghijklmnopqrst";
 
+  std::string serverVersion = "7";
   TempDir temp;
   std::filesystem::path assets;
   runtime::core::VirtualMainLoop loop;

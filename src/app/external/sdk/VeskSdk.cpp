@@ -102,6 +102,11 @@ VeskSdk::Images designImages(const std::filesystem::path& dir) {
           (dir / "texture.png").string()};
 }
 
+// Appends the keys of more to target, in their order.
+void merge(Json& target, const Json& more) {
+  for (auto it = more.begin(); it != more.end(); ++it) target[it.key()] = *it;
+}
+
 Json listSortedBy(Json list, const char* key, bool ascending) {
   std::stable_sort(list.begin(), list.end(), [key, ascending](const Json& a, const Json& b) {
     const double x = realAt(a, key), y = realAt(b, key);
@@ -325,7 +330,7 @@ void VeskSdk::saveDesignsForOrders(const std::string& designDirectory,
   }
   Json request = Json::object();
   request["sku"] = VeskSdkBindings::currentSku();
-  for (auto& [k, v] : WireImageNumbering::eyeglassPaths("designImage", images).items()) request[k] = v;
+  merge(request, WireImageNumbering::eyeglassPaths("designImage", images));
   request["designTag"] = "";
   orderUpload(request, std::move(callback));
 }
@@ -344,11 +349,9 @@ void VeskSdk::saveDesignsForOrdersForSunglass(const std::string& designDirectory
   }
   Json request = Json::object();
   request["sku"] = VeskSdkBindings::currentSku();
-  for (auto& [k, v] : WireImageNumbering::sunglassPaths("designImage", (dir / "preview_01.png").string(),
+  merge(request, WireImageNumbering::sunglassPaths("designImage", (dir / "preview_01.png").string(),
                                                        (dir / "preview_02.png").string(), lens,
-                                                       (dir / "texture.png").string())
-                          .items())
-    request[k] = v;
+                                                       (dir / "texture.png").string()));
   request["designTag"] = "";
   request["sunGlassFlag"] = 1;
   orderUpload(request, std::move(callback));
@@ -438,7 +441,7 @@ std::string VeskSdk::saveMyDesigns(const std::string& sku, const Images& images)
   Json myDesign = Json::object();
   myDesign["sku"] = sku;
   myDesign["designTag"] = "";
-  for (auto& [k, v] : WireImageNumbering::eyeglassPaths("myDesignImage", images).items()) myDesign[k] = v;
+  merge(myDesign, WireImageNumbering::eyeglassPaths("myDesignImage", images));
   try {
     Json result = VESKCustomOrder::saveMyDesigns(Json{{"myDesign", myDesign}});
     if (testResult(result, false) && hasCode(result, 0) && result.contains("myDesign") &&
@@ -457,8 +460,7 @@ std::string VeskSdk::saveMyDesignsForSunglass(const std::string& sku, const std:
   Json myDesign = Json::object();
   myDesign["sku"] = sku;
   myDesign["designTag"] = "";
-  for (auto& [k, v] : WireImageNumbering::sunglassPaths("myDesignImage", image1, image2, lens, texture).items())
-    myDesign[k] = v;
+  merge(myDesign, WireImageNumbering::sunglassPaths("myDesignImage", image1, image2, lens, texture));
   myDesign["sunGlassFlag"] = 1;
   try {
     Json result = VESKCustomOrder::saveMyDesigns(Json{{"myDesign", myDesign}});
@@ -477,7 +479,7 @@ void VeskSdk::updateMyDesigns(const std::string& myDesignId, const std::string& 
   myDesign["myDesignId"] = myDesignId;
   myDesign["sku"] = sku;
   myDesign["sunGlassFlag"] = VeskSdkBindings::isSunglassMode() ? 1 : 0;
-  for (auto& [k, v] : WireImageNumbering::eyeglassPaths("myDesignImage", images).items()) myDesign[k] = v;
+  merge(myDesign, WireImageNumbering::eyeglassPaths("myDesignImage", images));
   try {
     testResult(VESKCustomOrder::updateMyDesigns(Json{{"myDesign", myDesign}}), false);
   } catch (const std::exception&) {
@@ -492,8 +494,7 @@ void VeskSdk::updateMyDesignsForSunglass(const std::string& myDesignId, const st
   myDesign["myDesignId"] = myDesignId;
   myDesign["sku"] = sku;
   myDesign["sunGlassFlag"] = 1;
-  for (auto& [k, v] : WireImageNumbering::sunglassPaths("myDesignImage", image1, image2, lens, texture).items())
-    myDesign[k] = v;
+  merge(myDesign, WireImageNumbering::sunglassPaths("myDesignImage", image1, image2, lens, texture));
   try {
     testResult(VESKCustomOrder::updateMyDesigns(Json{{"myDesign", myDesign}}), false);
   } catch (const std::exception&) {
