@@ -211,6 +211,51 @@ TEST_F(Fixture, NavigationsLetThroughMoveTheLocationAndFailuresAreReported) {
   view_->loadUrl("http://127.0.0.1:9/");  // ignored after dispose
 }
 
+TEST_F(Fixture, EverySchemeAndNewWindowLinksAreAnnouncedBeforeTheyHappen) {
+  vesk::testing::TempDir dir;
+  std::ofstream(dir.path() / "target.html") << "<html><body>target</body></html>";
+  // Each step runs only after the one before was announced, so none replaces another.
+  const char* page = R"(<html><body><a id="pop" href="target.html" target="_blank">pop</a><script>
+var steps = [function () { location.href = "tuoba:" + encodeURIComponent('{"data":{"type":"x"}}'); },
+             function () { location.href = "mailto:someone@example.invalid"; },
+             function () { location.href = "vesk-unknown:thing"; },
+             function () { document.getElementById("pop").click(); }];
+function step(i) { steps[i](); }
+</script></body></html>)";
+  view_ = std::make_unique<GtkWebView>(overlay_, 540, 960, [] { return 1.0; });
+  view_->setViewport({0, 0, 540, 960});
+  view_->attach();
+  std::vector<std::string> changing, errors;
+  int next = 0;
+  const auto runStep = [&] { view_->runScript("step(" + std::to_string(next++) + "); undefined"); };
+  view_->onLocationChanging([&](LocationChanging& c) {
+    changing.push_back(c.location());
+    c.cancel();
+    if (next < 4) {
+      runStep();
+    } else {
+      done();
+    }
+  });
+  view_->onLoadError([&](const std::string& l, const std::string& m) { errors.push_back(l + ": " + m); });
+  bool started = false;
+  view_->onLoadComplete([&](const std::string&) {
+    if (started) return;
+    started = true;
+    runStep();
+  });
+  view_->loadHtml(page, (dir.path() / "index.html").string());
+  ASSERT_TRUE(runUntilDone(20)) << "announced so far: " << changing.size();
+  ASSERT_EQ(changing.size(), 4u);
+  EXPECT_EQ(changing[0].rfind("tuoba:", 0), 0u) << changing[0];
+  EXPECT_EQ(changing[1], "mailto:someone@example.invalid");
+  EXPECT_EQ(changing[2], "vesk-unknown:thing");
+  EXPECT_NE(changing[3].find("target.html"), std::string::npos) << changing[3];
+  // Cancelled navigations are no load errors, and the page stayed where it was.
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_NE(view_->location().find("index.html"), std::string::npos) << view_->location();
+}
+
 TEST_F(Fixture, CameraRollReportsAPickedImageOrACancel) {
   vesk::testing::TempDir dir;
   const auto photo = dir.path() / "photo.png";
