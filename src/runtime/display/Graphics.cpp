@@ -372,70 +372,22 @@ bool Graphics::worthCaching() const {
 
 void Graphics::render(const RenderContext& ctx) const {
   if (commands_.empty()) return;
-  constexpr double kMaxCachedPixels = 512 * 512;
-  cairo_t* cr = ctx.cr;
-  if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !worthCaching()) {
-    renderDirect(cr, ctx);
+  if (!worthCaching()) {
+    renderDirect(ctx.cr, ctx);
     return;
   }
-  const geom::Matrix& m = ctx.matrix;
-  const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-  CacheKey key{m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, ctx.alpha, ctx.forceSmoothing, version_};
-  if (!(cache_ && key == cacheKey_)) {
-    // Only what was painted the same way twice in a row is worth an image.
-    bool repeated = key == lastKey_;
-    lastKey_ = key;
-    if (!repeated) {
-      renderDirect(cr, ctx);
-      return;
-    }
-    // The device area the art reaches, with room for joins, caps and antialiasing.
-    double localPad = 0, devicePad = 2;
-    for (const auto& l : lineStyles_) {
-      if (!l.on) continue;
-      double reach = std::max(1.0, l.thickness) * std::max(1.0, l.miterLimit);
-      if (l.scaleMode == LineScaleMode::None || l.thickness == 0) devicePad = std::max(devicePad, reach + 2);
-      else localPad = std::max(localPad, reach);
-    }
-    geom::Rectangle b = bounds();
-    b = {b.x - localPad, b.y - localPad, b.width + 2 * localPad, b.height + 2 * localPad};
-    geom::Matrix fracM = m;
-    fracM.tx -= ix;
-    fracM.ty -= iy;
-    geom::Rectangle db = fracM.transformRect(b);
-    const int ox = static_cast<int>(std::floor(db.x - devicePad)), oy = static_cast<int>(std::floor(db.y - devicePad));
-    const int w = static_cast<int>(std::ceil(db.right() + devicePad)) - ox;
-    const int h = static_cast<int>(std::ceil(db.bottom() + devicePad)) - oy;
-    if (w <= 0 || h <= 0 || double(w) * h > kMaxCachedPixels) {
-      renderDirect(cr, ctx);
-      return;
-    }
-    if (!cache_ || cache_->width() != w || cache_->height() != h) {
-      cache_ = std::make_unique<bitmap::BitmapData>(w, h, true, 0);
-    } else {
-      cache_->fillRect(cache_->rect(), 0);
-    }
-    cairo_t* cc = cairo_create(cache_->surface());
-    geom::Matrix cm = fracM;
-    cm.translate(-ox, -oy);
-    cairo_matrix_t cairoM = toCairo(cm);
-    cairo_set_matrix(cc, &cairoM);
-    RenderContext inner = ctx;
-    inner.cr = cc;
-    inner.matrix = cm;
-    renderDirect(cc, inner);
-    cairo_destroy(cc);
-    cache_->markDirty();
-    cacheKey_ = key;
-    cacheOffsetX_ = ox;
-    cacheOffsetY_ = oy;
+  // Room for joins, caps and antialiasing around the bounds.
+  double localPad = 0, devicePad = 2;
+  for (const auto& l : lineStyles_) {
+    if (!l.on) continue;
+    double reach = std::max(1.0, l.thickness) * std::max(1.0, l.miterLimit);
+    if (l.scaleMode == LineScaleMode::None || l.thickness == 0) devicePad = std::max(devicePad, reach + 2);
+    else localPad = std::max(localPad, reach);
   }
-  lastKey_ = key;
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, cache_->surface(), ix + cacheOffsetX_, iy + cacheOffsetY_);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  geom::Rectangle b = bounds();
+  b = {b.x - localPad, b.y - localPad, b.width + 2 * localPad, b.height + 2 * localPad};
+  cache_.paint(ctx, b, devicePad, version_, 0,
+               [this](cairo_t* cr, const RenderContext& c) { renderDirect(cr, c); });
 }
 
 void Graphics::renderDirect(cairo_t* cr, const RenderContext& ctx) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/display/RenderCache.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
@@ -99,15 +100,6 @@ class Graphics {
     std::vector<double> alphas;
   };
 
-  // What the cached image was drawn for: the matrix without its whole-pixel translation, the
-  // alpha, the smoothing and the command version.
-  struct CacheKey {
-    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
-    bool smoothing = false;
-    std::uint64_t version = 0;
-    bool operator==(const CacheKey&) const = default;
-  };
-
   void add(Op op, std::initializer_list<double> values, int index = -1);
   void renderDirect(cairo_t* cr, const RenderContext& context) const;
   // Whether caching pays: solid fills only, with curves or strokes to rasterise.
@@ -127,10 +119,7 @@ class Graphics {
   geom::Point pen_;
   mutable bool boundsValid_ = true;
   std::uint64_t version_ = 0;
-  mutable std::unique_ptr<bitmap::BitmapData> cache_;
-  mutable CacheKey cacheKey_;  // of cache_
-  mutable CacheKey lastKey_;   // of the last paint
-  mutable int cacheOffsetX_ = 0, cacheOffsetY_ = 0;  // cache origin less the whole-pixel translation
+  mutable RenderCache cache_;
   mutable double minX_ = INFINITY, minY_ = INFINITY, maxX_ = -INFINITY, maxY_ = -INFINITY;
 };
 

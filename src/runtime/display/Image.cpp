@@ -14,6 +14,7 @@ Image::Image(std::shared_ptr<Texture> texture)
 void Image::setTexture(std::shared_ptr<Texture> texture, bool readjust) {
   if (!texture) throw std::invalid_argument("Image::setTexture: texture is null");
   texture_ = std::move(texture);
+  ++imageVersion_;
   if (readjust) readjustSize();
 }
 
@@ -22,7 +23,16 @@ void Image::readjustSize() { resetVertices(texture_->width(), texture_->height()
 void Image::render(RenderContext& ctx) const {
   const auto& bmp = texture_->bitmapData();
   if (!bmp || bmp->disposed()) return;
-  cairo_t* cr = ctx.cr;
+  if (ctx.matrix.b == 0 && ctx.matrix.c == 0 && isRectangular()) {
+    renderDirect(ctx.cr, ctx);
+    return;
+  }
+  cache_.paint(ctx, localBoundsSelf(), 2, bmp->version(), (geometryVersion() << 32) ^ imageVersion_,
+               [this](cairo_t* cr, const RenderContext& c) { renderDirect(cr, c); });
+}
+
+void Image::renderDirect(cairo_t* cr, const RenderContext& ctx) const {
+  const auto& bmp = texture_->bitmapData();
   const geom::Rectangle& region = texture_->region();
   double fx = texture_->frame() ? -texture_->frame()->x : 0, fy = texture_->frame() ? -texture_->frame()->y : 0;
   double tw = texture_->width(), th = texture_->height();

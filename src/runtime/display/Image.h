@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/display/Quad.h"
+#include "runtime/display/RenderCache.h"
 #include "runtime/display/Texture.h"
 
 namespace runtime::display {
@@ -18,13 +19,21 @@ class Image : public Quad {
   void setTexture(std::shared_ptr<Texture> texture, bool readjust = true);
   void readjustSize();
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool s) { smoothing_ = s; }
+  void setSmoothing(bool s) {
+    smoothing_ = s;
+    ++imageVersion_;
+  }
 
   void render(RenderContext& context) const override;
 
  private:
+  void renderDirect(cairo_t* cr, const RenderContext& context) const;
+
   std::shared_ptr<Texture> texture_;
   bool smoothing_ = true;
+  std::uint64_t imageVersion_ = 0;
+  // Turned or distorted images are slow to sample, so they are kept as an image while they stay.
+  mutable RenderCache cache_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -10,7 +10,10 @@ namespace runtime::display {
 
 Quad::Quad(double width, double height, std::uint32_t rgb) : color_(rgb & 0xFFFFFF) { resetVertices(width, height); }
 
-void Quad::resetVertices(double w, double h) { vertices_ = {geom::Point{0, 0}, {w, 0}, {0, h}, {w, h}}; }
+void Quad::resetVertices(double w, double h) {
+  vertices_ = {geom::Point{0, 0}, {w, 0}, {0, h}, {w, h}};
+  ++geometryVersion_;
+}
 
 geom::Point Quad::vertexPosition(int i) const {
   if (i < 0 || i > 3) throw std::out_of_range("Quad::vertexPosition: vertex index " + std::to_string(i) + " out of 0..3");
@@ -20,6 +23,7 @@ geom::Point Quad::vertexPosition(int i) const {
 void Quad::setVertexPosition(int i, double x, double y) {
   if (i < 0 || i > 3) throw std::out_of_range("Quad::setVertexPosition: vertex index " + std::to_string(i) + " out of 0..3");
   vertices_[i] = {x, y};
+  ++geometryVersion_;
 }
 
 bool Quad::isRectangular() const {

@@ -29,10 +29,13 @@ class Quad : public DisplayObject {
 
  protected:
   void quadPath(cairo_t* cr) const;
+  // Grows whenever a vertex moves.
+  std::uint64_t geometryVersion() const { return geometryVersion_; }
 
  private:
   std::uint32_t color_;
   std::array<geom::Point, 4> vertices_;
+  std::uint64_t geometryVersion_ = 0;
 };
 
 using QuadPtr = std::shared_ptr<Quad>;

@@ -159,6 +159,7 @@ void TextField::setHeight(double h) {
 }
 
 void TextField::relayout() {
+  ++layoutVersion_;
   const double inner = boxWidth_ - 2 * kGutter;
   const double wrap = wordWrap_ ? inner : 0;
   layout_.update(text_, format_, embedFonts_, multiline_, wrap, autoSize_ == AutoSize::None ? inner : 0);
@@ -254,7 +255,14 @@ geom::Rectangle TextField::localBoundsSelf() const { return {0, 0, boxWidth_, bo
 bool TextField::hitTestSelf(const geom::Point& p) const { return localBoundsSelf().containsPoint(p); }
 
 void TextField::render(display::RenderContext& ctx) const {
-  cairo_t* cr = ctx.cr;
+  // Glyphs are kept as an image while the field stays as it is; the box and its border bound it.
+  const std::uint64_t frame = (std::uint64_t(backgroundColor_) << 32) | (std::uint64_t(borderColor_) << 2) |
+                              (std::uint64_t(background_) << 1) | std::uint64_t(border_);
+  cache_.paint(ctx, localBoundsSelf(), 2, layoutVersion_, frame,
+               [this](cairo_t* cr, const display::RenderContext& c) { renderDirect(cr, c); });
+}
+
+void TextField::renderDirect(cairo_t* cr, const display::RenderContext& ctx) const {
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);

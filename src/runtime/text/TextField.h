@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/RenderCache.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextLayout.h"
@@ -99,6 +100,7 @@ class TextField : public display::DisplayObject {
 
  private:
   void relayout();
+  void renderDirect(cairo_t* cr, const display::RenderContext& context) const;
   void setChars(std::u32string chars);
   void userChanged();
   void onAddedToStage();
@@ -135,6 +137,8 @@ class TextField : public display::DisplayObject {
   events::Listener onAdded_;
   events::Listener onRemoved_;
   std::weak_ptr<events::EventDispatcher> listeningStage_;
+  std::uint64_t layoutVersion_ = 0;
+  mutable display::RenderCache cache_;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

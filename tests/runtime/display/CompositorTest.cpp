@@ -203,50 +203,94 @@ int frameDifference(const bitmap::BitmapData& a, const bitmap::BitmapData& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
-      for (int shift : {24, 16, 8, 0}) worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+      for (int shift : {24, 16, 8, 0})
+        worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
     }
   return worst;
 }
 
-// The same shape composed once, in a fresh compositor: drawn directly, never from an image.
-std::unique_ptr<bitmap::BitmapData> composedOnce(const display::Shape& like, std::uint32_t fill) {
+// Objects whose paint is kept as an image while it repeats: vector art, and a turned image
+// whose bitmap the test repaints.
+struct Subject {
+  virtual ~Subject() = default;
+  // Allowed difference per channel: sampling a turned bitmap takes other code paths of the
+  // rasteriser at the edges of the frame and of the image.
+  virtual int tolerance() const { return 2; }
+  virtual std::shared_ptr<display::DisplayObject> make(std::uint32_t colour) const = 0;
+  virtual void recolour(display::DisplayObject& o, std::uint32_t colour) const = 0;
+};
+
+struct BadgeSubject : Subject {
+  std::shared_ptr<display::DisplayObject> make(std::uint32_t colour) const override {
+    auto s = std::make_shared<display::Shape>();
+    drawBadge(s->graphics(), colour);
+    return s;
+  }
+  void recolour(display::DisplayObject& o, std::uint32_t colour) const override {
+    drawBadge(static_cast<display::Shape&>(o).graphics(), colour);
+  }
+};
+
+struct TurnedImageSubject : Subject {
+  int tolerance() const override { return 8; }
+  std::shared_ptr<display::DisplayObject> make(std::uint32_t colour) const override {
+    auto bmp = std::make_shared<bitmap::BitmapData>(50, 30, true, 0);
+    auto img = std::make_shared<display::Image>(display::Texture::fromBitmapData(bmp));
+    recolour(*img, colour);
+    img->setPivotX(25);
+    return img;
+  }
+  void recolour(display::DisplayObject& o, std::uint32_t colour) const override {
+    auto& bmp = *static_cast<display::Image&>(o).texture()->bitmapData();
+    bmp.fillRect(bmp.rect(), 0xFF000000u | colour);
+    bmp.fillRect({10, 5, 20, 10}, 0x80FFFFFFu);
+  }
+};
+
+// The same object composed once, in a fresh compositor: drawn directly, never from an image.
+std::unique_ptr<bitmap::BitmapData> composedOnce(const Subject& kind, const display::DisplayObject& like,
+                                                 std::uint32_t colour) {
   compositor::Compositor c(120, 100);
-  auto s = std::make_shared<display::Shape>();
-  drawBadge(s->graphics(), fill);
-  s->setTransformationMatrix(like.transformationMatrix());
-  s->setAlpha(like.alpha());
-  c.stage().addChild(s);
+  auto o = kind.make(colour);
+  o->setPivotX(like.pivotX());
+  o->setTransformationMatrix(like.transformationMatrix());
+  o->setAlpha(like.alpha());
+  c.stage().addChild(o);
   return c.compose().clone();
 }
 
 }  // namespace
 
-TEST(Compositor, VectorArtKeptBetweenFramesMatchesFreshDrawing) {
-  compositor::Compositor c(120, 100);
-  auto s = std::make_shared<display::Shape>();
-  drawBadge(s->graphics(), 0xFF8000);
-  s->setPosition(10.25, 20.5);
-  s->setRotation(10);
-  c.stage().addChild(s);
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    std::uint32_t fill;
-  };
-  const Step steps[] = {
-      {"unchanged", [] {}, 0xFF8000},
-      {"moved by whole pixels", [&] { s->setPosition(s->x() + 7, s->y() + 3); }, 0xFF8000},
-      {"moved by a fraction", [&] { s->setX(s->x() + 0.5); }, 0xFF8000},
-      {"redrawn", [&] { drawBadge(s->graphics(), 0x0080FF); }, 0x0080FF},
-      {"half transparent", [&] { s->setAlpha(0.5); }, 0x0080FF},
-      {"scaled", [&] { s->setScale(1.5); }, 0x0080FF},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.change();
-    for (int frame = 0; frame < 3; ++frame) {
-      const auto& f = c.compose();
-      EXPECT_LE(frameDifference(f, *composedOnce(*s, step.fill)), 2) << "frame " << frame;
+TEST(Compositor, ArtKeptBetweenFramesMatchesFreshDrawing) {
+  const BadgeSubject badge;
+  const TurnedImageSubject image;
+  for (const Subject* kind : {static_cast<const Subject*>(&badge), static_cast<const Subject*>(&image)}) {
+    SCOPED_TRACE(kind == &badge ? "badge" : "turned image");
+    compositor::Compositor c(120, 100);
+    std::uint32_t colour = 0xFF8000;
+    auto o = kind->make(colour);
+    o->setPosition(30.25, 20.5);
+    o->setRotation(10);
+    c.stage().addChild(o);
+    struct Step {
+      const char* what;
+      std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"unchanged", [] {}},
+        {"moved by whole pixels", [&] { o->setPosition(o->x() + 7, o->y() + 3); }},
+        {"moved by a fraction", [&] { o->setX(o->x() + 0.5); }},
+        {"redrawn", [&] { kind->recolour(*o, colour = 0x0080FF); }},
+        {"half transparent", [&] { o->setAlpha(0.5); }},
+        {"scaled", [&] { o->setScale(1.5); }},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.change();
+      for (int frame = 0; frame < 3; ++frame) {
+        const auto& f = c.compose();
+        EXPECT_LE(frameDifference(f, *composedOnce(*kind, *o, colour)), kind->tolerance()) << "frame " << frame;
+      }
     }
   }
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
+#include <vector>
+#include <string>
+#include <memory>
+#include <functional>
 
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/Stage.h"
@@ -142,6 +147,56 @@ TEST(TextField, DrawsIntoABitmapWithItsColour) {
   bitmap::BitmapData b2(300, 60, true, 0);
   b2.draw(*t);
   EXPECT_GT(inkColumns(b2).second - inkColumns(b2).first, cols.second - cols.first + 30);
+}
+
+TEST(TextField, RepeatedDrawsFollowEveryChange) {
+  // Drawn the same way again, a field paints from its kept image; every change must show.
+  struct State {
+    std::string text = "Hello";
+    TextFormat format;
+    bool background = false;
+    double x = 3.5;
+  } state;
+  state.format.size = 24;
+  auto build = [](const State& st) {
+    auto t = field(st.text, st.format);
+    t->setBackground(st.background);
+    t->setBackgroundColor(0xFFFF00);
+    t->setX(st.x);
+    return t;
+  };
+  auto drawn = [](const TextField& t) {
+    auto b = std::make_unique<bitmap::BitmapData>(200, 50, true, 0);
+    bitmap::DrawOptions o;
+    o.matrix.translate(t.x(), 0);
+    b->draw(t, o);
+    return b;
+  };
+  auto same = [](const bitmap::BitmapData& a, const bitmap::BitmapData& b) {
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        for (int shift : {24, 16, 8, 0})
+          if (std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)) > 2)
+            return false;
+    return true;
+  };
+  auto t = build(state);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"none", [] {}},
+      {"text", [&] { t->setText(state.text = "World!"); }},
+      {"colour", [&] {
+         state.format.color = 0xFF0000;
+         t->setTextFormat(state.format);
+       }},
+      {"background", [&] { t->setBackground(state.background = true); }},
+      {"moved by whole pixels", [&] { t->setX(state.x += 20); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    const auto fresh = drawn(*build(state));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(same(*drawn(*t), *fresh)) << "draw " << i;
+  }
 }
 
 TEST(TextField, AutoSizeKeepsTheChosenEdge) {

@@ -1,0 +1,70 @@
+#include "runtime/display/RenderCache.h"
+
+#include <cmath>
+
+namespace runtime::display {
+
+RenderCache::Mode RenderCache::begin(const RenderContext& ctx, const geom::Rectangle& localBounds, double devicePad,
+                                     std::uint64_t version1, std::uint64_t version2) {
+  if (cairo_get_operator(ctx.cr) != CAIRO_OPERATOR_OVER || localBounds.isEmpty()) return Mode::Direct;
+  const geom::Matrix& m = ctx.matrix;
+  const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+  Key key{m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, ctx.alpha, ctx.forceSmoothing, version1, version2};
+  if (image_ && key == imageKey_) {
+    lastKey_ = key;
+    return Mode::Blit;
+  }
+  // Only what was painted the same way twice in a row is worth an image.
+  const bool repeated = key == lastKey_;
+  lastKey_ = key;
+  if (!repeated) return Mode::Direct;
+  geom::Matrix frac = m;
+  frac.tx -= ix;
+  frac.ty -= iy;
+  const geom::Rectangle db = frac.transformRect(localBounds);
+  const int ox = static_cast<int>(std::floor(db.x - devicePad)), oy = static_cast<int>(std::floor(db.y - devicePad));
+  const int w = static_cast<int>(std::ceil(db.right() + devicePad)) - ox;
+  const int h = static_cast<int>(std::ceil(db.bottom() + devicePad)) - oy;
+  if (w <= 0 || h <= 0 || double(w) * h > kMaxPixels) {
+    image_.reset();
+    return Mode::Direct;
+  }
+  if (!image_ || image_->width() != w || image_->height() != h) {
+    image_ = std::make_unique<bitmap::BitmapData>(w, h, true, 0);
+  } else {
+    image_->fillRect(image_->rect(), 0);
+  }
+  imageKey_ = key;
+  offsetX_ = ox;
+  offsetY_ = oy;
+  imageMatrix_ = frac;
+  imageMatrix_.translate(-ox, -oy);
+  return Mode::Redraw;
+}
+
+RenderContext RenderCache::imageContext(const RenderContext& ctx) {
+  RenderContext inner = ctx;
+  inner.cr = cairo_create(image_->surface());
+  inner.matrix = imageMatrix_;
+  cairo_matrix_t cm = toCairo(imageMatrix_);
+  cairo_set_matrix(inner.cr, &cm);
+  return inner;
+}
+
+void RenderCache::finishImage(RenderContext& inner) {
+  cairo_destroy(inner.cr);
+  inner.cr = nullptr;
+  image_->markDirty();
+}
+
+void RenderCache::blit(const RenderContext& ctx) {
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, image_->surface(), std::floor(ctx.matrix.tx) + offsetX_,
+                           std::floor(ctx.matrix.ty) + offsetY_);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace runtime::display
