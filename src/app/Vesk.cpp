@@ -5,30 +5,25 @@
 #include <optional>
 
 #include "app/VeskSettings.h"
+#include "app/VeskStr.h"
 #include "app/core/AppBindings.h"
 #include "app/core/display/UserInterfaceContainer.h"
+#include "app/external/sdk/VeskSdk.h"
+#include "app/external/sdk/VeskSdkBindings.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/framework/utils/Error.h"
 #include "app/models/GlobalModel.h"
+#include "app/scenes/VeskSceneManger.h"
+#include "app/view3d/View3dDocument.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/HostServices.h"
 #include "runtime/sql/SqlConnection.h"
 #include "runtime/text/TextField.h"
 
-#if __has_include("app/scenes/VeskSceneManger.h")
-#include "app/scenes/VeskSceneManger.h"
-#define VESK_HAS_SCENE_REGISTRY 1
-#endif
 #if __has_include("app/core/display/CustomContainer.h")
 #include "app/core/display/CustomContainer.h"
 #define VESK_HAS_CUSTOM_CONTAINER 1
-#endif
-#if __has_include("app/view3d/View3dDocument.h")
-#include "app/view3d/View3dDocument.h"
-#endif
-#if __has_include("app/external/sdk/VeskSdk.h")
-#include "app/external/sdk/VeskSdk.h"
 #endif
 
 namespace vesk {
@@ -38,8 +33,6 @@ namespace {
 struct Globals {
   std::shared_ptr<models::GlobalModel> model;
   std::shared_ptr<framework::scenes::SceneManager> manager;
-  std::function<std::shared_ptr<external::sdk::VeskSdk>()> sdkFactory;
-  std::shared_ptr<external::sdk::VeskSdk> sdk;
   std::shared_ptr<runtime::sql::SqlConnection> sqlConnection;
   std::shared_ptr<core::display::CustomContainer> customContainer;
   std::shared_ptr<core::display::UserInterfaceContainer> customUserInterfaceContainer;
@@ -70,6 +63,28 @@ std::string deviceOs() {
 std::string lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// The framework and the order-service facade show their alerts through the global model.
+void bindAlerts() {
+  using external::sdk::VeskSdkBindings;
+  // The framework's flows go on when their alert is refused, so onClose runs at once then.
+  core::AppBindings::setAlertFunction(
+      [](const std::string& titleId, const std::string& messageId, std::function<void()> onClose) {
+        if (Vesk::model().alert(VeskStr::getStringById(titleId), VeskStr::getStringById(messageId), onClose)) return;
+        if (onClose) onClose();
+      });
+  VeskSdkBindings::setAlert([](const std::string& title, const std::string& message, std::function<void()> onClose) {
+    return Vesk::model().alert(title, message, std::move(onClose));
+  });
+  VeskSdkBindings::setYesNoAlert([](const std::string& title, const std::string& message,
+                                    const std::string& positiveLabel, const std::string& negativeLabel,
+                                    std::function<void()> onPositive, std::function<void()> onNegative) {
+    return Vesk::model().yesNoAlert(title, message, positiveLabel, negativeLabel, std::move(onPositive),
+                                    std::move(onNegative));
+  });
+  VeskSdkBindings::setProjectDirProvider([] { return Vesk::projectDir(); });
+  VeskSdkBindings::setIsIosProvider([] { return Vesk::IS_IOS(); });
 }
 
 }  // namespace
@@ -113,6 +128,7 @@ void Vesk::setModel(std::shared_ptr<models::GlobalModel> model) {
     core::AppBindings::setTitleFunction([weak](const std::string& title) {
       if (auto m = weak.lock()) m->setTitle(title);
     });
+    bindAlerts();
   } else {
     core::AppBindings::setTitleFunction(nullptr);
   }
@@ -121,11 +137,7 @@ void Vesk::setModel(std::shared_ptr<models::GlobalModel> model) {
 std::shared_ptr<framework::scenes::SceneManager> Vesk::manager() {
   auto& g = globals();
   if (!g.manager) {
-#ifdef VESK_HAS_SCENE_REGISTRY
     setManager(std::make_shared<scenes::VeskSceneManger>());
-#else
-    setManager(std::make_shared<framework::scenes::SceneManager>());
-#endif
   }
   return g.manager;
 }
@@ -135,15 +147,7 @@ void Vesk::setManager(std::shared_ptr<framework::scenes::SceneManager> manager) 
   core::AppBindings::setManager(globals().manager);
 }
 
-std::shared_ptr<external::sdk::VeskSdk> Vesk::sdk() {
-  auto& g = globals();
-  if (!g.sdk && g.sdkFactory) g.sdk = g.sdkFactory();
-  return g.sdk;
-}
-
-void Vesk::setSdkFactory(std::function<std::shared_ptr<external::sdk::VeskSdk>()> factory) {
-  globals().sdkFactory = std::move(factory);
-}
+std::shared_ptr<external::sdk::VeskSdk> Vesk::sdk() { return external::sdk::VeskSdk::shared(); }
 
 std::shared_ptr<runtime::sql::SqlConnection> Vesk::sqlConnection() {
   auto& g = globals();
@@ -184,7 +188,10 @@ std::shared_ptr<core::display::UserInterfaceContainer> Vesk::customUserInterface
 }
 
 std::shared_ptr<runtime::display::Stage> Vesk::stage() { return globals().stage; }
-void Vesk::setStage(std::shared_ptr<runtime::display::Stage> stage) { globals().stage = std::move(stage); }
+void Vesk::setStage(std::shared_ptr<runtime::display::Stage> stage) {
+  globals().stage = std::move(stage);
+  if (globals().stage) bindAlerts();
+}
 
 std::shared_ptr<runtime::display::Stage> Vesk::engine2d() { return globals().engine2d; }
 
@@ -272,10 +279,10 @@ void Vesk::setBoldDeviceText(runtime::text::TextField& textField) {
 void Vesk::reset() {
   setModel(nullptr);
   setManager(nullptr);
-  auto& g = globals();
-  auto factory = std::move(g.sdkFactory);
-  g = Globals{};
-  g.sdkFactory = std::move(factory);
+  core::AppBindings::setAlertFunction(nullptr);
+  external::sdk::VeskSdkBindings::setAlert(nullptr);
+  external::sdk::VeskSdkBindings::setYesNoAlert(nullptr);
+  globals() = Globals{};
   core::AppBindings::setStageWidth(1080);
   core::AppBindings::setContentScale(1);
   core::AppBindings::setCustomContainer({});

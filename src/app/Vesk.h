@@ -73,9 +73,8 @@ class Vesk {
   static models::GlobalModel& model();
   static std::shared_ptr<models::GlobalModel> modelPtr();
   static std::shared_ptr<framework::scenes::SceneManager> manager();
-  // Made by the factory that the order-service bridge installs; null without one.
+  // The order-service facade; making it initialises the service.
   static std::shared_ptr<external::sdk::VeskSdk> sdk();
-  static void setSdkFactory(std::function<std::shared_ptr<external::sdk::VeskSdk>()> factory);
   static std::shared_ptr<runtime::sql::SqlConnection> sqlConnection();
   // "mypage.db" in projectDir().
   static std::filesystem::path sqlFile();
@@ -111,7 +110,8 @@ class Vesk {
   static void setDeviceText(runtime::text::TextField& textField);
   static void setBoldDeviceText(runtime::text::TextField& textField);
 
-  // Setters for tests and start-up wiring.
+  // Setters for tests and start-up wiring. Setting the stage or the model also binds the
+  // framework's and the order-service facade's alerts to the global model.
   static void setModel(std::shared_ptr<models::GlobalModel> model);
   static void setManager(std::shared_ptr<framework::scenes::SceneManager> manager);
   static void setSqlConnection(std::shared_ptr<runtime::sql::SqlConnection> connection);

@@ -127,22 +127,24 @@ bool GlobalModel::refuseSecondAlert(const std::string& title) {
   return true;
 }
 
-void GlobalModel::alert(const std::string& title, const std::string& message, Callback callback,
+bool GlobalModel::alert(const std::string& title, const std::string& message, Callback callback,
                         const std::string& label) {
   runtime::core::Log::info("alert: " + title + " / " + message);
-  if (refuseSecondAlert(title)) return;
+  if (refuseSecondAlert(title)) return false;
   display::VeskAlert::getInstance()->showAlert(title, message, label.empty() ? VeskStr::getStringById("078") : label,
                                                std::move(callback));
+  return true;
 }
 
-void GlobalModel::yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel,
+bool GlobalModel::yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel,
                              const std::string& negativeLabel, Callback positiveCallback, Callback negativeCallback) {
   runtime::core::Log::info("alert: " + title + " / " + message);
-  if (refuseSecondAlert(title)) return;
+  if (refuseSecondAlert(title)) return false;
   display::VeskAlert::getInstance()->showYesNoAlert(
       title, message, positiveLabel.empty() ? VeskStr::getStringById("012") : positiveLabel,
       negativeLabel.empty() ? VeskStr::getStringById("013") : negativeLabel, std::move(positiveCallback),
       std::move(negativeCallback));
+  return true;
 }
 
 void GlobalModel::clearEditDataAll() {

@@ -103,10 +103,11 @@ class GlobalModel : public core::models::VeskModel {
 
   // One-button alert; an empty label is string 078. Refused (with a log line naming the
   // title, the callback never runs) while an alert shows. The callback runs after it closed.
-  void alert(const std::string& title, const std::string& message, Callback callback = nullptr,
+  // Returns whether the alert was shown.
+  bool alert(const std::string& title, const std::string& message, Callback callback = nullptr,
              const std::string& label = "");
   // Two-button alert; empty labels are strings 012 and 013. Refused like alert().
-  void yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel = "",
+  bool yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel = "",
                   const std::string& negativeLabel = "", Callback positiveCallback = nullptr,
                   Callback negativeCallback = nullptr);
 

@@ -5,6 +5,10 @@
 #include "app/events/VeskEvent.h"
 #include "app/framework/models/Model.h"
 #include "app/models/common/ViewDeckModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/core/AppBindings.h"
+#include "app/external/sdk/VeskSdkBindings.h"
+#include "runtime/bitmap/BitmapData.h"
 
 using vesk::Vesk;
 using vesk::models::GlobalModel;
@@ -89,4 +93,41 @@ TEST_F(GlobalModelTest, ModalStateStaysWhileAnyOverlayShows) {
 
 TEST_F(GlobalModelTest, ClearEditDataAllOnAFreshDesignClearsWithoutPrints) {
   EXPECT_NO_THROW(Vesk::model().clearEditDataAll());
+}
+
+TEST_F(GlobalModelTest, ClearEditDataAllEmptiesTheCommittedPrints) {
+  auto custom = Vesk::model().custom();
+  ASSERT_TRUE(custom);
+  custom->fixOuterLeftBitmapData = std::make_shared<runtime::bitmap::BitmapData>(1573, 312, true, 0xFF123456);
+  custom->fixSunglassBitmapData = std::make_shared<runtime::bitmap::BitmapData>(1558, 504, true, 0x80FFFFFF);
+  auto outer = custom->fixOuterLeftBitmapData;
+  auto lens = custom->fixSunglassBitmapData;
+  Vesk::model().clearEditDataAll();
+  for (const auto& print : {outer, lens}) {
+    EXPECT_EQ(print->getPixel32(0, 0), 0u);
+    EXPECT_EQ(print->getPixel32(print->width() - 1, print->height() - 1), 0u);
+  }
+  EXPECT_EQ(custom->customData(), nullptr);
+}
+
+TEST_F(GlobalModelTest, TheFrameworkAndTheServiceFacadeReachTheSameOneAtATimeAlert) {
+  int closed = 0;
+  vesk::core::AppBindings::showAlert("125", "126", [&] { ++closed; });
+  auto alert = vesk::display::VeskAlert::getInstance();
+  EXPECT_EQ(alert->titleField()->text(), "エラー");
+  EXPECT_EQ(alert->messageField()->text(), "電波の良いところで再度お試しください。");
+  EXPECT_EQ(closed, 0);
+  // A framework flow whose alert is refused goes on at once; the facade is told it was not shown.
+  vesk::core::AppBindings::showAlert("059", "060", [&] { closed += 10; });
+  EXPECT_EQ(closed, 10);
+  bool ran = false;
+  EXPECT_FALSE(vesk::external::sdk::VeskSdkBindings::alert("t", "m", [&] { ran = true; }));
+  EXPECT_FALSE(vesk::external::sdk::VeskSdkBindings::yesNoAlert("t", "m", "", "", [&] { ran = true; }, nullptr));
+  run(0.4);
+  auto b = alert->singleArea()->getBounds(nullptr);
+  tap(b.x + b.width / 2, b.y + b.height / 2);
+  run(0.6);
+  EXPECT_EQ(closed, 11);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(vesk::external::sdk::VeskSdkBindings::alert("t", "m", nullptr));
 }

@@ -169,6 +169,11 @@ TEST_F(OverlaysTest, SharePanelGoesToTheChosenSceneAfterClosing) {
     SCOPED_TRACE(which);
     auto manager = shareScenes();
     Vesk::setManager(manager);
+    std::string pathWhenModalCleared = "(not cleared)";
+    auto watch = vesk::framework::models::makeHandler([&] {
+      if (!Vesk::model().isModalShowing()) pathWhenModalCleared = manager->path();
+    });
+    Vesk::model().add(VeskEvent::UPDATE_TOUCH_ENABLED, watch);
     SharePanel::show();
     run(0.8);
     auto icon = SharePanel::getInstance()->artwork()->child(which);
@@ -190,7 +195,9 @@ TEST_F(OverlaysTest, SharePanelGoesToTheChosenSceneAfterClosing) {
     run(0.2);
     EXPECT_EQ(manager->path(), std::string("share/") + (which + 1));
     EXPECT_FALSE(Vesk::model().isModalShowing());
+    EXPECT_EQ(pathWhenModalCleared, manager->path());
     EXPECT_FALSE(SharePanel::getInstance()->stage());
+    Vesk::model().remove(VeskEvent::UPDATE_TOUCH_ENABLED, watch);
     run(1.0);
   }
 }
