@@ -8,6 +8,7 @@
 #include "app/models/custom/view3d/EmbeddedModelAsset.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/MainLoop.h"
 #include "runtime/core/VirtualMainLoop.h"
 #include "runtime/tween/TweenEngine.h"

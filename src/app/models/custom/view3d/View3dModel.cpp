@@ -798,9 +798,9 @@ void View3dModel::show() {
     if (contains(sc.departurePath, "filter") || contains(sc.departurePath, "shake")) {
       motion = Tweens::serial(
           {at([=, this] {
+             // Not applied here: the tweens below start from the full turn and apply it.
              setCamera(0, 0, 800);
              rotationY = -1200;
-             updateRotate();
            }),
            Tweens::parallel({view({{"y", places.partIndex}}, 2, Easing::cubicOut),
                              camera({{"x", 0}, {"y", 0}, {"z", -400}}, 2, Easing::cubicOut),
