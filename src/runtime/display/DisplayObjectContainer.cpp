@@ -9,6 +9,16 @@
 namespace runtime::display {
 
 namespace {
+// Whether anything in the subtree listens for `type`: stage notices are only collected (which
+// allocates) when someone will hear them.
+bool subtreeListens(const DisplayObject& o, std::string_view type) {
+  if (o.hasEventListener(type)) return true;
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children())
+      if (subtreeListens(*child, type)) return true;
+  return false;
+}
+
 std::string rangeText(int index, int n) {
   return "index " + std::to_string(index) + " out of range 0.." + std::to_string(n);
 }
@@ -39,7 +49,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
   child->parent_ = this;
   events::Event added(events::Event::ADDED, true);
   child->dispatchEvent(added);
-  if (child->parent_ == this && stage()) {
+  if (child->parent_ == this && stage() && subtreeListens(*child, events::Event::ADDED_TO_STAGE)) {
     std::vector<std::shared_ptr<DisplayObject>> all;
     child->collectSubtree(all);
     for (auto& o : all) {
@@ -63,7 +73,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
   std::shared_ptr<DisplayObject> child = children_[index];
   events::Event removed(events::Event::REMOVED, true);
   child->dispatchEvent(removed);
-  if (child->parent_ == this && stage()) {
+  if (child->parent_ == this && stage() && subtreeListens(*child, events::Event::REMOVED_FROM_STAGE)) {
     std::vector<std::shared_ptr<DisplayObject>> all;
     child->collectSubtree(all);
     for (auto& o : all) {

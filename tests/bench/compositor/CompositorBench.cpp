@@ -170,14 +170,17 @@ void BM_ComposeFrame(benchmark::State& state) {
     screen.animate(frame);
     screen.compositor.tick(&screen.layer3d);
   }
-  std::uint64_t before = bench::allocationCount();
+  std::uint64_t before = bench::allocationCount(), newsBefore = bench::newCount();
   for (auto _ : state) {
     screen.animate(frame++);
     screen.compositor.tick(&screen.layer3d);
     benchmark::DoNotOptimize(screen.compositor.frame()->data());
   }
-  std::uint64_t allocations = bench::allocationCount() - before;
+  std::uint64_t allocations = bench::allocationCount() - before, news = bench::newCount() - newsBefore;
+  // All allocations of the process (Cairo and pixman make and free small wrappers for every
+  // paint), and those of C++ code alone.
   state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["new/frame"] = benchmark::Counter(double(news), benchmark::Counter::kAvgIterations);
   state.counters["objects"] =
       countObjects(screen.compositor.stage2d()) + countObjects(screen.compositor.stage());
 }
