@@ -5,22 +5,14 @@
 #include "app/events/VeskEvent.h"
 #include "app/framework/models/Model.h"
 #include "app/models/common/ViewDeckModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/order/OrderModel.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/Log.h"
 
-// The sub-models of the other subsystems are made here as soon as their classes are part of
-// the tree; until then their getters read null.
-#if __has_include("app/models/order/OrderModel.h")
-#include "app/models/order/OrderModel.h"
-#define VESK_HAS_ORDER_MODEL 1
-#endif
-#if __has_include("app/models/custom/CustomModel.h")
-#include "app/models/custom/CustomModel.h"
-#define VESK_HAS_CUSTOM_MODEL 1
-#endif
-#if __has_include("app/models/custom/view3d/View3dModel.h")
-#include "app/models/custom/view3d/View3dModel.h"
-#endif
+// The sub-models still to come are made here as soon as their classes are part of the tree;
+// until then their getters read null.
 #if __has_include("app/models/social/SocialModel.h")
 #include "app/models/social/SocialModel.h"
 #define VESK_HAS_SOCIAL_MODEL 1
@@ -33,14 +25,11 @@
 #include "app/models/mypage/MypageModel.h"
 #define VESK_HAS_MYPAGE_MODEL 1
 #endif
-#if __has_include("app/models/custom/normal/collaboration/CollaborationModel.h")
-#include "app/models/custom/normal/collaboration/CollaborationModel.h"
+#if __has_include("app/models/custom/normal/CollaborationModel.h")
+#include "app/models/custom/normal/CollaborationModel.h"
 #define VESK_HAS_COLLABORATION_MODEL 1
 #endif
-#if __has_include("app/display/custom/sunglass/stamp/StampCanvasSprite.h")
-#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
-#define VESK_LENS_STAMP_CANVAS display::custom::sunglass::stamp::StampCanvasSprite
-#elif __has_include("app/display/custom/sunglass/StampCanvasSprite.h")
+#if __has_include("app/display/custom/sunglass/StampCanvasSprite.h")
 #include "app/display/custom/sunglass/StampCanvasSprite.h"
 #define VESK_LENS_STAMP_CANVAS display::custom::sunglass::StampCanvasSprite
 #endif
@@ -52,12 +41,8 @@ constexpr const char* kTwoAlerts = "アラートは２つ同時に使用でき�
 }
 
 GlobalModel::GlobalModel() {
-#ifdef VESK_HAS_ORDER_MODEL
   _order = std::make_shared<order::OrderModel>();
-#endif
-#ifdef VESK_HAS_CUSTOM_MODEL
   _custom = std::make_shared<custom::CustomModel>();
-#endif
 #ifdef VESK_HAS_SOCIAL_MODEL
   _social = std::make_shared<social::SocialModel>();
 #endif
@@ -70,7 +55,7 @@ GlobalModel::GlobalModel() {
 #endif
   _tutorial = std::make_shared<framework::models::Model>();
 #ifdef VESK_HAS_COLLABORATION_MODEL
-  _collaboration = std::make_shared<custom::normal::collaboration::CollaborationModel>();
+  _collaboration = std::make_shared<custom::normal::CollaborationModel>();
 #endif
 }
 
@@ -148,20 +133,16 @@ bool GlobalModel::yesNoAlert(const std::string& title, const std::string& messag
 }
 
 void GlobalModel::clearEditDataAll() {
-#ifdef VESK_HAS_CUSTOM_MODEL
   for (const auto& print : {_custom->fixInnerRightBitmapData, _custom->fixInnerLeftBitmapData,
                             _custom->fixOuterRightBitmapData, _custom->fixOuterLeftBitmapData,
                             _custom->fixSunglassBitmapData}) {
     if (print) print->fillRect(print->rect(), 0x00000000);
   }
-#endif
 #ifdef VESK_HAS_COLLABORATION_MODEL
   _collaboration->clear();
 #endif
-#ifdef VESK_HAS_CUSTOM_MODEL
   _custom->clear();
   _custom->setCustomData(nullptr);
-#endif
 #ifdef VESK_LENS_STAMP_CANVAS
   VESK_LENS_STAMP_CANVAS::getInstance()->clearUsePatterns();
 #endif

@@ -19,7 +19,7 @@ class CustomModel;
 namespace vesk::models::custom::view3d {
 class View3dModel;
 }
-namespace vesk::models::custom::normal::collaboration {
+namespace vesk::models::custom::normal {
 class CollaborationModel;
 }
 namespace vesk::models::social {
@@ -58,7 +58,7 @@ class GlobalModel : public core::models::VeskModel {
   const std::shared_ptr<gallery::GalleryModel>& galleryModel() const { return _galleryModel; }
   const std::shared_ptr<mypage::MypageModel>& mypageModel() const { return _mypageModel; }
   const std::shared_ptr<framework::models::Model>& tutorial() const { return _tutorial; }
-  const std::shared_ptr<custom::normal::collaboration::CollaborationModel>& collaboration() const {
+  const std::shared_ptr<custom::normal::CollaborationModel>& collaboration() const {
     return _collaboration;
   }
 
@@ -125,7 +125,7 @@ class GlobalModel : public core::models::VeskModel {
   std::shared_ptr<gallery::GalleryModel> _galleryModel;
   std::shared_ptr<mypage::MypageModel> _mypageModel;
   std::shared_ptr<framework::models::Model> _tutorial;
-  std::shared_ptr<custom::normal::collaboration::CollaborationModel> _collaboration;
+  std::shared_ptr<custom::normal::CollaborationModel> _collaboration;
 
   bool _backButtonEnabled = false;
   bool _okButtonEnabled = false;

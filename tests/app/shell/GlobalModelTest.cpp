@@ -30,6 +30,8 @@ TEST_F(GlobalModelTest, InitialStateAndSubModels) {
   EXPECT_FALSE(m.isTutorialShowing);
   EXPECT_EQ(m.active3dModel(), nullptr);
   ASSERT_TRUE(m.viewDeck());
+  EXPECT_TRUE(m.order());
+  EXPECT_TRUE(m.custom());
   ASSERT_TRUE(m.tutorial());
   EXPECT_EQ(m.viewDeck(), m.viewDeck());
   EXPECT_FALSE(m.viewDeck()->isShowing());
