@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/compositor/Compositor.h"
 #include "runtime/display/Bitmap.h"
@@ -11,6 +13,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/TouchEvent.h"
 
 using namespace runtime;
@@ -163,6 +166,25 @@ TEST(Compositor, DrawSubtreeIntoABitmap) {
   holder->drawInto(target, o);
   EXPECT_EQ(target.getPixel32(25, 25), 0xFF00FF00u);
   EXPECT_EQ(target.getPixel32(5, 5), 0u);
+
+  // Through BitmapData::draw: hidden children stay out, masks and filters apply.
+  auto tree = std::make_shared<Sprite>();
+  auto hidden = rect(0, 0, 10, 10, 0xFF0000);
+  hidden->setVisible(false);
+  auto masked = rect(10, 0, 20, 10, 0x0000FF);
+  auto maskShape = std::make_shared<display::Shape>();
+  maskShape->graphics().beginFill(0);
+  maskShape->graphics().drawRect(10, 0, 10, 10);  // the left half of the blue bar
+  masked->setMask(maskShape);
+  auto filtered = rect(32, 2, 4, 4, 0xFF0000);
+  filtered->setFilters({std::make_shared<FillFilter>(2)});
+  for (auto& c : {hidden, masked, filtered}) tree->addChild(c);
+  bitmap::BitmapData out(40, 10, true, 0);
+  out.draw(*tree);
+  EXPECT_EQ(out.getPixel32(5, 5), 0u);
+  EXPECT_EQ(out.getPixel32(15, 5), 0xFF0000FFu);
+  EXPECT_EQ(out.getPixel32(25, 5), 0u);
+  EXPECT_EQ(out.getPixel32(31, 1), 0xFF00FF00u);  // the filter's reach, beyond the red square
 }
 
 TEST(Compositor, RoutesInputToBothLayersInTheirUnits) {
@@ -183,6 +205,24 @@ TEST(Compositor, RoutesInputToBothLayersInTheirUnits) {
   c.pointer({1, host::PointerInput::Phase::Began, 120, 120, true});
   EXPECT_EQ(gpu, 2);
   EXPECT_EQ(overlay, 2);
+
+  // The hardware back key reaches both stages as the back key code.
+  std::vector<std::string> keys;
+  for (display::Stage* s : {&c.stage(), &c.stage2d()})
+    s->addEventListener(events::KeyboardEvent::KEY_DOWN,
+                        events::listenerFor<events::KeyboardEvent>([&keys, s, &c](events::KeyboardEvent& e) {
+                          keys.push_back(std::string(s == &c.stage() ? "classic " : "2d ") +
+                                         (e.keyCode() == events::Keyboard::BACK ? "back" : e.keyName()));
+                        }));
+  host::KeyInput back;
+  back.back = true;
+  back.name = "Escape";
+  c.key(back);
+  host::KeyInput a;
+  a.keyCode = 65;
+  a.name = "a";
+  c.key(a);
+  EXPECT_EQ(keys, (std::vector<std::string>{"classic back", "2d back", "classic a", "2d a"}));
 }
 
 namespace {
