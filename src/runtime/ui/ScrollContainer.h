@@ -15,7 +15,10 @@ namespace runtime::ui {
 // at `elasticity` of the finger's travel; after the release it coasts (decelerationRate per
 // frame) and springs back inside the ends. The content is clipped to the view, whose size is
 // the set width and height (the content's size while unset). Dispatches "scroll" when the
-// position changes.
+// position changes. Only the vertical axis follows the finger; the horizontal position moves
+// by code alone, so its policy is kept for the callers that set it.
+// Children are reached through viewPort(): numChildren and getChildAt of the container itself
+// see the view port only.
 class ScrollContainer : public display::DisplayObjectContainer {
  public:
   ScrollContainer();
