@@ -82,6 +82,26 @@ TEST_F(AlertFrameTest, AnOpenAlertShowsItsTitleAndMessageOnTheRedPanel) {
   EXPECT_LT(whiteIn(title), before);
 }
 
+TEST_F(AlertFrameTest, AYesNoAlertSplitsItsButtonRowWithADivider) {
+  Vesk::model().yesNoAlert("トップへ戻りますか？", "保存されていない場合、編集データは削除されます。");
+  run(0.5);
+  save("yesno.png");
+  auto alert = VeskAlert::getInstance();
+  const auto* frame = compositor_.frame();
+  auto panel = alert->panel()->getBounds(nullptr);
+  auto yes = alert->positiveLabelField()->getBounds(nullptr);
+  auto no = alert->negativeLabelField()->getBounds(nullptr);
+  EXPECT_GT(whiteIn(yes), 30);
+  EXPECT_GT(whiteIn(no), 30);
+  EXPECT_LT(yes.right(), no.x + 1);
+  // The divider: a lighter line in the middle of the button row, red beside it.
+  const int midX = static_cast<int>(panel.x + 455.5 * Vesk::contentScale());
+  const int rowY = static_cast<int>((yes.y + yes.bottom()) / 2);
+  const std::uint32_t divider = frame->getPixel(midX, rowY);
+  EXPECT_GT((divider >> 8) & 0xFF, 0x40u) << std::hex << divider;
+  EXPECT_TRUE(near(frame->getPixel(midX - 12, static_cast<int>(yes.bottom() + 4)), Vesk::BASE_COLOR));
+}
+
 TEST_F(AlertFrameTest, OverlayArtworkLooksFinished) {
   vesk::display::SaveOrSending::show(vesk::display::SaveOrSending::SAVE);
   vesk::display::SaveOrSending::next();
