@@ -74,7 +74,13 @@ GlContext::GlContext() {
     eglTerminate(display_);
     throw GlError("GlContext: no OpenGL ES 3 context could be created");
   }
-  acquire();
+  try {
+    acquire();
+  } catch (const GlError&) {
+    eglDestroyContext(display_, context_);
+    eglTerminate(display_);
+    throw;
+  }
   const auto text = [](GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
     return std::string(s != nullptr ? s : "");
