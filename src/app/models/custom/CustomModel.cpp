@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/Vesk.h"
 #include "app/events/CustomEvent.h"
+#include "app/models/GlobalModel.h"
 #include "app/models/custom/EditMode.h"
 #include "app/models/custom/EditPart.h"
 #include "app/models/custom/normal/ColorModel.h"
@@ -19,6 +21,7 @@
 #include "app/models/custom/sunglass/SunglassTextModel.h"
 #include "app/models/custom/sunglass/SunglassUploadModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/net/VeskExplorer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace vesk::models::custom {
@@ -27,7 +30,7 @@ using runtime::bitmap::BitmapData;
 using runtime::geom::Matrix;
 using Event = events::CustomEvent;
 
-std::function<double()> CustomModel::contentScaleProvider = [] { return 1.0; };
+std::function<double()> CustomModel::contentScaleProvider = [] { return Vesk::contentScale(); };
 std::function<std::vector<std::shared_ptr<runtime::display::DisplayObject>>()> CustomModel::canvasProvider;
 
 CustomModel::CustomModel()
@@ -45,7 +48,12 @@ CustomModel::CustomModel()
       _sunglassStamp(std::make_shared<sunglass::SunglassStampModel>()),
       _sunglassText(std::make_shared<sunglass::SunglassTextModel>()),
       _sunglassUpload(std::make_shared<sunglass::SunglassUploadModel>()) {
-  clearEditDataAll = [this] { defaultClearEditDataAll(); };
+  // The global model's wipe when this is the design model of the run.
+  clearEditDataAll = [this] {
+    if (Vesk::model().custom().get() == this) Vesk::model().clearEditDataAll();
+    else defaultClearEditDataAll();
+  };
+  _explorer = std::make_shared<net::VeskExplorer>(*this);
 }
 
 CustomModel::~CustomModel() = default;

@@ -1,0 +1,88 @@
+#include "app/datas/custom/CustomData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "app/Vesk.h"
+#include "app/commands/sql/SQLDelete.h"
+#include "app/events/GalleryEvent.h"
+#include "app/external/sdk/VeskSdk.h"
+#include "app/framework/command/Func.h"
+#include "app/framework/command/list/SerialList.h"
+#include "app/media/VeskImageLoader.h"
+#include "runtime/core/Log.h"
+
+namespace vesk::datas::custom {
+
+namespace {
+std::shared_ptr<external::sdk::VeskSdk> sdk() {
+  if (auto s = Vesk::sdk()) return s;
+  return external::sdk::VeskSdk::shared();
+}
+}  // namespace
+
+CustomData::CustomData() : _loader(std::make_shared<media::VeskImageLoader>()) {
+  _completeHandler = framework::models::makeHandler([this] {
+    isLoaded = true;
+    isLoading = false;
+    dispatch(events::GalleryEvent::LOAD_COMPLETE);
+  });
+  _loader->add(media::VeskImageLoader::COMPLETE, _completeHandler);
+}
+
+CustomData::~CustomData() {
+  if (_loader) _loader->remove(media::VeskImageLoader::COMPLETE, _completeHandler);
+}
+
+bool CustomData::isDesignFolderName(const std::string& name) {
+  return !name.empty() && name.size() <= 20 &&
+         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::filesystem::path CustomData::folder() const { return Vesk::projectDir() / directory; }
+
+void CustomData::load() {
+  if (!_loader) return;
+  isLoading = true;
+  if (!isDesignFolderName(directory)) return;
+  _loader->loadFile(folder() / "preview_01.png");
+}
+
+std::shared_ptr<runtime::bitmap::BitmapData> CustomData::bitmapData() const {
+  return _loader ? _loader->bitmapData() : nullptr;
+}
+
+bool CustomData::deleteFile() {
+  // The name comes from a table row; anything but a plain millisecond name could reach
+  // outside the design's own folder, so nothing is deleted for it.
+  if (!isDesignFolderName(directory)) {
+    runtime::core::Log::error("CustomData.deleteFile: refused, not a design folder name: \"" + directory + "\"");
+    return false;
+  }
+  if (auto s = sdk()) s->deleteMyDesigns(designId);
+
+  auto list = std::make_shared<framework::command::list::SerialList>();
+  if (id) list->addCommands(std::make_shared<commands::sql::SQLDelete>(Vesk::sqlConnection(), *id));
+  const std::string name = directory;
+  list->addCommands(std::make_shared<framework::command::Func>([name] {
+    const auto dir = Vesk::projectDir() / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(dir, ec))) return;
+    std::filesystem::remove_all(dir, ec);
+    if (ec) runtime::core::Log::error("CustomData.deleteFile: " + ec.message());
+  }));
+  list->execute();
+  return true;
+}
+
+void CustomData::dispose() {
+  if (_loader) {
+    _loader->remove(media::VeskImageLoader::COMPLETE, _completeHandler);
+    _loader->dispose();
+    _loader.reset();
+  }
+  removeAll();
+}
+
+}  // namespace vesk::datas::custom

@@ -1,0 +1,467 @@
+#include "app/net/VeskExplorer.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "app/Vesk.h"
+#include "app/VeskStr.h"
+#include "app/commands/sql/SQLInsert.h"
+#include "app/core/display/PrintArea.h"
+#include "app/datas/custom/CustomData.h"
+#include "app/datas/custom/GlassesFrame.h"
+#include "app/display/Loading.h"
+#include "app/display/SaveOrSending.h"
+#include "app/events/View3dEvent.h"
+#include "app/external/sdk/VeskSdk.h"
+#include "app/framework/command/Func.h"
+#include "app/framework/command/Goto.h"
+#include "app/framework/command/InsertByFunc.h"
+#include "app/framework/command/Listen.h"
+#include "app/framework/command/Wait.h"
+#include "app/framework/command/list/ParallelList.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/EditMode.h"
+#include "app/models/custom/view3d/View3dModel.h"
+#include "app/utils/DateUtil.h"
+#include "runtime/bitmap/PngCodec.h"
+#include "runtime/core/Log.h"
+#include "runtime/services/Files.h"
+
+namespace vesk::net {
+
+using framework::command::CommandPtr;
+using framework::command::Func;
+using framework::command::Wait;
+using framework::command::list::SerialList;
+using runtime::bitmap::BitmapData;
+using runtime::bitmap::PngCodec;
+using runtime::geom::Matrix;
+using runtime::services::Files;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WHITE_TEXTURE_SIZE = 1024;
+constexpr int PREVIEW_WIDTH = 800;
+constexpr int PREVIEW_HEIGHT = 334;
+
+std::shared_ptr<external::sdk::VeskSdk> sdk() {
+  if (auto s = Vesk::sdk()) return s;
+  return external::sdk::VeskSdk::shared();
+}
+
+std::string encode(const BitmapData& bitmap) {
+  const auto bytes = PngCodec::encode(bitmap);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+VeskExplorer::Bitmap decode(const std::optional<std::string>& bytes) {
+  if (!bytes || bytes->empty()) return nullptr;
+  try {
+    return VeskExplorer::Bitmap(
+        PngCodec::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()).release());
+  } catch (const std::exception& e) {
+    runtime::core::Log::warn(std::string("design image not readable: ") + e.what());
+    return nullptr;
+  }
+}
+
+std::optional<nlohmann::ordered_json> readJson(const fs::path& file) {
+  const auto text = Files::read(file);
+  if (!text) return std::nullopt;
+  auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  return json;
+}
+
+std::string textOf(const nlohmann::ordered_json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+Matrix mirrorMatrix(int width) { return Matrix(-1, 0, 0, 1, width, 0); }
+
+}  // namespace
+
+struct VeskExplorer::SaveState {
+  std::function<void()> callback;
+  std::shared_ptr<datas::custom::CustomData> data;
+  fs::path folder;
+  bool sunglass = false;
+  std::string texture, previewA, previewB;
+  std::string lens, outerLeft, outerRight, innerLeft, innerRight;
+  std::shared_ptr<framework::command::Command> insert;
+  bool failed = false;
+  bool registered = false;
+};
+
+struct VeskExplorer::OpenState {
+  std::shared_ptr<datas::custom::CustomData> data;
+  std::function<void()> cancelHandler;
+  fs::path folder;
+  std::string type, id, colorCode;
+  std::optional<std::string> lens, outerLeft, outerRight, innerLeft, innerRight;
+  bool stopped = false;
+};
+
+VeskExplorer::VeskExplorer(models::custom::CustomModel& model) : _model(model) {}
+
+VeskExplorer::~VeskExplorer() = default;
+
+VeskExplorer::Bitmap VeskExplorer::composeFace(const Bitmap& print, bool mirrored, bool left) {
+  auto out = std::make_shared<BitmapData>(Vesk::OUTPUT_TEMPLE_WIDTH, Vesk::OUTPUT_TEMPLE_HEIGHT, false, 0xFFFFFFFF);
+  if (print) out->draw(*print, mirrored ? mirrorMatrix(out->width()) : Matrix(), false);
+  auto margin = left ? core::display::PrintArea::createPaddingLeft() : core::display::PrintArea::createPaddingRight();
+  if (margin) out->draw(*margin, Matrix(), true);
+  return out;
+}
+
+VeskExplorer::Bitmap VeskExplorer::composeLens(const Bitmap& print) {
+  auto out = std::make_shared<BitmapData>(Vesk::OUTPUT_LENS_WIDTH, Vesk::OUTPUT_LENS_HEIGHT, false, 0xFFFFFFFF);
+  if (print) out->draw(*print, Matrix(), false);
+  if (auto margin = core::display::PrintArea::createPadding()) out->draw(*margin, Matrix(), true);
+  return out;
+}
+
+void VeskExplorer::save(std::function<void()> callback, const std::string& type) {
+  auto data = _model.customData();
+  if (!data) {
+    const auto now = utils::DateUtil::getToDate();
+    data = std::make_shared<datas::custom::CustomData>();
+    data->directory = std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count());
+    data->createDate = now;
+    data->editDate = now;
+    _model.setCustomData(data);
+  }
+  auto state = std::make_shared<SaveState>();
+  state->callback = std::move(callback);
+  state->data = data;
+  state->folder = Vesk::projectDir() / data->directory;
+  state->sunglass = _model.isSunglass();
+  runtime::core::Log::info("保存先＞" + state->folder.string());
+  display::SaveOrSending::show(type);
+
+  std::weak_ptr<VeskExplorer> weak = weak_from_this();
+  auto& m = _model;
+  // Each step does nothing once a step before it failed or the store is gone.
+  auto step = [weak, state](std::function<void(VeskExplorer&)> body) -> CommandPtr {
+    return std::make_shared<Func>([weak, state, body = std::move(body)] {
+      auto self = weak.lock();
+      if (!self || state->failed) return;
+      try {
+        body(*self);
+      } catch (const std::exception& e) {
+        state->failed = true;
+        runtime::core::Log::error(std::string("design save failed: ") + e.what());
+      }
+    });
+  };
+  auto next = [] { return std::make_shared<Func>([] { display::SaveOrSending::next(); }); };
+
+  auto list = std::make_shared<SerialList>();
+  list->addCommands(std::make_shared<Wait>(0.4));
+  if (state->sunglass) {
+    list->addCommands(step([&m](VeskExplorer&) {
+      if (!m.fixSunglassBitmapData) m.fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
+    }));
+  } else {
+    list->addCommands(step([&m](VeskExplorer&) { m.drawEditDataToFixData(); }), std::make_shared<Wait>(0.05),
+                      step([&m](VeskExplorer&) {
+                        for (auto* print : {&m.fixOuterLeftBitmapData, &m.fixOuterRightBitmapData,
+                                            &m.fixInnerLeftBitmapData, &m.fixInnerRightBitmapData})
+                          if (!*print) *print = m.createEmptyPrintData();
+                      }));
+  }
+  list->addCommands(next(), std::make_shared<Wait>(0.05));
+  list->addCommands(step([&m, state](VeskExplorer&) {
+    auto view3d = m.view3d();
+    Bitmap texture;
+    if (state->sunglass) texture = m.fixSunglassBitmapData;
+    else if (view3d) texture = view3d->textureBitmapData();
+    if (!texture) texture = std::make_shared<BitmapData>(WHITE_TEXTURE_SIZE, WHITE_TEXTURE_SIZE, false, 0xFFFFFFFF);
+    state->texture = encode(*texture);
+    // A preview not taken yet is kept white, so the folder is always complete.
+    const BitmapData blank(PREVIEW_WIDTH, PREVIEW_HEIGHT, false, 0xFFFFFFFF);
+    state->previewA = encode(view3d && view3d->snapshotA ? *view3d->snapshotA : blank);
+    state->previewB = encode(view3d && view3d->snapshotB ? *view3d->snapshotB : blank);
+  }));
+  list->addCommands(next());
+  list->addCommands(step([state](VeskExplorer&) {
+    Files::write(state->folder / "texture.png", state->texture);
+    Files::write(state->folder / "preview_01.png", state->previewA);
+    Files::write(state->folder / "preview_02.png", state->previewB);
+  }));
+  if (state->sunglass) {
+    list->addCommands(step([&m, state](VeskExplorer&) {
+      state->lens = encode(*composeLens(m.fixSunglassBitmapData));
+      Files::write(state->folder / "sunglass_lens.png", state->lens);
+      state->data->editDate = utils::DateUtil::getToDate();
+    }));
+  } else {
+    list->addCommands(step([&m, state](VeskExplorer&) {
+                        state->outerLeft = encode(*composeFace(m.fixOuterLeftBitmapData, false, true));
+                        state->outerRight = encode(*composeFace(m.fixOuterRightBitmapData, false, false));
+                      }),
+                      next(), std::make_shared<Wait>(0.1), step([&m, state](VeskExplorer&) {
+                        state->innerLeft = encode(*composeFace(m.fixInnerLeftBitmapData, true, true));
+                        state->innerRight = encode(*composeFace(m.fixInnerRightBitmapData, true, false));
+                        Files::write(state->folder / "outer_left.png", state->outerLeft);
+                        Files::write(state->folder / "outer_right.png", state->outerRight);
+                        Files::write(state->folder / "inner_left.png", state->innerLeft);
+                        Files::write(state->folder / "inner_right.png", state->innerRight);
+                        state->data->editDate = utils::DateUtil::getToDate();
+                      }));
+  }
+  // Register with the service, write the JSON files and give the row command to the list.
+  list->addCommands(std::make_shared<framework::command::InsertByFunc>([weak, state, &m]() -> CommandPtr {
+    auto self = weak.lock();
+    if (!self || state->failed) return nullptr;
+    try {
+      auto glasses = m.view3d() && m.view3d()->glasses() ? m.view3d()->glasses()
+                                                          : std::make_shared<datas::custom::GlassesFrame>();
+      Json glassesObject = glasses->toObject();
+      std::optional<Json> collaborationObject;
+      if (self->collaboration.saveObject) collaborationObject = self->collaboration.saveObject();
+      const auto path = [&](const char* name) { return (state->folder / name).string(); };
+      auto service = sdk();
+      auto& data = *state->data;
+      if (data.id && !data.designId.empty()) {
+        if (service) {
+          if (state->sunglass)
+            service->updateMyDesignsForSunglass(data.designId, glasses->sku(), path("preview_01.png"),
+                                                path("preview_02.png"), path("sunglass_lens.png"), path("texture.png"));
+          else
+            service->updateMyDesigns(data.designId, glasses->sku(),
+                                     {path("preview_01.png"), path("preview_02.png"), path("inner_left.png"),
+                                      path("inner_right.png"), path("outer_left.png"), path("outer_right.png"),
+                                      path("texture.png")});
+        }
+        state->registered = true;
+      } else {
+        std::string myDesignId;
+        if (service) {
+          myDesignId = state->sunglass
+                           ? service->saveMyDesignsForSunglass(glasses->sku(), path("preview_01.png"),
+                                                               path("preview_02.png"), path("sunglass_lens.png"),
+                                                               path("texture.png"))
+                           : service->saveMyDesigns(glasses->sku(),
+                                                    {path("preview_01.png"), path("preview_02.png"),
+                                                     path("inner_left.png"), path("inner_right.png"),
+                                                     path("outer_left.png"), path("outer_right.png"),
+                                                     path("texture.png")});
+        }
+        // Without an id the design is still kept (folder, files and row), so nothing the
+        // customer made is lost; the next save registers it again.
+        state->registered = !myDesignId.empty();
+        data.designId = myDesignId;
+      }
+      glassesObject["myDesignId"] = data.designId;
+      Files::write(state->folder / GLASSES_JSON, glassesObject.dump());
+      if (collaborationObject) {
+        Files::write(state->folder / COLLABORATION_JSON, collaborationObject->dump());
+      } else {
+        // A set used by an earlier save and dropped since must not come back on open.
+        Files::remove(state->folder / COLLABORATION_JSON);
+      }
+      state->insert = std::make_shared<commands::sql::SQLInsert>(Vesk::sqlConnection(), state->data);
+      return state->insert;
+    } catch (const std::exception& e) {
+      state->failed = true;
+      runtime::core::Log::error(std::string("design save failed: ") + e.what());
+      return nullptr;
+    }
+  }));
+  list->addCommands(std::make_shared<Func>([state] {
+                      if (state->insert && state->insert->failed()) state->failed = true;
+                    }),
+                    next(), std::make_shared<Wait>(0.05), std::make_shared<Func>([weak, state] {
+                      if (auto self = weak.lock()) self->finishSave(state);
+                    }));
+  _saveList = list;
+  list->execute();
+}
+
+void VeskExplorer::finishSave(const std::shared_ptr<SaveState>& state) {
+  display::SaveOrSending::hide();
+  if (state->failed || !state->registered) {
+    // Never "saved" for a design that is not kept or not registered: the caller's callback
+    // (which marks it saved) does not run; the customer is told and may save again.
+    runtime::core::Log::warn(state->failed ? "design save failed" : "design kept, registration failed");
+    Vesk::model().alert(VeskStr::getStringById("076"), VeskStr::getStringById("016"));
+    return;
+  }
+  runtime::core::Log::info("保存しました");
+  if (state->callback) state->callback();
+}
+
+void VeskExplorer::cancelOpen(const std::shared_ptr<OpenState>& state, const char* messageId) {
+  state->stopped = true;
+  display::Loading::hide();
+  Vesk::model().alert(VeskStr::getStringById("071"), VeskStr::getStringById(messageId));
+  if (state->cancelHandler) state->cancelHandler();
+}
+
+void VeskExplorer::open(const std::shared_ptr<datas::custom::CustomData>& data, std::function<void()> cancelHandler) {
+  auto state = std::make_shared<OpenState>();
+  state->data = data;
+  state->cancelHandler = std::move(cancelHandler);
+  if (collaboration.clear) collaboration.clear();
+
+  if (!data || !datas::custom::CustomData::isDesignFolderName(data->directory)) {
+    cancelOpen(state, "120");
+    return;
+  }
+  state->folder = Vesk::projectDir() / data->directory;
+  const auto glasses = readJson(state->folder / GLASSES_JSON);
+  if (!glasses) {
+    cancelOpen(state, "120");
+    return;
+  }
+  state->type = textOf(*glasses, "type");
+  state->id = textOf(*glasses, "id");
+  state->colorCode = textOf(*glasses, "colorCode");
+  if (state->id.empty() || !datas::custom::GlassesFrame::getColorCodeListById(state->id)) {
+    cancelOpen(state, "120");
+    return;
+  }
+
+  std::error_code ec;
+  if (fs::exists(state->folder / COLLABORATION_JSON, ec)) {
+    const auto object = readJson(state->folder / COLLABORATION_JSON);
+    if (!object || !collaboration.restore) {
+      cancelOpen(state, "121");
+      return;
+    }
+    std::weak_ptr<VeskExplorer> weak = weak_from_this();
+    collaboration.restore(state->type, *object, [weak, state](bool ok) {
+      auto self = weak.lock();
+      if (!self) return;
+      if (!ok) {
+        self->cancelOpen(state, "121");
+        return;
+      }
+      display::Loading::hide();
+      self->continueOpen(state);
+    });
+    return;
+  }
+  continueOpen(state);
+}
+
+void VeskExplorer::continueOpen(const std::shared_ptr<OpenState>& state) {
+  const bool sunglass = state->type == datas::custom::GlassesFrame::TYPE_SUNGLASS;
+  _model.setMode(sunglass ? models::custom::EditMode::SUNGLASS : models::custom::EditMode::TEMPLE);
+  if (sunglass) {
+    state->lens = Files::read(state->folder / "sunglass_lens.png");
+  } else {
+    state->outerLeft = Files::read(state->folder / "outer_left.png");
+    state->outerRight = Files::read(state->folder / "outer_right.png");
+    state->innerLeft = Files::read(state->folder / "inner_left.png");
+    state->innerRight = Files::read(state->folder / "inner_right.png");
+  }
+
+  std::weak_ptr<VeskExplorer> weak = weak_from_this();
+  auto& m = _model;
+  auto progress = [](double value) -> std::vector<CommandPtr> {
+    return {std::make_shared<Func>([value] { display::Loading::setProgress(value); }), std::make_shared<Wait>(0.1)};
+  };
+  auto list = std::make_shared<SerialList>();
+  auto add = [&list](std::vector<CommandPtr> commands) {
+    for (auto& c : commands) list->addCommands(c);
+  };
+  list->addCommands(std::make_shared<Func>([] { display::Loading::show(); }));
+  add(progress(0.2));
+  auto decoded = std::make_shared<std::array<Bitmap, 5>>();
+  if (sunglass) {
+    add(progress(0.3));
+    list->addCommands(std::make_shared<Func>([state, decoded] { (*decoded)[4] = decode(state->lens); }));
+    add(progress(0.7));
+    add(progress(0.8));
+    add(progress(0.9));
+    list->addCommands(std::make_shared<Func>([&m, decoded] {
+      m.fixOuterLeftBitmapData = m.fixOuterRightBitmapData = m.fixInnerLeftBitmapData = m.fixInnerRightBitmapData =
+          nullptr;
+      m.fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
+      if ((*decoded)[4]) m.fixSunglassBitmapData->draw(*(*decoded)[4], Matrix(), false);
+      m.drawSubglassBitmapDataFromMyPage();
+    }));
+  } else {
+    const std::optional<std::string>* files[] = {&state->outerLeft, &state->outerRight, &state->innerLeft,
+                                                 &state->innerRight};
+    const double values[] = {0.3, 0.4, 0.5, 0.6};
+    for (int i = 0; i < 4; ++i) {
+      add(progress(values[i]));
+      const auto* file = files[i];
+      list->addCommands(std::make_shared<Func>([state, decoded, i, file] { (*decoded)[i] = decode(*file); }));
+    }
+    add(progress(0.7));
+    add(progress(0.8));
+    add(progress(0.9));
+    list->addCommands(std::make_shared<Func>([&m, decoded] {
+      m.fixSunglassBitmapData = nullptr;
+      Bitmap* prints[] = {&m.fixOuterLeftBitmapData, &m.fixOuterRightBitmapData, &m.fixInnerLeftBitmapData,
+                          &m.fixInnerRightBitmapData};
+      for (int i = 0; i < 4; ++i) {
+        *prints[i] = m.createEmptyPrintData();
+        const auto& image = (*decoded)[i];
+        // The inner faces are stored mirrored: turned back here.
+        if (image) (*prints[i])->draw(*image, i >= 2 ? mirrorMatrix((*prints[i])->width()) : Matrix(), false);
+      }
+      m.drawFixDataToEditData();
+    }));
+  }
+  add(progress(1));
+
+  // The frame: listened for before the load starts, so a fast load is not missed; a model
+  // that cannot be loaded ends the open with the cancel handler instead of waiting forever.
+  auto view3d = m.view3d();
+  auto loadFailed = std::make_shared<bool>(false);
+  std::weak_ptr<models::custom::view3d::View3dModel> weakView = view3d;
+  auto loaded = std::make_shared<framework::command::Listen>(
+      [weakView, loadFailed](std::function<void()> fire) -> framework::command::Listen::Unsubscribe {
+        auto v = weakView.lock();
+        if (!v) return [] {};
+        auto ok = framework::models::makeHandler(fire);
+        auto error = framework::models::makeHandler([fire, loadFailed] {
+          *loadFailed = true;
+          fire();
+        });
+        v->add(events::View3dEvent::LOAD_3D_OBJECT, ok);
+        v->add(models::custom::view3d::View3dModel::LOAD_3D_OBJECT_ERROR, error);
+        return [weakView, ok, error] {
+          if (auto v2 = weakView.lock()) {
+            v2->remove(events::View3dEvent::LOAD_3D_OBJECT, ok);
+            v2->remove(models::custom::view3d::View3dModel::LOAD_3D_OBJECT_ERROR, error);
+          }
+        };
+      },
+      events::View3dEvent::LOAD_3D_OBJECT);
+  auto startLoad = std::make_shared<Func>([state, weakView] {
+    auto v = weakView.lock();
+    if (!v) return;
+    v->clear();
+    v->load(std::make_shared<datas::custom::GlassesFrame>(state->type, state->id, state->colorCode));
+  });
+  list->addCommands(std::make_shared<framework::command::list::ParallelList>(loaded, startLoad));
+  list->addCommands(std::make_shared<Wait>(0.2));
+  list->addCommands(std::make_shared<framework::command::InsertByFunc>([weak, state, loadFailed, sunglass]() -> CommandPtr {
+    auto self = weak.lock();
+    if (!self) return nullptr;
+    if (*loadFailed) {
+      state->stopped = true;
+      display::Loading::hide();
+      if (state->cancelHandler) state->cancelHandler();
+      return nullptr;
+    }
+    if (!(self->collaboration.loadCopyright && self->collaboration.loadCopyright([] { display::Loading::hide(); })))
+      display::Loading::hide();
+    return std::make_shared<framework::command::Goto>(Vesk::manager(),
+                                                      sunglass ? "sunglass_custom/index" : "menu/part/index");
+  }));
+  _openList = list;
+  list->execute();
+}
+
+}  // namespace vesk::net
