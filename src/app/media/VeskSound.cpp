@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/services/HostServices.h"
 
@@ -35,6 +36,9 @@ std::filesystem::path VeskSound::folder() {
   if (folderSetting()) return *folderSetting();
   if (const char* assets = std::getenv("VESK_ASSETS_DIR"); assets && *assets)
     return std::filesystem::path(assets) / "sounds";
+  // The sounds lie beside the artwork in the app's assets.
+  const auto& artwork = runtime::artwork::ArtworkLibrary::instance().folders();
+  if (!artwork.empty()) return artwork.front().parent_path() / "sounds";
   return std::filesystem::path("assets") / "sounds";
 }
 

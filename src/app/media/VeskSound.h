@@ -19,8 +19,8 @@ class VeskSound {
   static void completeHigh();
   static void completeMidium();
 
-  // The folder of the sound files (start-up sets it; default: $VESK_ASSETS_DIR/sounds, else
-  // assets/sounds below the working folder).
+  // The folder of the sound files: as set, else $VESK_ASSETS_DIR/sounds, else "sounds" beside
+  // the artwork folder, else assets/sounds below the working folder.
   static void setFolder(const std::filesystem::path& folder);
   static std::filesystem::path folder();
   // The file of a sound asset ("ClickLowSoundAsset" -> <folder>/click_low.wav).

@@ -230,7 +230,8 @@ TEST_F(OverlaysTest, SharePanelCancelAndDimCloseWithoutASceneChange) {
 
 TEST_F(OverlaysTest, UiSoundsPlayOverlappingCopiesOfOneFileEach) {
   using vesk::media::VeskSound;
-  VeskSound::setFolder(std::filesystem::path(VESK_SOURCE_DIR) / "assets/sounds");
+  // Beside the artwork folder unless set.
+  EXPECT_EQ(VeskSound::folder(), std::filesystem::path(VESK_SOURCE_DIR) / "assets/sounds");
   VeskSound::clcikHigh();
   VeskSound::clcikHigh();
   VeskSound::clcikLow();
