@@ -4,6 +4,7 @@
 #include <webkit/webkit.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/core/Guard.h"
@@ -26,6 +27,18 @@ std::string toUrl(const std::string& url) {
   std::string out(uri);
   g_free(uri);
   return out;
+}
+
+// Whether two spellings name one address: the engine reports addresses escaped ("%20",
+// UTF-8 as "%E3..."), the app may give them raw.
+bool sameAddress(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  char* ua = g_uri_unescape_string(a.c_str(), nullptr);
+  char* ub = g_uri_unescape_string(b.c_str(), nullptr);
+  const bool same = ua && ub && std::strcmp(ua, ub) == 0;
+  g_free(ua);
+  g_free(ub);
+  return same;
 }
 
 }  // namespace
@@ -164,7 +177,7 @@ int GtkWebView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, i
   const char* raw = request ? webkit_uri_request_get_uri(request) : nullptr;
   std::string uri = raw ? raw : "";
   const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-  if (!newWindow && !v->appLoad_.empty() && uri == v->appLoad_ &&
+  if (!newWindow && !v->appLoad_.empty() && sameAddress(uri, v->appLoad_) &&
       webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
     v->appLoad_.clear();
     return FALSE;

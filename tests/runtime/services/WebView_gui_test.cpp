@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -254,6 +255,40 @@ function step(i) { steps[i](); }
   // Cancelled navigations are no load errors, and the page stayed where it was.
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_NE(view_->location().find("index.html"), std::string::npos) << view_->location();
+}
+
+TEST_F(Fixture, TheAppsOwnLoadsAreNotAnnouncedAsChangingWhateverTheirSpelling) {
+  vesk::testing::TempDir dir;
+  const auto folder = dir.path() / "web contents 1" / "ページ";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "a.html") << "<html><body>a</body></html>";
+  std::ofstream(folder / "b.html") << "<html><body>b</body></html>";
+  view_ = std::make_unique<GtkWebView>(overlay_, 540, 960, [] { return 1.0; });
+  view_->setViewport({0, 0, 540, 960});
+  view_->attach();
+  std::vector<std::string> changing, completed;
+  view_->onLocationChanging([&](LocationChanging& c) { changing.push_back(c.location()); });
+  view_->onLoadComplete([&](const std::string& l) {
+    completed.push_back(l);
+    done();
+  });
+  // A native path, then the raw "file://" spelling with a query the way the app builds it.
+  view_->loadUrl((folder / "a.html").string());
+  ASSERT_TRUE(runUntilDone(20));
+  view_->loadUrl("file://" + (folder / "b.html").string() + "?time=1700000000000");
+  ASSERT_TRUE(runUntilDone(20));
+  EXPECT_TRUE(changing.empty()) << changing.front();
+  ASSERT_EQ(completed.size(), 2u);
+  EXPECT_NE(completed[1].find("b.html?time=1700000000000"), std::string::npos) << completed[1];
+  // The page's own navigation to the same address later is announced.
+  view_->runScript("location.href = location.href; undefined");
+  view_->onLocationChanging([&](LocationChanging& c) {
+    changing.push_back(c.location());
+    done();
+  });
+  ASSERT_TRUE(runUntilDone(20));
+  ASSERT_EQ(changing.size(), 1u);
+  EXPECT_NE(changing[0].find("b.html"), std::string::npos);
 }
 
 TEST_F(Fixture, CameraRollReportsAPickedImageOrACancel) {
