@@ -127,3 +127,20 @@ TEST_F(AlertFrameTest, OverlayArtworkLooksFinished) {
                    Vesk::BASE_COLOR, 12));
   EXPECT_GT(whiteIn(facebook), 200);
 }
+
+namespace {
+class IosShell : public vesk::testing::ShellFixture {
+ protected:
+  IosShell() : ShellFixture(540, 960, true) {}
+};
+}  // namespace
+
+TEST_F(IosShell, TheDimLeavesTheStatusBarAlone) {
+  ASSERT_TRUE(Vesk::IS_IOS());
+  Vesk::model().alert("エラー", "本文");
+  run(0.5);
+  const auto* frame = compositor_.frame();
+  const int bar = static_cast<int>(Vesk::statusBarHeight() * Vesk::contentScale());
+  EXPECT_EQ(frame->getPixel(10, bar - 2), 0xFFFFFFu);
+  EXPECT_TRUE(near(frame->getPixel(10, bar + 2), 0x4D4D4D));
+}
