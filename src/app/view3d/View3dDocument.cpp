@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Vesk.h"
 #include "app/events/View3dEvent.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/gl/textures/CubeTexture.h"
@@ -27,14 +30,26 @@ View3dDocument::View3dDocument(View3dModel& design, View3dModel* gallery) : _des
   _design.setCamera(camera());
   _design.setView3d(this);
   _design.addAssetLibraryListener();
-  if (_gallery) {
-    _galleryLoaded = framework::models::makeHandler([this] {
-      if (_gallery->object3d()) scene()->addChild(_gallery->object3d());
-    });
-    _gallery->add(events::View3dEvent::LOAD_3D_OBJECT, _galleryLoaded);
-    _gallery->setCamera(camera());
-    _gallery->setView3d(this);
-  }
+  if (_gallery) attachGallery(*_gallery);
+}
+
+View3dDocument::View3dDocument() : View3dDocument(Vesk::model().custom()->view3d(), nullptr) {}
+
+View3dDocument::View3dDocument(std::shared_ptr<View3dModel> design, std::shared_ptr<View3dModel> gallery)
+    : View3dDocument(*design, gallery.get()) {
+  _designOwner = std::move(design);
+  _galleryOwner = std::move(gallery);
+}
+
+void View3dDocument::attachGallery(View3dModel& gallery) {
+  if (_gallery && _galleryLoaded) _gallery->remove(events::View3dEvent::LOAD_3D_OBJECT, _galleryLoaded);
+  _gallery = &gallery;
+  _galleryLoaded = framework::models::makeHandler([this] {
+    if (_gallery->object3d()) scene()->addChild(_gallery->object3d());
+  });
+  _gallery->add(events::View3dEvent::LOAD_3D_OBJECT, _galleryLoaded);
+  _gallery->setCamera(camera());
+  _gallery->setView3d(this);
 }
 
 runtime::geom::Rectangle View3dDocument::fitRect(double stageWidth, double stageHeight) {

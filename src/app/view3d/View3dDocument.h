@@ -20,6 +20,13 @@ class View3dDocument : public runtime::gl::view::View3D {
   // The design model receives the asset library's announcements from now on; the gallery
   // model (may be null) shares the camera and view only.
   View3dDocument(models::custom::view3d::View3dModel& design, models::custom::view3d::View3dModel* gallery);
+  // The run's one view: the design model of Vesk's global model; the gallery's preview model
+  // joins with attachGallery() once it exists.
+  View3dDocument();
+  // The same with the models kept alive as long as the view.
+  View3dDocument(std::shared_ptr<models::custom::view3d::View3dModel> design,
+                 std::shared_ptr<models::custom::view3d::View3dModel> gallery);
+  void attachGallery(models::custom::view3d::View3dModel& gallery);
   ~View3dDocument();
 
   const std::shared_ptr<runtime::gl::scene::SkyBox>& skyBox() const { return _skyBox; }
@@ -31,6 +38,8 @@ class View3dDocument : public runtime::gl::view::View3D {
   void place(double stageWidth, double stageHeight);
 
  private:
+  std::shared_ptr<models::custom::view3d::View3dModel> _designOwner;
+  std::shared_ptr<models::custom::view3d::View3dModel> _galleryOwner;
   models::custom::view3d::View3dModel& _design;
   models::custom::view3d::View3dModel* _gallery;
   std::shared_ptr<runtime::gl::scene::SkyBox> _skyBox;

@@ -22,6 +22,7 @@ namespace Ev = vesk::events;
 class CustomModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    savedScale = CustomModel::contentScaleProvider;
     CustomModel::contentScaleProvider = [] { return 0.5; };
     for (const char* type : {Ev::CustomEvent::UPDATE_STEP, Ev::CustomEvent::UPDATE_EDIT_TYPE,
                              Ev::CustomEvent::UPDATE_POSITION, Ev::CustomEvent::UPDATE_STATE,
@@ -31,12 +32,13 @@ class CustomModelTest : public ::testing::Test {
       model.add(t, handlers.back());
     }
   }
-  void TearDown() override { CustomModel::contentScaleProvider = [] { return 1.0; }; }
+  void TearDown() override { CustomModel::contentScaleProvider = savedScale; }
 
   vesk::testing::CustomEnvironment env;
   CustomModel model;
   std::map<std::string, int> counts;
   std::vector<vesk::framework::models::Handler> handlers;
+  std::function<double()> savedScale;
 };
 
 TEST_F(CustomModelTest, DefaultsAndDerivedValuesByMode) {

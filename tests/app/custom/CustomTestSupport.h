@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class CustomEnvironment {
     models::custom::view3d::EmbeddedModelAsset::setFolder(std::string(VESK_SOURCE_DIR) + "/assets/models");
     models::custom::view3d::View3dModel::clearRegistries();
     models::custom::view3d::View3dModel::screenProvider = nullptr;
+    savedAlert = models::custom::view3d::View3dModel::alertHandler;
     models::custom::view3d::View3dModel::alertHandler = nullptr;
     models::custom::view3d::View3dModel::defaultRect = {0, 0, 1080, 1920};
     runtime::tween::TweenEngine::instance().stopAll();
@@ -31,13 +33,14 @@ class CustomEnvironment {
   ~CustomEnvironment() {
     runtime::tween::TweenEngine::instance().stopAll();
     models::custom::view3d::View3dModel::screenProvider = nullptr;
-    models::custom::view3d::View3dModel::alertHandler = nullptr;
+    models::custom::view3d::View3dModel::alertHandler = savedAlert;
     runtime::core::MainLoop::setCurrent(nullptr);
   }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) runtime::tween::TweenEngine::instance().tick();
   }
   runtime::core::VirtualMainLoop loop;
+  std::function<void(const std::string&, const std::string&)> savedAlert;
 };
 
 // Opaque colour of a pixel (alpha dropped) and its alpha.

@@ -10,16 +10,22 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Vesk.h"
 #include "app/VeskStr.h"
 #include "app/datas/custom/SunglassProperty.h"
 #include "app/display/custom/LensTextureMaskAsset.h"
+#include "app/display/Loading.h"
 #include "app/display/custom/LogoPrintAsset2.h"
 #include "app/events/View3dEvent.h"
+#include "app/framework/scenes/SceneManager.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
 #include "app/models/custom/EditPart.h"
 #include "app/models/custom/view3d/EmbeddedModelAsset.h"
 #include "runtime/bitmap/ImageCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainLoop.h"
+#include "runtime/display/Stage.h"
 #include "runtime/gl/materials/ColorMaterial.h"
 #include "runtime/gl/materials/TextureMaterial.h"
 #include "runtime/tween/Tweens.h"
@@ -109,7 +115,12 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 
 runtime::geom::Rectangle View3dModel::defaultRect{0, 0, 1080, 1920};
 std::function<View3dScreen()> View3dModel::screenProvider;
-std::function<void(const std::string&, const std::string&)> View3dModel::alertHandler;
+std::function<void(const std::string&, const std::string&)> View3dModel::alertHandler =
+    [](const std::string& title, const std::string& message) {
+      // Whoever waits for the model behind the loading overlay is released before the alert.
+      display::Loading::hide();
+      Vesk::model().alert(title, message);
+    };
 
 View3dModel::View3dModel(gl::library::AssetLibrary& library)
     : _library(library),
@@ -171,7 +182,27 @@ bool View3dModel::isSunglassFrame() const {
   return _glasses && _glasses->type() == datas::custom::GlassesFrame::TYPE_SUNGLASS;
 }
 
-View3dScreen View3dModel::screen() const { return screenProvider ? screenProvider() : View3dScreen{}; }
+View3dScreen View3dModel::screen() const {
+  if (screenProvider) return screenProvider();
+  View3dScreen s;
+  if (auto manager = Vesk::manager()) {
+    s.destinationPath = manager->destinationPath();
+    s.departurePath = manager->departurePath();
+    s.path = manager->path();
+    s.fromHistoryBack = manager->fromHistoryBack();
+  }
+  if (auto custom = Vesk::model().custom()) {
+    s.previewMode = custom->previewMode();
+    s.editPart = custom->editPart();
+    s.outputWidth = custom->outputWidth();
+    s.outputHeight = custom->outputHeight();
+    s.designModel = custom->view3d().get();
+  }
+  s.contentScale = Vesk::contentScale();
+  s.headerHeight = Vesk::headerHeight();
+  s.stageHeight = Vesk::stage() ? Vesk::stage()->stageHeight() : Vesk::stageHeight() * s.contentScale;
+  return s;
+}
 
 std::shared_ptr<gl::materials::Material> View3dModel::materialByName(const std::string& name) const {
   auto it = _materials.find(name);

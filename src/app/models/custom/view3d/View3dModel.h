@@ -59,8 +59,9 @@ class View3dModel : public core::models::VeskModel, public runtime::core::Proper
   static Bitmap getSunglassModelTextureBitmap(const std::string& sku);
   static void clearRegistries();
 
-  // Seams until the app's globals are wired: what show/hide/compose read of the app, and how
-  // a model file that cannot be used is reported to the customer (title and message).
+  // What show/hide/compose read of the app (the globals unless set), and how a model file
+  // that cannot be used is reported to the customer (by default: the loading overlay hidden
+  // and an alert of the global model).
   static std::function<View3dScreen()> screenProvider;
   static std::function<void(const std::string& title, const std::string& message)> alertHandler;
 
