@@ -1,15 +1,19 @@
 #include "app/net/VeskStorage.h"
 
 #include <chrono>
+#include <set>
 #include <stdexcept>
 
 #include "app/external/sdk/VeskSdkBindings.h"
+#include "app/framework/command/net/LoadImage.h"
 #include "app/net/PlainFileName.h"
 #include "app/net/VeskStorageType.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/ImageCodec.h"
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/MainLoop.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/services/HostServices.h"
 #include "runtime/services/StorageFile.h"
 
@@ -41,39 +45,30 @@ std::string tempImagePath() {
   return (dir / nowMs()).string();
 }
 
-void download(const std::string& url, int attempt, VeskStorage::PathCallback callback) {
-  if (!runtime::services::HostServices::hasCurrent() || !runtime::services::HostServices::current().http) {
-    callback("");
-    return;
-  }
-  runtime::services::HostServices::current().http->get(
-      url, [url, attempt, callback](const runtime::services::HttpResponse& response) {
-        std::unique_ptr<runtime::bitmap::BitmapData> image;
-        if (response.succeeded()) {
-          try {
-            image = runtime::bitmap::ImageCodec::decode(reinterpret_cast<const std::uint8_t*>(response.body.data()),
-                                                        response.body.size());
-          } catch (const std::exception&) {
-            image.reset();
-          }
-        }
-        if (!image) {
-          if (attempt < 3) {
-            download(url, attempt + 1, callback);
-          } else {
-            runtime::core::Log::warn("IO ERROR: gallery image could not be loaded");
-            callback("");
-          }
-          return;
-        }
-        const std::string path = tempImagePath();
-        if (path.empty()) {
-          callback("");
-          return;
-        }
-        runtime::bitmap::PngCodec::writeFile(*image, path);
-        callback(path);
-      });
+// Downloads through the image-loading command (three attempts); in-flight commands are kept
+// here until they complete.
+void download(const std::string& url, VeskStorage::PathCallback callback) {
+  static std::set<std::shared_ptr<framework::command::net::LoadImage>> inflight;
+  std::shared_ptr<runtime::services::HttpClient> client;
+  if (runtime::services::HostServices::hasCurrent()) client = runtime::services::HostServices::current().http;
+  auto command = std::make_shared<framework::command::net::LoadImage>(url, client);
+  inflight.insert(command);
+  std::weak_ptr<framework::command::net::LoadImage> weak = command;
+  command->onComplete = [weak, callback] {
+    auto cmd = weak.lock();
+    if (!cmd) return;
+    std::string path;
+    if (cmd->content() && cmd->content()->bitmapData()) {
+      path = tempImagePath();
+      if (!path.empty()) runtime::bitmap::PngCodec::writeFile(*cmd->content()->bitmapData(), path);
+    } else {
+      runtime::core::Log::warn("gallery image could not be loaded");
+    }
+    // Released after this step, never inside the command's own completion.
+    runtime::core::MainLoop::current().post([cmd] { inflight.erase(cmd); });
+    callback(path);
+  };
+  command->execute();
 }
 
 }  // namespace
@@ -142,7 +137,7 @@ bool VeskStorage::hasImageForWebView(const std::string& name) {
 void VeskStorage::saveTempImagePathForGallery(const std::string& url, PathCallback callback) {
   if (!callback) throw std::invalid_argument("パラメータ callback が無効です。");
   if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
-    download(url, 1, std::move(callback));
+    download(url, std::move(callback));
   } else {
     callback(url);
   }

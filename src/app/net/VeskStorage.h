@@ -48,7 +48,7 @@ class VeskStorage {
   static std::string saveImageForWebview(const runtime::bitmap::BitmapData* bitmap, const std::string& name);
   static bool hasImageForWebView(const std::string& name);
 
-  // An http(s) address is downloaded (up to three attempts) and stored as a PNG in the run's
+  // An http(s) address is loaded by the image-loading command (three attempts) and stored as a PNG in the run's
   // temporary folder; callback gets its path, or "" when it could not be loaded. Any other
   // address goes to callback unchanged, at once.
   static void saveTempImagePathForGallery(const std::string& url, PathCallback callback);
