@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "main/PlaceholderApp.h"
+#include "main/VeskHostApp.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/GtkHost.h"
 #include "runtime/host/HeadlessHost.h"
@@ -45,7 +45,7 @@ int Launcher::run(const std::vector<std::string>& args) {
     options.headless = true;
   }
 
-  PlaceholderApp app;
+  VeskHostApp app;
   if (options.headless) {
     runtime::host::HeadlessHost host(options);
     if (!options.scriptFile.empty()) {
