@@ -7,6 +7,7 @@
 #include "app/VeskSettings.h"
 #include "app/VeskStr.h"
 #include "app/core/AppBindings.h"
+#include "app/core/display/CustomContainer.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/external/sdk/VeskSdkBindings.h"
@@ -21,10 +22,6 @@
 #include "runtime/sql/SqlConnection.h"
 #include "runtime/text/TextField.h"
 
-#if __has_include("app/core/display/CustomContainer.h")
-#include "app/core/display/CustomContainer.h"
-#define VESK_HAS_CUSTOM_CONTAINER 1
-#endif
 
 namespace vesk {
 
@@ -171,12 +168,10 @@ std::filesystem::path Vesk::projectDir() {
 
 std::shared_ptr<core::display::CustomContainer> Vesk::customContainer() {
   auto& g = globals();
-#ifdef VESK_HAS_CUSTOM_CONTAINER
   if (!g.customContainer) {
     g.customContainer = std::make_shared<core::display::CustomContainer>();
     core::AppBindings::setCustomContainer(g.customContainer);
   }
-#endif
   return g.customContainer;
 }
 

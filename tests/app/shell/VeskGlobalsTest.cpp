@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "app/VeskSettings.h"
 #include "app/core/AppBindings.h"
+#include "app/core/display/CustomContainer.h"
 #include "app/framework/utils/Error.h"
 #include "app/models/common/ViewDeckModel.h"
 #include "runtime/display/Stage.h"
@@ -130,6 +131,11 @@ TEST_F(VeskSingletons, MadeOnceAndKeptWithTheFrameworkBindings) {
   EXPECT_TRUE(std::filesystem::is_directory(Vesk::projectDir()));
   EXPECT_EQ(Vesk::sqlFile(), Vesk::projectDir() / "mypage.db");
   EXPECT_EQ(Vesk::customUserInterfaceContainer(), Vesk::customUserInterfaceContainer());
+  auto container = Vesk::customContainer();
+  ASSERT_TRUE(container);
+  EXPECT_EQ(Vesk::customContainer(), container);
+  EXPECT_EQ(vesk::core::AppBindings::customContainer().get(),
+            static_cast<runtime::display::DisplayObject*>(container.get()));
 }
 
 TEST_F(VeskSingletons, SettingsAreReadButNeverLogged) {
