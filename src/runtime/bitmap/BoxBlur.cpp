@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace runtime::bitmap {
 
 namespace {
@@ -134,26 +138,34 @@ void vertical(std::uint8_t* data, int width, int height, int rowBytes, int chann
   }
 }
 
-// Pixels of 4 bytes from rows of `src` (rowBytes apart) into columns of `dst` and back: a
-// horizontal pass becomes a vertical one, which runs over whole rows at a time.
-void transposeOut(const std::uint8_t* src, int width, int height, int rowBytes, std::uint32_t* dst) {
-  constexpr int kTile = 16;
-  for (int by = 0; by < height; by += kTile)
-    for (int bx = 0; bx < width; bx += kTile)
-      for (int y = by; y < std::min(height, by + kTile); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * rowBytes);
-        for (int x = bx; x < std::min(width, bx + kTile); ++x) dst[static_cast<std::size_t>(x) * height + y] = row[x];
-      }
-}
-
-void transposeBack(const std::uint32_t* src, int width, int height, int rowBytes, std::uint8_t* dst) {
-  constexpr int kTile = 16;
-  for (int by = 0; by < height; by += kTile)
-    for (int bx = 0; bx < width; bx += kTile)
-      for (int y = by; y < std::min(height, by + kTile); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * rowBytes);
-        for (int x = bx; x < std::min(width, bx + kTile); ++x) row[x] = src[static_cast<std::size_t>(x) * height + y];
-      }
+// Pixels of 4 bytes from rows of `src` (rowBytes apart) into columns of `dst` (dstStride
+// pixels apart): a horizontal pass becomes a vertical one, which runs over whole rows at a
+// time. Blocks of 4 x 4 pixels go through SSE2 registers.
+void transpose(const std::uint8_t* src, int width, int height, int rowBytes, std::uint32_t* dst, int dstStride) {
+  auto at = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * rowBytes) + x; };
+  int y = 0;
+#if defined(__SSE2__)
+  for (; y + 4 <= height; y += 4) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+      __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at(x, y)));
+      __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at(x, y + 1)));
+      __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at(x, y + 2)));
+      __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at(x, y + 3)));
+      __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+      __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+      std::uint32_t* d = dst + static_cast<std::size_t>(x) * dstStride + y;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi64(t0, t1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + dstStride), _mm_unpackhi_epi64(t0, t1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * static_cast<std::size_t>(dstStride)), _mm_unpacklo_epi64(t2, t3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * static_cast<std::size_t>(dstStride)), _mm_unpackhi_epi64(t2, t3));
+    }
+    for (; x < width; ++x)
+      for (int k = 0; k < 4; ++k) dst[static_cast<std::size_t>(x) * dstStride + y + k] = *at(x, y + k);
+  }
+#endif
+  for (; y < height; ++y)
+    for (int x = 0; x < width; ++x) dst[static_cast<std::size_t>(x) * dstStride + y] = *at(x, y);
 }
 
 }  // namespace
@@ -167,10 +179,11 @@ void BoxBlur::blur(std::uint8_t* data, int width, int height, int rowBytes, int 
     // The two axes are separable, so all horizontal passes may run first, on the transposed
     // pixels, and then all vertical ones.
     std::uint32_t* t = sized(s.transposed, static_cast<std::size_t>(width) * height);
-    transposeOut(data, width, height, rowBytes, t);
+    transpose(data, width, height, rowBytes, t, height);
     auto* tb = reinterpret_cast<std::uint8_t*>(t);
     for (int p = 0; p < passes; ++p) vertical(tb, height, width, height * 4, 4, bx, s);
-    transposeBack(t, width, height, rowBytes, data);
+    // And back: the transposed buffer has `width` rows of `height` pixels.
+    transpose(tb, height, width, height * 4, reinterpret_cast<std::uint32_t*>(data), rowBytes / 4);
     if (boxY > 1)
       for (int p = 0; p < passes; ++p) vertical(data, width, height, rowBytes, 4, by, s);
     return;

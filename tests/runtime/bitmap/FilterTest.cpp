@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/BlurFilter.h"
 #include "runtime/bitmap/ColorMatrixFilter.h"
@@ -96,4 +99,74 @@ TEST(ColorMatrixFilter, DesaturateAndContrast) {
   EXPECT_EQ(c.getPixel32(1, 0), 0xFFD2D2D2u);
   auto clone = ColorMatrixFilter(m).clone();
   EXPECT_NE(dynamic_cast<ColorMatrixFilter*>(clone.get()), nullptr);
+}
+
+namespace {
+
+// A plain box blur in floating point, premultiplied channels, zero outside the region: what
+// the fast one must match.
+std::vector<double> referenceBlur(const BitmapData& b, int x0, int y0, int w, int h, double box, int passes) {
+  std::vector<double> px(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = BitmapData::premultiply(b.getPixel32(x0 + x, y0 + y));
+      for (int c = 0; c < 4; ++c) px[(static_cast<std::size_t>(y) * w + x) * 4 + c] = (p >> (24 - 8 * c)) & 0xFF;
+    }
+  const int r = static_cast<int>(std::floor((box - 1) / 2));
+  const double f = (box - (2 * r + 1)) / 2;
+  auto pass = [&](bool horizontal) {
+    std::vector<double> out(px.size(), 0);
+    const int n = horizontal ? w : h, lines = horizontal ? h : w;
+    for (int l = 0; l < lines; ++l)
+      for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int k) -> double {
+            if (k < 0 || k >= n) return 0;
+            const int x = horizontal ? k : l, y = horizontal ? l : k;
+            return px[(static_cast<std::size_t>(y) * w + x) * 4 + c];
+          };
+          double v = f * (at(i - r - 1) + at(i + r + 1));
+          for (int k = i - r; k <= i + r; ++k) v += at(k);
+          const int x = horizontal ? i : l, y = horizontal ? l : i;
+          out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = v / box;
+        }
+    px.swap(out);
+  };
+  for (int p = 0; p < passes; ++p) pass(true);
+  for (int p = 0; p < passes; ++p) pass(false);
+  return px;
+}
+
+}  // namespace
+
+TEST(BlurFilter, MatchesAPlainBoxBlurInPlaceAndFromACopy) {
+  // Odd sizes and a region off the bitmap's origin, in place and into another bitmap.
+  BitmapData b(53, 41, true, 0);
+  for (int y = 0; y < 41; ++y)
+    for (int x = 0; x < 53; ++x)
+      if ((x * 7 + y * 3) % 11 < 4) b.setPixel32(x, y, 0xFF000000u | (x * 4) << 16 | (y * 6) << 8 | 0x40);
+  b.fillRect({20, 10, 9, 13}, 0x80FF8000);
+  for (double box : {2.0, 5.0, 7.5}) {
+    for (int passes : {1, 3}) {
+      SCOPED_TRACE(box);
+      SCOPED_TRACE(passes);
+      const auto expected = referenceBlur(b, 3, 5, 37, 23, box, passes);
+      auto inPlace = b.clone();
+      inPlace->applyFilter(*inPlace, {3, 5, 37, 23}, {3, 5}, BlurFilter(box, box, passes));
+      BitmapData copy(53, 41, true, 0);
+      copy.applyFilter(b, {3, 5, 37, 23}, {3, 5}, BlurFilter(box, box, passes));
+      int worst = 0;
+      for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+          for (const BitmapData* got : {static_cast<const BitmapData*>(inPlace.get()), static_cast<const BitmapData*>(&copy)}) {
+            const std::uint32_t p = BitmapData::premultiply(got->getPixel32(3 + x, 5 + y));
+            for (int c = 0; c < 4; ++c) {
+              const double e = expected[(static_cast<std::size_t>(y) * 37 + x) * 4 + c];
+              worst = std::max(worst, static_cast<int>(std::abs(double((p >> (24 - 8 * c)) & 0xFF) - e) + 0.5));
+            }
+          }
+      EXPECT_LE(worst, 3);
+      EXPECT_EQ(inPlace->getPixel32(1, 1), b.getPixel32(1, 1));  // outside the region: untouched
+    }
+  }
 }
