@@ -132,6 +132,16 @@ TEST_F(OrdersAndGalleryTest, OfflineResultsHandBackNoPriceUrlOrAddress) {
   EXPECT_EQ(sdk()->getAddress("150", "0002")["province"], "東京都");
 }
 
+TEST_F(OrdersAndGalleryTest, ValidationRulesComeWithoutATest) {
+  const Json rules = sdk()->getValidationRules();
+  ASSERT_TRUE(rules.is_array());
+  ASSERT_FALSE(rules.empty());
+  EXPECT_TRUE(Json::parse(rules[0]["rule"].get<std::string>()).is_object());
+  customorder::ane::VESKCustomOrder::reset();
+  customorder::ane::ExtensionContext::setProvider(nullptr);
+  EXPECT_TRUE(sdk()->getValidationRules().is_null());
+}
+
 TEST_F(OrdersAndGalleryTest, UpdateWithoutOrderIdIsRefusedBeforeAnyCall) {
   OrderData empty;
   EXPECT_THROW(sdk()->updateOrders(empty, "04", nullptr), std::exception);

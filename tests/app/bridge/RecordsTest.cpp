@@ -144,7 +144,9 @@ TEST_F(RecordsTest, ProfileFromObjectLogsKeysButNoValues) {
   ASSERT_TRUE(u.option);
   EXPECT_EQ(u.option->toObject()["leftSph"], "-3");
   EXPECT_EQ(u.option->toObject()["focus"], "");
-  EXPECT_EQ(keysOf(u.option->toObject()).size(), 10u);
+  EXPECT_EQ(keysOf(u.option->toObject()),
+            (std::vector<std::string>{"focus", "focusName", "leftSph", "leftCyl", "leftAxis", "leftPd", "rightSph",
+                                      "rightCyl", "rightAxis", "rightPd"}));
   EXPECT_TRUE(logHas("有効なプロパティ＞lastName:"));
   EXPECT_TRUE(logHas("無効なプロパティ＞bogus"));
   for (const auto& l : logLines) {
@@ -213,9 +215,12 @@ TEST_F(RecordsTest, PriceAndPurchaseRecords) {
   EXPECT_EQ(r["commission"], 324);
   PurchasesDetailData detail;
   const Json dj = detail.toObject();
-  EXPECT_EQ(dj.size(), 22u);
-  EXPECT_EQ(keysOf(dj)[12], "count");
-  EXPECT_EQ(keysOf(dj).back(), "commission");
+  EXPECT_EQ(keysOf(dj),
+            (std::vector<std::string>{"purchaseId", "orderId", "sku", "productName", "designName", "designImage1Url",
+                                      "designImage2Url", "designImage3Url", "designImage4Url", "designImage5Url",
+                                      "designImage6Url", "designImage7Url", "count", "price", "tax", "orderAt",
+                                      "orderNo", "totalPrice", "totalTax", "postage", "totalPriceIncludingTax",
+                                      "commission"}));
   EXPECT_THROW(SnsImageData("a", ""), std::exception);
   SnsImageData sns("a", "b");
   EXPECT_EQ(sns.designImage0Url(), "a");

@@ -1144,12 +1144,15 @@ void VeskSdk::favorite(const std::string& operation, const std::string& galleryI
   logName(operation);
   std::weak_ptr<VeskSdk> self = weak_from_this();
   auto passed = std::make_shared<bool>(false);
+  auto handler = [self, passed, callback](const Json&) {
+    if (!self.lock()) return;
+    if (callback) callback(*passed);
+  };
+  const Json request = Json{{"gallery", {{"galleryId", galleryId}}}};
   try {
-    Json result = ExtensionCall::call(VESKCustomOrder::context(), operation, Json{{"gallery", {{"galleryId", galleryId}}}},
-                                      [self, passed, callback](const Json&) {
-                                        if (!self.lock()) return;
-                                        if (callback) callback(*passed);
-                                      });
+    // The like is judged by the synchronous result; the reply only says when.
+    const Json result = operation == "saveMyFavoriteGallery" ? VESKCustomOrder::saveMyFavoriteGallery(request, handler)
+                                                             : VESKCustomOrder::deleteMyFavoriteGallery(request, handler);
     *passed = testResult(result, false);
   } catch (const std::exception&) {
     if (callback) callback(false);
