@@ -23,18 +23,27 @@ void Compositor::advance() {
 const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d) {
   if (!frame_) frame_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u | background_);
   cairo_t* cr = cairo_create(frame_->surface());
-  cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
-                       (background_ & 0xFF) / 255.0);
-  cairo_paint(cr);
-  if (layer3d && !layer3d->disposed()) {
-    geom::Rectangle r = layer3dRect_.value_or(geom::Rectangle(0, 0, width_, height_));
+  const bool has3d = layer3d && !layer3d->disposed();
+  const geom::Rectangle r = layer3dRect_.value_or(geom::Rectangle(0, 0, width_, height_));
+  // An opaque 3D image over the whole frame hides the background: it is copied, not blended.
+  const bool covers = has3d && !layer3d->transparent() && r.x <= 0 && r.y <= 0 && r.right() >= width_ &&
+                      r.bottom() >= height_;
+  if (!covers) {
+    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
+                         (background_ & 0xFF) / 255.0);
+    cairo_paint(cr);
+  }
+  if (has3d) {
     cairo_save(cr);
+    if (covers) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_clip(cr);
     cairo_translate(cr, r.x, r.y);
     cairo_scale(cr, r.width / layer3d->width(), r.height / layer3d->height());
     cairo_set_source_surface(cr, layer3d->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    // Edge samples of a copied image must stay opaque.
+    if (covers) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_restore(cr);
   }

@@ -334,3 +334,18 @@ TEST(Compositor, ArtKeptBetweenFramesMatchesFreshDrawing) {
     }
   }
 }
+
+TEST(Compositor, The3dImageCoversTheFrameOrBlendsOverTheBackground) {
+  compositor::Compositor c(200, 200);
+  bitmap::BitmapData opaque(50, 50, false, 0xFFFF0000);
+  const auto& f = c.compose(&opaque);  // scaled up four times, edges included
+  for (auto [x, y] : {std::pair{0, 0}, {199, 199}, {0, 199}, {100, 100}}) EXPECT_EQ(f.getPixel32(x, y), 0xFFFF0000u);
+
+  bitmap::BitmapData half(200, 200, true, 0x80FF0000);
+  EXPECT_TRUE(near(c.compose(&half).getPixel32(10, 10), 0xFF7F7F));  // over the white background
+
+  c.setLayer3dRect(geom::Rectangle(0, 0, 100, 200));
+  const auto& g = c.compose(&opaque);
+  EXPECT_EQ(g.getPixel32(50, 50), 0xFFFF0000u);
+  EXPECT_EQ(g.getPixel32(150, 50), 0xFFFFFFFFu);
+}
