@@ -50,8 +50,10 @@ TEST_F(View3dTextureTest, PrintTextureLayoutByArea) {
     load("normal", a.id, "84");
     const std::uint32_t colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
     const bool mirrored[4] = {true, false, false, true};
+    auto before = model.textureBitmapData();
     model.drawAndUploadBitmapTexture(print(0xFF000000 | colours[2]), print(0xFF000000 | colours[0]),
                                      print(0xFF000000 | colours[3]), print(0xFF000000 | colours[1]));
+    EXPECT_EQ(model.textureBitmapData(), before) << "redrawn in place, no new bitmap";
     EXPECT_TRUE(model.printTexture()->uploadPending());
     const auto& tex = *model.textureBitmapData();
     for (int r = 0; r < 4; ++r) {

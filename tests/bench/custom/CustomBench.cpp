@@ -45,8 +45,9 @@ void composeAndCommit(benchmark::State& state, bool designUnits) {
 void BM_ComposeAndCommitOuterBoth(benchmark::State& state) { composeAndCommit(state, false); }
 void BM_ComposeAndCommitOuterBothCanvas(benchmark::State& state) { composeAndCommit(state, true); }
 
-void BM_EyeglassTextureComposeAndUpload(benchmark::State& state) {
+void eyeglassTexture(benchmark::State& state, bool upload) {
   vesk::models::custom::view3d::EmbeddedModelAsset::setFolder(std::string(VESK_SOURCE_DIR) + "/assets/models");
+  View3dModel::screenProvider = [] { return vesk::models::custom::view3d::View3dScreen{}; };
   runtime::gl::library::AssetLibrary library;
   View3dModel model(library);
   model.addAssetLibraryListener();
@@ -59,13 +60,21 @@ void BM_EyeglassTextureComposeAndUpload(benchmark::State& state) {
   runtime::gl::context::ContextScope scope;
   for (auto _ : state) {
     model.drawAndUploadBitmapTexture(ol, orr, il, ir);
-    benchmark::DoNotOptimize(model.printTexture()->prepare());
+    if (upload) benchmark::DoNotOptimize(model.printTexture()->prepare());
+    else benchmark::DoNotOptimize(model.textureBitmapData()->getPixel32(100, 100));
   }
+  View3dModel::screenProvider = nullptr;
 }
+
+// The four prints, the logo and the upload of the 1024 x 1024 print texture.
+void BM_EyeglassTextureComposeAndUpload(benchmark::State& state) { eyeglassTexture(state, true); }
+// The composition alone.
+void BM_EyeglassTextureCompose(benchmark::State& state) { eyeglassTexture(state, false); }
 
 }  // namespace
 
 BENCHMARK(BM_ComposeAndCommitOuterBoth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeAndCommitOuterBothCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EyeglassTextureComposeAndUpload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EyeglassTextureCompose)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

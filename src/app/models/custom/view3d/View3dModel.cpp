@@ -28,6 +28,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/gl/materials/ColorMaterial.h"
 #include "runtime/gl/materials/TextureMaterial.h"
+#include "runtime/tween/TweenEngine.h"
 #include "runtime/tween/Tweens.h"
 
 namespace vesk::models::custom::view3d {
@@ -111,6 +112,17 @@ std::shared_ptr<T> as(const std::shared_ptr<gl::library::Asset>& asset) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// Made after the shared asset library and tween engine, so it ends before them: a model
+// destroyed with the run's globals at exit then leaves the two alone.
+struct ExitGuard {
+  bool running = true;
+  ~ExitGuard() { running = false; }
+};
+ExitGuard& exitGuard() {
+  static ExitGuard guard;
+  return guard;
+}
+
 }  // namespace
 
 runtime::geom::Rectangle View3dModel::defaultRect{0, 0, 1080, 1920};
@@ -130,9 +142,12 @@ View3dModel::View3dModel(gl::library::AssetLibrary& library)
       _cameraTarget(std::make_unique<Target>(*this, true)) {
   _assetListener = std::make_shared<std::function<void(const gl::library::AssetEvent&)>>(
       [this](const gl::library::AssetEvent& event) { onAsset(event); });
+  runtime::tween::TweenEngine::instance();
+  exitGuard();
 }
 
 View3dModel::~View3dModel() {
+  if (!exitGuard().running) return;
   stopAnimation();
   if (_hideAnimation) _hideAnimation->stop();
   if (_snapshotSource && _snapshotHandler) _snapshotSource->remove(Event::SNAPSHOT, _snapshotHandler);
