@@ -28,8 +28,18 @@ ScrollContainer::ScrollContainer() {
   recentMoves_.reserve(kMaxSamples * 2);
   touchListener_ = events::makeListener([this](events::Event& e) { onTouch(e); });
   frameListener_ = events::makeListener([this](events::Event&) { onFrame(); });
+  removedListener_ = events::makeListener([this](events::Event&) { onRemovedFromStage(); });
   addEventListener(events::TouchEvent::TOUCH, touchListener_);
+  addEventListener(events::Event::REMOVED_FROM_STAGE, removedListener_);
   layout();
+}
+
+void ScrollContainer::onRemovedFromStage() {
+  stopAnimation();
+  touchId_ = -1;
+  dragging_ = false;
+  recentMoves_.clear();
+  setVerticalScrollPosition(std::clamp(verticalPosition_, 0.0, maxVerticalScrollPosition()));
 }
 
 std::shared_ptr<display::DisplayObject> ScrollContainer::addChild(std::shared_ptr<display::DisplayObject> child) {

@@ -71,6 +71,8 @@ class ScrollContainer : public display::DisplayObjectContainer {
  private:
   void onTouch(events::Event& e);
   void onFrame();
+  // Off the stage a finger's end never arrives: the drag is dropped and the list put back inside its ends.
+  void onRemovedFromStage();
   void startAnimation();
   void stopAnimation();
   void layout();
@@ -111,6 +113,7 @@ class ScrollContainer : public display::DisplayObjectContainer {
   int targetFrames_ = 0;
   events::Listener touchListener_;
   events::Listener frameListener_;
+  events::Listener removedListener_;
 };
 
 using ScrollContainerPtr = std::shared_ptr<ScrollContainer>;

@@ -169,3 +169,16 @@ TEST(ScrollContainer, ScrollToPositionStepsOverFramesAndClamps) {
   EXPECT_EQ(f.list->getProperty("verticalScrollPosition"), 42);
   EXPECT_THROW(f.list->setProperty("scrollSpeed", 1), core::UnknownPropertyError);
 }
+
+TEST(ScrollContainer, LeavingTheStageMidDragDropsTheDrag) {
+  ListFixture f(800);  // max position 400
+  f.drag(490, 0, false);  // past the bottom end, finger still down
+  EXPECT_GT(f.list->verticalScrollPosition(), 400);
+  f.list->removeFromParent();
+  f.stage.pointer(1, TouchPhase::Ended, 200, 0);  // goes to the stage now
+  EXPECT_FALSE(f.list->isScrolling());
+  EXPECT_EQ(f.list->verticalScrollPosition(), 400);
+  f.stage.addChild(f.list);
+  f.drag(400, 300, false);  // a new drag is taken: from 380, 80 past the end
+  EXPECT_NEAR(f.list->verticalScrollPosition(), 400 + 80 * 0.33, 1e-6);
+}
