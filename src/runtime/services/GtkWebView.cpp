@@ -202,24 +202,43 @@ int GtkWebView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, i
   return FALSE;
 }
 
-void GtkWebView::onUriChanged(WebKitWebView* view, GParamSpec*, void* self) {
+void GtkWebView::onUriChanged(WebKitWebView*, GParamSpec*, void* self) {
   auto* v = static_cast<GtkWebView*>(self);
-  const char* raw = webkit_web_view_get_uri(view);
+  // While a load is provisional the engine's address may show a redirect target that is then
+  // cancelled: the change counts once the load commits (or fails back to where it was).
+  if (v->provisional_) return;
+  v->announceLocation();
+}
+
+void GtkWebView::announceLocation() {
+  const char* raw = view_ ? webkit_web_view_get_uri(view_) : nullptr;
   std::string uri = raw ? raw : "";
-  if (uri.empty() || uri == v->lastUri_) return;
-  v->lastUri_ = uri;
-  v->notifyChanged(uri);
+  if (uri.empty() || uri == lastUri_) return;
+  lastUri_ = uri;
+  notifyChanged(uri);
 }
 
 void GtkWebView::onLoadChanged(WebKitWebView* view, int event, void* self) {
-  if (event != WEBKIT_LOAD_FINISHED) return;
   auto* v = static_cast<GtkWebView*>(self);
+  if (event == WEBKIT_LOAD_STARTED) {
+    v->provisional_ = true;
+    return;
+  }
+  if (event == WEBKIT_LOAD_REDIRECTED) return;
+  v->provisional_ = false;
+  std::weak_ptr<bool> alive = v->alive_;
+  v->announceLocation();
+  if (event != WEBKIT_LOAD_FINISHED || alive.expired() || !v->view_) return;
   const char* raw = webkit_web_view_get_uri(view);
   v->notifyComplete(raw ? raw : "");
 }
 
 int GtkWebView::onLoadFailed(WebKitWebView*, int, const char* uri, GError* error, void* self) {
   auto* v = static_cast<GtkWebView*>(self);
+  v->provisional_ = false;
+  std::weak_ptr<bool> alive = v->alive_;
+  v->announceLocation();
+  if (alive.expired() || !v->view_) return TRUE;
   // Navigations the app cancelled are not errors.
   if (error && ((error->domain == WEBKIT_POLICY_ERROR &&
                  error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||

@@ -53,6 +53,8 @@ class GtkWebView : public WebView {
   static void onUriChanged(WebKitWebView* view, GParamSpec* spec, void* self);
   static int onTick(GtkWidget* widget, GdkFrameClock* clock, void* self);
   void layout();
+  // "Location changed" when the engine's address differs from the last one announced.
+  void announceLocation();
 
   GtkWidget* overlay_;
   int stageWidth_, stageHeight_;
@@ -64,6 +66,8 @@ class GtkWebView : public WebView {
   // The address of the app's own pending load, let through without a changing notice.
   std::string appLoad_;
   std::string lastUri_;
+  // A main-frame load has started and not yet committed or failed.
+  bool provisional_ = false;
   // Last layout inputs, so the tick re-lays the view out only when the window changed.
   double laidScale_ = -1;
   int laidW_ = -1, laidH_ = -1;

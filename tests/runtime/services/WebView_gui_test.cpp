@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,9 @@
 #include "runtime/services/GtkWebViewFactory.h"
 #include "runtime/services/HostServices.h"
 #include "support/TempDir.h"
+// The gui program is built from the *_gui_test.cpp files alone: it takes the loopback server
+// of the plain tests in as source.
+#include "LoopbackServer.cpp"
 
 using namespace runtime;
 using namespace runtime::services;
@@ -289,6 +293,52 @@ TEST_F(Fixture, TheAppsOwnLoadsAreNotAnnouncedAsChangingWhateverTheirSpelling) {
   ASSERT_TRUE(runUntilDone(20));
   ASSERT_EQ(changing.size(), 1u);
   EXPECT_NE(changing[0].find("b.html"), std::string::npos);
+}
+
+TEST_F(Fixture, ServerRedirectsAreAnnouncedAndACancelledOneIsNoChange) {
+  LoopbackServer server([](const std::string& request) -> std::string {
+    const auto html = [](const std::string& body) {
+      return LoopbackServer::response(200, "<html><body>" + body + "</body></html>", "Content-Type: text/html\r\n");
+    };
+    if (request.rfind("GET /start", 0) == 0) return html("<script>location.href = '/redirect';</script>");
+    if (request.rfind("GET /redirect", 0) == 0) {
+      return "HTTP/1.1 302 Found\r\nLocation: /callback?post_id=7\r\nContent-Length: 0\r\n\r\n";
+    }
+    return html("callback");
+  });
+  view_ = std::make_unique<GtkWebView>(overlay_, 540, 960, [] { return 1.0; });
+  view_->setViewport({0, 0, 540, 960});
+  view_->attach();
+  std::vector<std::string> changing, changed;
+  view_->onLocationChanging([&](LocationChanging& c) {
+    changing.push_back(c.location());
+    if (c.location().find("/callback") != std::string::npos) c.cancel();
+  });
+  view_->onLocationChanged([&](const std::string& l) { changed.push_back(l); });
+  view_->loadUrl(server.url("/start"));
+  // Long enough for the redirect to be cancelled and the engine to settle again.
+  runUntilDone(2);
+  ASSERT_EQ(changing.size(), 2u);
+  EXPECT_EQ(changing[0], server.url("/redirect"));
+  EXPECT_EQ(changing[1], server.url("/callback?post_id=7"));
+  for (const auto& r : server.requests()) EXPECT_EQ(r.find("GET /callback"), std::string::npos) << "cancelled, never asked for";
+  for (const auto& l : changed) EXPECT_EQ(l.find("/callback"), std::string::npos) << "no change reported for " << l;
+  EXPECT_EQ(view_->location(), server.url("/start"));
+
+  // Let through, the redirect's target is where the view goes; an in-page move is a change too.
+  view_->onLocationChanging([&](LocationChanging& c) { changing.push_back(c.location()); });
+  view_->onLocationChanged([&](const std::string& l) {
+    changed.push_back(l);
+    if (l.find("#top") != std::string::npos) done();
+  });
+  view_->onLoadComplete([&](const std::string& l) {
+    if (l.find("/callback") != std::string::npos) view_->runScript("location.hash = 'top'; undefined");
+  });
+  changed.clear();
+  view_->loadUrl(server.url("/start"));
+  ASSERT_TRUE(runUntilDone(20)) << "changes seen: " << changed.size();
+  EXPECT_NE(std::find(changed.begin(), changed.end(), server.url("/callback?post_id=7")), changed.end());
+  EXPECT_EQ(changed.back(), server.url("/callback?post_id=7#top"));
 }
 
 TEST_F(Fixture, CameraRollReportsAPickedImageOrACancel) {
