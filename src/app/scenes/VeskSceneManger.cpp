@@ -1,6 +1,8 @@
 #include "app/scenes/VeskSceneManger.h"
 
 #include "app/Vesk.h"
+#include "app/scenes/custom/CustomScene.h"
+#include "app/scenes/custom/SunglassCustomScene.h"
 
 namespace vesk::scenes {
 
@@ -108,7 +110,11 @@ VeskSceneManger::VeskSceneManger() {
       parent = parent->getSceneByName(rest.substr(0, slash)).get();
       rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
-    parent->addScene(std::make_shared<PlaceholderScene>(row.spec));
+    std::shared_ptr<framework::scenes::SceneObject> built;
+    if (row.parent.empty() && row.spec.name == "custom") built = std::make_shared<custom::CustomScene>();
+    else if (row.parent.empty() && row.spec.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
+    else built = std::make_shared<PlaceholderScene>(row.spec);
+    parent->addScene(built);
   }
 }
 

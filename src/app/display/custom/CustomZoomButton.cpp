@@ -1,0 +1,124 @@
+#include "app/display/custom/CustomZoomButton.h"
+
+#include "app/Vesk.h"
+#include "app/events/CustomEvent.h"
+#include "app/media/VeskSound.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "runtime/artwork/ArtworkLibrary.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/tween/Easing.h"
+#include "runtime/tween/Tweens.h"
+
+namespace vesk::display::custom {
+
+using ::vesk::models::custom::CustomModel;
+using runtime::tween::Easing;
+using runtime::tween::Tweens;
+
+namespace {
+constexpr double ICON_SECONDS = 0.2;
+std::function<void()>& tutorial() {
+  static std::function<void()> appendToStage;
+  return appendToStage;
+}
+bool& tutorialMade() {
+  static bool made = false;
+  return made;
+}
+}  // namespace
+
+std::function<std::function<void()>()> CustomZoomButton::tutorialFactory;
+
+void CustomZoomButton::resetTutorial() {
+  tutorial() = nullptr;
+  tutorialMade() = false;
+}
+
+CustomZoomButton::CustomZoomButton() {
+  if (!tutorialMade()) {
+    tutorialMade() = true;
+    if (tutorialFactory) tutorial() = tutorialFactory();
+  }
+  _enabledHandler = framework::models::makeHandler([this] { updateEnabled(); });
+  _clickListener = runtime::events::makeListener([this](runtime::events::Event&) { tap(); });
+}
+
+CustomZoomButton::~CustomZoomButton() {
+  if (_iconTween) _iconTween->stop();
+}
+
+bool CustomZoomButton::isEnabledFor(const std::string& state, bool previewMode) {
+  return state != CustomModel::STATE_3D_VIEW && state != CustomModel::STATE_SHUFFLE && !previewMode;
+}
+
+void CustomZoomButton::init() {
+  _asset = runtime::artwork::ArtworkLibrary::instance().create("ZoomButtonAsset");
+  addChild(_asset);
+  _icon = _asset->child("_icon");
+  _icon->setScale(0);
+  setIconFrame(1);
+  addEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
+  if (auto custom = Vesk::model().custom()) {
+    custom->add(events::CustomEvent::UPDATE_STATE, _enabledHandler);
+    custom->add(events::CustomEvent::UPDATE_PREVIEW_MODE, _enabledHandler);
+  }
+  updateEnabled();
+}
+
+void CustomZoomButton::dispose() {
+  if (_iconTween) _iconTween->stop();
+  removeEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
+  if (auto custom = Vesk::model().custom()) {
+    custom->remove(events::CustomEvent::UPDATE_STATE, _enabledHandler);
+    custom->remove(events::CustomEvent::UPDATE_PREVIEW_MODE, _enabledHandler);
+  }
+  if (_asset) _asset->removeFromParent();
+  _asset.reset();
+}
+
+void CustomZoomButton::setIconFrame(int frame) {
+  _iconFrame = frame;
+  if (!_asset) return;
+  _asset->child("_icon/_zoomIn")->setVisible(frame == 1);
+  _asset->child("_icon/_zoomOut")->setVisible(frame == 2);
+}
+
+void CustomZoomButton::playIcon(runtime::tween::TweenPtr tween) {
+  if (_iconTween) _iconTween->stop();
+  _iconTween = std::move(tween);
+  _iconTween->play();
+}
+
+void CustomZoomButton::updateEnabled() {
+  auto custom = Vesk::model().custom();
+  if (!custom || !_icon) return;
+  _enabled = isEnabledFor(custom->state(), custom->previewMode());
+  setTouchable(_enabled);
+  auto shrink = [this] { return Tweens::to(_icon, {{"scaleX", 0}, {"scaleY", 0}}, ICON_SECONDS, Easing::cubicIn); };
+  if (!_enabled) {
+    playIcon(shrink());
+    return;
+  }
+  const int frame = custom->state() == CustomModel::STATE_ZOOM ? 2 : 1;
+  std::vector<runtime::tween::TweenPtr> steps;
+  if (_icon->scaleX() > 0) steps.push_back(shrink());
+  steps.push_back(Tweens::func([this, frame] { setIconFrame(frame); }));
+  steps.push_back(Tweens::to(_icon, {{"scaleX", 1}, {"scaleY", 1}}, ICON_SECONDS, Easing::cubicOut));
+  playIcon(Tweens::serial(std::move(steps)));
+}
+
+void CustomZoomButton::tap() {
+  auto custom = Vesk::model().custom();
+  if (!custom || !_enabled) return;
+  if (custom->state() == CustomModel::STATE_STANDBY) {
+    custom->setState(CustomModel::STATE_ZOOM);
+    if (tutorial()) tutorial()();
+    media::VeskSound::sineMiddium();
+  } else {
+    custom->setState(CustomModel::STATE_STANDBY);
+    media::VeskSound::sineLow();
+  }
+}
+
+}  // namespace vesk::display::custom
