@@ -8,6 +8,8 @@
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/gl/context/GlContext.h"
 #include "runtime/gl/materials/ColorMaterial.h"
+#include "runtime/gl/materials/ColorTransformMethod.h"
+#include "runtime/gl/materials/EnvMapMethod.h"
 #include "runtime/gl/materials/RimLightMethod.h"
 #include "runtime/gl/materials/TextureMaterial.h"
 #include "runtime/gl/scene/Mesh.h"
@@ -158,6 +160,46 @@ TEST_F(RenderTest, TextureHandedANewBitmapShowsItOnTheNextRender) {
   texture->invalidate();
   view->render();
   expectNear(view->bitmap()->getPixel32(32, 32), 0xFF000000, 2, "invalidated bitmap");
+}
+
+// The frame colour and the lens reflection: methods added and taken off at run time change the
+// next render, in the order they were added.
+TEST_F(RenderTest, ColourTransformAndMaskedEnvironmentMapComeAndGoAtRunTime) {
+  view->scene()->addChild(GlTestScene::flatLight());
+  auto material = std::make_shared<materials::ColorMaterial>(0x800000);
+  addQuad(material);
+  const auto left = [&] { return view->bitmap()->getPixel32(16, 32); };
+  const auto right = [&] { return view->bitmap()->getPixel32(47, 32); };
+  view->render();
+  expectNear(left(), 0xFF800000, 2, "plain");
+
+  auto transform = std::make_shared<materials::ColorTransformMethod>("ColorTransform1");
+  transform->greenOffset = 64;
+  material->addMethod(transform);
+  view->render();
+  expectNear(left(), 0xFF804000, 2, "green offset");
+
+  auto blue = std::make_shared<BitmapData>(2, 2, false, 0xFF0000FF);
+  auto env = std::make_shared<materials::EnvMapMethod>(std::make_shared<textures::CubeTexture>(blue), 0.5, "EnvMap3");
+  material->addMethod(env);
+  view->render();
+  expectNear(left(), 0xFF402080, 3, "half reflection over the transformed colour");
+  expectNear(right(), 0xFF402080, 3, "half reflection, no mask");
+
+  // The mask's red channel scales the reflection: white on the left half, black on the right.
+  auto mask = std::make_shared<textures::BitmapTexture>(quadrants(0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF000000));
+  env->setMask(mask);
+  view->render();
+  expectNear(left(), 0xFF402080, 3, "masked in");
+  expectNear(right(), 0xFF804000, 3, "masked out");
+
+  material->removeMethod(transform);
+  view->render();
+  expectNear(left(), 0xFF400080, 3, "reflection without the transform");
+  material->removeMethod(env);
+  EXPECT_TRUE(material->methods().empty());
+  view->render();
+  expectNear(left(), 0xFF800000, 2, "plain again");
 }
 
 TEST_F(RenderTest, MipmappedTextureRendersItsColour) {
