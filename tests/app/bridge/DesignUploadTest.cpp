@@ -218,6 +218,32 @@ TEST_F(DesignUploadTest, MyDesignsSaveUpdateAndDeleteWithTheirIds) {
   EXPECT_EQ(sdk()->saveMyDesigns(sku, images), "");
 }
 
+TEST_F(DesignUploadTest, GalleryUploadsCarryTheCopyrightOfTheSelectedSet) {
+  // A set without a copyright image sends the print itself.
+  Bindings::setCopyrightProvider([] { return std::optional<Bindings::Copyright>(Bindings::Copyright{}); });
+  sdk()->saveDesignsForOrders("1700000000000", nullptr);
+  run();
+  EXPECT_EQ(loggedRequest("saveDesignsForOrders")["designImage3Path"], (dir / "inner_right.png").string());
+
+  selectCopyright(10, 10, 0xFF00C000, {});
+  const auto images = std::array<std::string, 7>{(dir / "preview_01.png").string(), (dir / "preview_02.png").string(),
+                                                 (dir / "inner_left.png").string(),  (dir / "inner_right.png").string(),
+                                                 (dir / "outer_left.png").string(),  (dir / "outer_right.png").string(),
+                                                 (dir / "texture.png").string()};
+  sdk()->saveDesignsForGalleries(images, "はなこ", "", sku, nullptr);
+  run();
+  EXPECT_EQ(loggedRequest("saveDesignsForGalleries")["designImage3Path"],
+            (dir / CopyrightComposer::INNER_RIGHT_FILE).string());
+  fs::remove(dir / CopyrightComposer::INNER_RIGHT_FILE);
+  sdk()->saveSunglassDesignsForGalleries(images[0], images[1], (dir / "sunglass_lens.png").string(), images[6],
+                                         "はなこ", "", "TVA-22B-390-100", nullptr);
+  run();
+  const Json r = loggedRequest("saveDesignsForGalleries");
+  EXPECT_EQ(r["designImage3Path"], (dir / CopyrightComposer::INNER_RIGHT_FILE).string());
+  EXPECT_EQ(r["sunGlassFlag"], 1);
+  EXPECT_EQ(runtime::bitmap::PngCodec::readFile(dir / CopyrightComposer::INNER_RIGHT_FILE)->width(), 1558);
+}
+
 TEST_F(DesignUploadTest, GalleryUploadCallsBackWithTheReplyOrNull) {
   const auto images = std::array<std::string, 7>{(dir / "preview_01.png").string(), (dir / "preview_02.png").string(),
                                                  (dir / "inner_left.png").string(),  (dir / "inner_right.png").string(),

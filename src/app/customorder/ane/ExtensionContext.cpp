@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/customorder/ane/CallbackEvent.h"
+#include "runtime/core/Log.h"
 
 namespace vesk::customorder::ane {
 
@@ -49,7 +50,12 @@ std::optional<std::string> ExtensionContext::call(const std::string& functionNam
 
 void ExtensionContext::onStatus(const service::StatusEvent& event) {
   CallbackEvent callback(event.code, false, false, event.level);
-  dispatchEvent(callback);
+  // A reply is an entry from outside: a fault in a handler is logged and ends there.
+  try {
+    dispatchEvent(callback);
+  } catch (const std::exception& e) {
+    runtime::core::Log::error(std::string("[SDK] callback failed: ") + e.what());
+  }
 }
 
 }  // namespace vesk::customorder::ane
