@@ -52,6 +52,11 @@ void View3dDocument::attachGallery(View3dModel& gallery) {
   _gallery->setView3d(this);
 }
 
+void View3dDocument::attachGallery(std::shared_ptr<View3dModel> gallery) {
+  attachGallery(*gallery);
+  _galleryOwner = std::move(gallery);
+}
+
 runtime::geom::Rectangle View3dDocument::fitRect(double stageWidth, double stageHeight) {
   const double k = std::max(stageWidth / 1080.0, stageHeight / 1920.0);
   const double w = 1080.0 * k, h = 1920.0 * k;

@@ -27,6 +27,7 @@ class View3dDocument : public runtime::gl::view::View3D {
   View3dDocument(std::shared_ptr<models::custom::view3d::View3dModel> design,
                  std::shared_ptr<models::custom::view3d::View3dModel> gallery);
   void attachGallery(models::custom::view3d::View3dModel& gallery);
+  void attachGallery(std::shared_ptr<models::custom::view3d::View3dModel> gallery);
   ~View3dDocument();
 
   const std::shared_ptr<runtime::gl::scene::SkyBox>& skyBox() const { return _skyBox; }

@@ -92,6 +92,21 @@ TEST_F(View3dPreviewTest, TheEditedFaceShowsItsPrintOnTheTemple) {
   EXPECT_LT(countRed(*document->bitmap()), 20);
 }
 
+TEST_F(View3dPreviewTest, BothPreviewModelsShareTheViewAndItsCamera) {
+  auto galleryModel = std::make_shared<View3dModel>();
+  auto& gallery = *galleryModel;
+  document->attachGallery(galleryModel);
+  EXPECT_EQ(gallery.camera(), document->camera());
+  EXPECT_EQ(gallery.view3d(), document.get());
+  EXPECT_TRUE(custom.view3d()->hasAssetLibraryListener()) << "the gallery gets no listener here";
+  custom.view3d()->load(std::make_shared<GlassesFrame>());
+  gallery.load(std::make_shared<GlassesFrame>("normal", "PVA-21B-847", "76"));
+  env.loop.runPending();
+  EXPECT_EQ(document->scene()->root()->children().size(), 3u);
+  custom.view3d()->clear();
+  EXPECT_EQ(document->scene()->root()->children().size(), 2u);
+}
+
 TEST_F(View3dPreviewTest, TheLensShowsTheLensPrint) {
   custom.setMode("sunglass");
   auto& view3d = *custom.view3d();

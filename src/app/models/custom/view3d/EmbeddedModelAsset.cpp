@@ -10,11 +10,25 @@ namespace vesk::models::custom::view3d {
 
 namespace {
 
+// $VESK_MODEL_ASSETS, else assets/models beside the working folder, else beside the
+// executable or its parent (the executable lands in the build folder of the source tree).
+std::filesystem::path defaultFolder() {
+  if (const char* env = std::getenv("VESK_MODEL_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  const std::filesystem::path relative = "assets/models";
+  if (std::filesystem::is_directory(relative, ec)) return relative;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+      if (std::filesystem::is_directory(dir / relative, ec)) return dir / relative;
+      if (dir.parent_path() == dir) break;
+    }
+  }
+  return relative;
+}
+
 std::filesystem::path& folderRef() {
-  static std::filesystem::path folder = [] {
-    const char* env = std::getenv("VESK_MODEL_ASSETS");
-    return std::filesystem::path(env && *env ? env : "assets/models");
-  }();
+  static std::filesystem::path folder = defaultFolder();
   return folder;
 }
 

@@ -13,7 +13,8 @@ class EmbeddedModelAsset {
  public:
   EmbeddedModelAsset() = delete;
 
-  // Where the files are; by default $VESK_MODEL_ASSETS, else "assets/models".
+  // Where the files are; by default $VESK_MODEL_ASSETS, else the first "assets/models" found
+  // in the working folder or beside the executable and its parent folders.
   static void setFolder(const std::filesystem::path& folder);
   static const std::filesystem::path& folder();
   // The file of an asset name; empty for a name that is not embedded.
