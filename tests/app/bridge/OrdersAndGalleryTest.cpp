@@ -167,6 +167,10 @@ TEST_F(OrdersAndGalleryTest, PurchasesPageByFiveWithDetail) {
     run();
     ASSERT_EQ(ok, std::optional<bool>(true));
   }
+  // The destination travelled in update requests and order replies, never into a log line.
+  EXPECT_TRUE(logHas("function = updateOrders"));
+  for (const auto& l : logLines)
+    for (const char* personal : {"山田", "花子", "渋谷区", "5678"}) EXPECT_EQ(l.find(personal), std::string::npos) << l;
   auto page = sdk()->getPurchases();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->size(), 5u);
