@@ -129,9 +129,8 @@ runtime::geom::Rectangle View3dModel::defaultRect{0, 0, 1080, 1920};
 std::function<View3dScreen()> View3dModel::screenProvider;
 std::function<void(const std::string&, const std::string&)> View3dModel::alertHandler =
     [](const std::string& title, const std::string& message) {
-      // Whoever waits for the model behind the loading overlay is released before the alert.
-      display::Loading::hide();
-      Vesk::model().alert(title, message);
+      // Whoever waits for the model behind the loading overlay is released, then told.
+      display::Loading::hide([title, message] { Vesk::model().alert(title, message); });
     };
 
 View3dModel::View3dModel(gl::library::AssetLibrary& library)
