@@ -36,6 +36,7 @@ const std::string& ExtensionCall::lastCallbackId() { return state().lastId; }
 void ExtensionCall::resetCounter() {
   state().counter = 0;
   state().lastId.clear();
+  state().listeners.clear();
 }
 
 std::uint32_t ExtensionCall::counter() { return state().counter; }

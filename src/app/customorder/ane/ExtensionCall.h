@@ -35,7 +35,7 @@ class ExtensionCall {
   // Whether a listener for the id is still registered.
   static bool isListening(const std::shared_ptr<ExtensionContext>& context, const std::string& callbackId);
 
-  // Starts the counter of a new run (the first id ends in 1 again).
+  // Starts a new run: the counter from 0 (the first id ends in 1 again), no listener kept.
   static void resetCounter();
   static std::uint32_t counter();
 
