@@ -311,7 +311,15 @@ void VeskApp::startContext() {
   std::weak_ptr<int> life = _life;
   // The context arrives later from the loop, as a created context does.
   runtime::core::MainLoop::current().post([this, life] {
-    if (!life.expired()) runtime::core::guard("GPU context", [this] { onContextCreated(); });
+    if (life.expired()) return;
+    try {
+      onContextCreated();
+    } catch (const std::exception& e) {
+      // A layer that cannot start ends start-up with an alert, as every other step does.
+      Log::error(std::string("GPU context: ") + e.what());
+      Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("126"));
+      fail("GPU context");
+    }
   });
 }
 

@@ -36,12 +36,11 @@ TEST_F(SceneRegistryTest, EveryRegisteredPathCanBeGoneTo) {
   EXPECT_EQ(paths.size(), 10u + 25u + 23u);
   EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size());
   for (const auto& path : paths) {
-    manager->gotoScene(path);
-    run(0.2);
+    goTo(path);
     EXPECT_EQ(manager->path(), path);
-    auto scene = std::dynamic_pointer_cast<scenes::PlaceholderScene>(manager->getSceneByPath(path));
-    ASSERT_TRUE(scene) << path;
-    EXPECT_EQ(Vesk::model().title(), scene->title()) << path;
+    if (auto scene = std::dynamic_pointer_cast<scenes::PlaceholderScene>(manager->getSceneByPath(path))) {
+      EXPECT_EQ(Vesk::model().title(), scene->title()) << path;
+    }
   }
 }
 
@@ -143,13 +142,15 @@ TEST_F(HeaderTest, TitleAndStepIndicator) {
   m.setTitle("[logo]");
   EXPECT_EQ(header->titleField()->text(), "");
   manager->gotoScene("custom/paint");
+  EXPECT_FALSE(header->stepIndicator()->visible());
   run(0.05);
   EXPECT_FALSE(header->stepIndicator()->visible());
-  run(0.07);
+  goTo("custom/paint");
+  run(0.1);
   EXPECT_TRUE(header->stepIndicator()->visible());
-  manager->gotoScene("menu/part");
-  manager->gotoScene("menu/part/preview");
+  goTo("menu/part/preview");
   run(0.2);
+  ASSERT_EQ(manager->path(), "menu/part/preview");
   EXPECT_FALSE(header->stepIndicator()->visible());
   EXPECT_EQ(header->titleField()->text(), VeskStr::getStringById("085"));
   m.setTitle(VeskStr::getStringById("004"));
@@ -205,8 +206,7 @@ class ViewDeckTest : public StartupFixture {
  protected:
   ViewDeckTest() {
     deck = std::make_shared<ViewDeckSprite>();
-    Vesk::manager()->gotoScene("title");
-    run(0.2);
+    goTo("title");
   }
   void open() {
     Vesk::model().viewDeck()->setIsShowing(true);

@@ -10,6 +10,7 @@
 #include "app/Vesk.h"
 #include "app/display/ArtworkTextures.h"
 #include "app/display/VeskAlert.h"
+#include "app/framework/scenes/SceneManager.h"
 #include "app/framework/utils/EnterFrameUtil.h"
 #include "app/models/GlobalModel.h"
 #include "runtime/artwork/ArtworkLibrary.h"
@@ -61,6 +62,13 @@ class StartupFixture : public ::testing::Test {
       compositor_.advance();
       loop_.advance(1000.0 / 60);
     }
+  }
+
+  // Goes to a path and lets the transition finish (at most 5 s).
+  void goTo(const std::string& path) {
+    auto manager = Vesk::manager();
+    manager->gotoScene(path);
+    for (int i = 0; i < 300 && manager->isTransition(); ++i) run(1.0 / 60);
   }
 
   // A tap in device pixels (down this frame, up the next).

@@ -1,1 +1,1 @@
-vesk_tests(app/startup LIBS app)
+vesk_tests(app/startup LIBS app service)

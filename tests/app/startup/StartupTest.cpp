@@ -1,0 +1,372 @@
+// Start-up against the embedded order service, its failure paths through the service's fault
+// switches, the touch gate, the terms gate and the preview turn and pinch.
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+#include "app/Document2dSprite.h"
+#include "app/VeskApp.h"
+#include "app/VeskStr.h"
+#include "app/casts/terms/TermsCast.h"
+#include "app/customorder/ane/ExtensionContext.h"
+#include "app/customorder/ane/VESKCustomOrder.h"
+#include "app/display/HeaderCast.h"
+#include "app/display/ViewDeckSprite.h"
+#include "app/models/common/ViewDeckModel.h"
+#include "app/view3d/View3dDocument.h"
+#include "app/display/VeskAlert.h"
+#include "app/external/sdk/VeskSdk.h"
+#include "app/framework/scenes/SceneManager.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/order/OrderModel.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/services/Files.h"
+#include "runtime/services/RecordingWebView.h"
+#include "runtime/services/StorageFile.h"
+#include "service/EmbeddedOrderService.h"
+
+namespace vesk::testing {
+namespace {
+
+using Phase = VeskApp::Phase;
+
+class StartupTest : public StartupFixture {
+ protected:
+  ~StartupTest() override {
+    app.reset();
+    Vesk::setView3dDocument(nullptr);
+    external::sdk::VeskSdk::resetShared();
+    customorder::ane::VESKCustomOrder::reset();
+    customorder::ane::ExtensionContext::setProvider(nullptr);
+    models::custom::view3d::View3dModel::clearRegistries();
+  }
+
+  void startService(const std::string& faults = "", const std::string& serverVersion = "7") {
+    auto config = service::EmbeddedOrderServiceConfig{};
+    config.storageDir = services_.storage->applicationStorage() / "order_service";
+    config.assetsDir = std::filesystem::path(VESK_SOURCE_DIR) / "assets";
+    config.serverVersion = serverVersion;
+    config.faults = faults;
+    service = std::make_shared<service::EmbeddedOrderService>(config);
+    std::weak_ptr<service::EmbeddedOrderService> weak = service;
+    customorder::ane::ExtensionContext::setProvider(
+        [weak](const std::string&, const std::optional<std::string>&) -> std::shared_ptr<service::OrderServiceExtension> {
+          return weak.lock();
+        });
+  }
+  void start() {
+    app = std::make_shared<VeskApp>(compositor_);
+    compositor_.stage().addChild(app);
+  }
+  // Host frames: the document's frame, then the loop's clock.
+  void frames(double seconds) {
+    const int n = static_cast<int>(std::ceil(seconds * 60 - 1e-9));
+    for (int i = 0; i < n; ++i) {
+      app->enterFrame();
+      loop_.advance(1000.0 / 60);
+    }
+  }
+  bool alertShowing() const { return display::VeskAlert::getInstance()->isShowing(); }
+  std::string alertTitle() const { return display::VeskAlert::getInstance()->titleField()->text(); }
+  void closeAlert() {
+    auto area = display::VeskAlert::getInstance()->singleArea();
+    auto b = area->getBounds(nullptr);
+    compositor_.pointer({0, runtime::host::PointerInput::Phase::Began, b.x + b.width / 2, b.y + b.height / 2, true});
+    frames(1.0 / 60);
+    compositor_.pointer({0, runtime::host::PointerInput::Phase::Ended, b.x + b.width / 2, b.y + b.height / 2, true});
+    frames(1.5);
+  }
+
+  std::shared_ptr<service::EmbeddedOrderService> service;
+  std::shared_ptr<VeskApp> app;
+};
+
+TEST_F(StartupTest, StepsRunInOrderToTheFirstScene) {
+  startService();
+  start();
+  EXPECT_EQ(app->phase(), Phase::OnStage);
+  ASSERT_TRUE(app->splash());
+  EXPECT_EQ(app->splash()->parent(), app.get());
+  std::vector<Phase> seen{app->phase()};
+  for (int i = 0; i < 180 && app->phase() != Phase::Running; ++i) {
+    frames(1.0 / 60);
+    if (seen.back() != app->phase()) seen.push_back(app->phase());
+    if (seen.back() == Phase::Downloading) {
+      EXPECT_TRUE(app->progressBar());
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<Phase>{Phase::OnStage, Phase::Downloading, Phase::DatabaseReady, Phase::Running}));
+  EXPECT_FALSE(app->splash());
+  EXPECT_FALSE(app->loadingIndicator());
+  EXPECT_FALSE(app->progressBar());
+  EXPECT_EQ(app->downloadAttempts(false), 1);
+  EXPECT_EQ(app->downloadAttempts(true), 1);
+  EXPECT_TRUE(runtime::services::Files::exists(Vesk::sqlFile()));
+  ASSERT_TRUE(app->document2d());
+  EXPECT_EQ(app->document2d()->stage(), &compositor_.stage2d());
+  EXPECT_TRUE(Vesk::view3dDocument());
+  EXPECT_FALSE(alertShowing());
+  // First run: the terms are up, nothing else on the 2D layer yet.
+  EXPECT_FALSE(app->document2d()->scenesStarted());
+  EXPECT_TRUE(logged("web contents: "));
+}
+
+struct Failure {
+  const char* faults;
+  const char* serverVersion;
+  const char* step;
+  const char* titleId;
+};
+
+class StartupFailureTest : public StartupTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(StartupFailureTest, EndsInItsAlertOnTheSplash) {
+  startService(GetParam().faults, GetParam().serverVersion);
+  start();
+  frames(3);
+  EXPECT_EQ(app->phase(), Phase::Failed);
+  EXPECT_EQ(app->failure(), GetParam().step);
+  EXPECT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById(GetParam().titleId));
+  EXPECT_TRUE(app->splash());
+  EXPECT_FALSE(app->document2d());
+  frames(5);
+  EXPECT_EQ(app->phase(), Phase::Failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, StartupFailureTest,
+                         ::testing::Values(Failure{"getUuid=offline", "7", "uuid", "001"},
+                                           Failure{"", "8", "version", "069"},
+                                           Failure{"getStaticContents=maintenance", "7", "web contents", "118"},
+                                           Failure{"getStaticContents=9", "7", "web contents", "125"}));
+
+TEST_F(StartupTest, DownloadFailingTwiceGoesOnAtTheThirdAttempt) {
+  startService("getModels=offline");
+  start();
+  frames(1);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    ASSERT_TRUE(alertShowing()) << attempt;
+    EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+    EXPECT_EQ(app->downloadAttempts(false), attempt);
+    if (attempt == 2) service->faults().clear();
+    closeAlert();
+  }
+  frames(2);
+  EXPECT_EQ(app->downloadAttempts(false), 3);
+  EXPECT_EQ(app->phase(), Phase::Running);
+}
+
+TEST_F(StartupTest, DownloadFailingThreeTimesEndsStartUp) {
+  startService("getSunglassesModels=offline");
+  start();
+  frames(1);
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    ASSERT_TRUE(alertShowing()) << attempt;
+    closeAlert();
+  }
+  frames(3);
+  EXPECT_EQ(app->downloadAttempts(true), 3);
+  EXPECT_EQ(app->phase(), Phase::Failed);
+  EXPECT_EQ(app->failure(), "sunglass models");
+  EXPECT_FALSE(alertShowing());
+  EXPECT_TRUE(app->splash());
+  EXPECT_TRUE(app->progressBar());
+}
+
+TEST_F(StartupTest, DatabaseThatDoesNotOpenEndsStartUpWhenItsAlertCloses) {
+  startService();
+  // A folder where the database file should be.
+  std::filesystem::create_directories(Vesk::sqlFile() / "in_the_way");
+  start();
+  frames(2);
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  closeAlert();
+  frames(1);
+  EXPECT_EQ(app->phase(), Phase::Failed);
+  EXPECT_EQ(app->failure(), "database");
+  EXPECT_FALSE(app->document2d());
+}
+
+TEST_F(StartupTest, BackKeyIsHeldBack) {
+  startService();
+  start();
+  runtime::events::KeyboardEvent back(runtime::events::KeyboardEvent::KEY_DOWN, runtime::events::Keyboard::BACK);
+  EXPECT_FALSE(compositor_.stage().dispatchEvent(back));
+  runtime::events::KeyboardEvent other(runtime::events::KeyboardEvent::KEY_DOWN, 65);
+  EXPECT_TRUE(compositor_.stage().dispatchEvent(other));
+}
+
+TEST_F(StartupTest, TouchGateFollowsTheSwitchAndEveryOverlayFlag) {
+  startService();
+  start();
+  frames(2);
+  ASSERT_EQ(app->phase(), Phase::Running);
+  auto& m = Vesk::model();
+  struct Row {
+    bool touch, modal, alert, tutorial, open;
+  };
+  for (const Row& r : {Row{true, false, false, false, true}, Row{false, false, false, false, false},
+                       Row{true, true, false, false, false}, Row{true, false, true, false, false},
+                       Row{true, false, false, true, false}, Row{false, true, true, true, false},
+                       Row{true, false, false, false, true}}) {
+    m.setIsModalShowing(r.modal, this);
+    m.isAlertShowing = r.alert;
+    m.isTutorialShowing = r.tutorial;
+    m.setTouchEnabled(r.touch);
+    m.dispatch("update_touch_enabled");
+    EXPECT_EQ(app->touchGateOpen(), r.open);
+    EXPECT_EQ(compositor_.stage2d().touchable(), r.open);
+    EXPECT_EQ(app->mouseChildren(), r.open);
+    EXPECT_EQ(Vesk::view3dDocument()->mouseEnabled, r.open);
+  }
+}
+
+TEST_F(StartupTest, TrimmingCutsToTheDrawnPixels) {
+  runtime::bitmap::BitmapData grab(100, 50, false, 0xFFFFFFFF);
+  grab.fillRect({10, 5, 21, 16}, 0xFFDA0024);
+  auto t = VeskApp::trimGrab(grab);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 21);
+  EXPECT_EQ(t->height(), 16);
+  EXPECT_EQ(t->getPixel(0, 0), 0xDA0024u);
+  // A near-white column makes the bounds taller than wide: the looser test drops it.
+  runtime::bitmap::BitmapData tall(100, 100, false, 0xFFFFFFFF);
+  tall.fillRect({10, 45, 40, 10}, 0xFF202020);
+  tall.fillRect({90, 0, 1, 100}, 0xFFFFFEFF);
+  auto loose = VeskApp::trimGrab(tall);
+  ASSERT_TRUE(loose);
+  EXPECT_EQ(loose->width(), 40);
+  EXPECT_EQ(loose->height(), 10);
+  // Nothing drawn.
+  runtime::bitmap::BitmapData empty(64, 64, false, 0xFFFFFFFF);
+  EXPECT_FALSE(VeskApp::trimGrab(empty));
+}
+
+class TermsGateTest : public StartupTest {
+ protected:
+  void run2d() {
+    startService();
+    start();
+    for (int i = 0; i < 180 && app->phase() != Phase::Running; ++i) frames(1.0 / 60);
+    ASSERT_EQ(app->phase(), Phase::Running);
+  }
+  std::shared_ptr<runtime::services::RecordingWebView> termsView() const { return services_.webViews->last(); }
+};
+
+TEST_F(TermsGateTest, FirstRunShowsTheTermsUntilAcceptedThenTheScenes) {
+  run2d();
+  auto doc = app->document2d();
+  ASSERT_EQ(doc->numChildren(), 1);
+  auto cast = std::dynamic_pointer_cast<casts::terms::TermsCast>(doc->getChildAt(0));
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(Vesk::model().title(), VeskStr::getStringById("021"));
+  auto view = termsView();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->loads().size(), 1u);
+  EXPECT_NE(view->loads()[0].text.find("/" + Vesk::model().order()->webviewDir() + "/terms.html?time="),
+            std::string::npos);
+  EXPECT_TRUE(view->attached());
+  // No button before the page is ready.
+  EXPECT_EQ(cast->footerButton()->parent(), nullptr);
+  view->sendPageMessage(R"({"data":{"type":"ready"}})");
+  ASSERT_EQ(cast->footerButton()->parent(), cast.get());
+  cast->footerButton()->onTriggered(*cast->footerButton());
+  frames(0.5);
+  EXPECT_TRUE(view->disposed());
+  EXPECT_EQ(cast->parent(), nullptr);
+  const auto dir = services_.storage->applicationStorage();
+  EXPECT_EQ(runtime::services::StorageFile(dir / "terms").read()["accepted"], true);
+  EXPECT_EQ(runtime::services::StorageFile(dir / "terms_001").read()["accepted"], true);
+  EXPECT_TRUE(doc->scenesStarted());
+  EXPECT_EQ(Vesk::manager()->path(), "mode");
+  EXPECT_EQ(Vesk::manager()->content()->parent(), &compositor_.stage2d());
+  EXPECT_EQ(doc->header()->parent(), doc.get());
+}
+
+TEST_F(TermsGateTest, AcceptedTermsGoStraightToMode) {
+  runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", false}});
+  run2d();
+  EXPECT_TRUE(app->document2d()->scenesStarted());
+  EXPECT_EQ(Vesk::manager()->path(), "mode");
+}
+
+TEST_F(TermsGateTest, OpenDeckMakesTheHeaderUntouchableUntilClosed) {
+  runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", true}});
+  run2d();
+  auto doc = app->document2d();
+  Vesk::model().viewDeck()->setIsShowing(true);
+  EXPECT_FALSE(doc->touchable());
+  EXPECT_EQ(doc->viewDeck()->stage(), &compositor_.stage());
+  frames(1.2);
+  Vesk::model().viewDeck()->setIsShowing(false);
+  EXPECT_TRUE(doc->touchable());
+  frames(1.5);
+  EXPECT_EQ(doc->viewDeck()->stage(), nullptr);
+}
+
+class PreviewTouchTest : public TermsGateTest {
+ protected:
+  void SetUp() override {
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", true}});
+    run2d();
+    preview = Vesk::model().custom()->view3d();
+    Vesk::model().setActive3dModel(preview);
+    preview->dispatch("view3d_show_animation_complete");
+  }
+  void move(std::vector<runtime::events::Touch> touches) {
+    for (auto& t : touches) t.phase = runtime::events::TouchPhase::Moved;
+    app->document2d()->handleTouch(runtime::events::TouchEvent(runtime::events::TouchEvent::TOUCH, touches));
+  }
+  static runtime::events::Touch at(double x, double y, double px, double py) {
+    runtime::events::Touch t;
+    t.globalX = x, t.globalY = y, t.previousGlobalX = px, t.previousGlobalY = py;
+    return t;
+  }
+  std::shared_ptr<models::custom::view3d::View3dModel> preview;
+};
+
+TEST_F(PreviewTouchTest, DragTurnsAndCoastsPinchSpringsBack) {
+  EXPECT_TRUE(app->document2d()->previewTouchOn());
+  preview->rotationX = 0;
+  move({at(600, 500, 650, 530)});
+  EXPECT_DOUBLE_EQ(preview->rotationYV, 10);
+  EXPECT_DOUBLE_EQ(preview->rotationX, 2);
+  EXPECT_TRUE(preview->isTouch);
+  preview->isTouch = false;
+  const double y0 = preview->rotationY;
+  app->document2d()->previewFrame();
+  EXPECT_DOUBLE_EQ(preview->rotationY, y0 + 10);
+  EXPECT_DOUBLE_EQ(preview->rotationYV, 9);
+  // A pinch to half size springs back to 1, halving the gap each frame.
+  preview->scale = 1;
+  move({at(400, 800, 300, 800), at(600, 800, 700, 800)});
+  EXPECT_DOUBLE_EQ(preview->scale, 0.5);
+  preview->isTouch = false;
+  app->document2d()->previewFrame();
+  EXPECT_DOUBLE_EQ(preview->scale, 0.75);
+  app->document2d()->previewFrame();
+  EXPECT_DOUBLE_EQ(preview->scale, 0.875);
+  // A hide animation switches it off and tilts the previews back.
+  preview->dispatch("view3d_hide_animation_start");
+  EXPECT_FALSE(app->document2d()->previewTouchOn());
+}
+
+TEST_F(PreviewTouchTest, LowDragOnThePartIndexDoesNotTurn) {
+  Vesk::manager()->gotoScene("menu/part/index");
+  for (int i = 0; i < 300 && Vesk::manager()->isTransition(); ++i) frames(1.0 / 60);
+  ASSERT_EQ(Vesk::manager()->path(), "menu/part/index");
+  ASSERT_EQ(Vesk::model().custom()->mode(), "temple");
+  preview->rotationYV = 0;
+  move({at(600, 1000, 650, 1000)});
+  EXPECT_DOUBLE_EQ(preview->rotationYV, 0);
+  move({at(600, 900, 650, 900)});
+  EXPECT_DOUBLE_EQ(preview->rotationYV, 10);
+  preview->scale = 1;
+  move({at(400, 1500, 300, 1500), at(600, 1500, 700, 1500)});
+  EXPECT_DOUBLE_EQ(preview->scale, 0.5);
+}
+
+}  // namespace
+}  // namespace vesk::testing
