@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,99 @@ TEST_F(View3dAnimationTest, RotationScaleAndRestTilt) {
   EXPECT_LT(up.z, 0) << "the top of the frame leans towards the camera";
   model.setGlasses(std::make_shared<GlassesFrame>("sunglass", "TVA-22B-390", "24"));
   EXPECT_EQ(model.getDefaultRotationX(), 0);
+}
+
+TEST_F(View3dAnimationTest, EndStatesAtExactTicks) {
+  struct Case {
+    const char* name;
+    bool sunglass;
+    bool hide;  // show first (without counting it), then hide
+    const char* destination;
+    const char* departure;
+    bool preview;
+    const char* part;
+    int ticks;  // when the complete event comes (-1: none comes)
+    glm::vec3 camera;
+    double spin, tilt;
+    bool enabled;
+  };
+  const double hd = 167;
+  const double editor = (1920 - 1920 - hd) / 2 + hd, stage = 0;
+  const Case cases[] = {
+      {"gallery show", false, false, "gallery/preview", "gallery/index", false, "none", 0, {0, 0, -400}, 40, -14, true},
+      {"sunglass gallery show", true, false, "gallery/preview", "", false, "none", 0, {0, 0, -400}, 40, 0, true},
+      {"eyeglass hide to mode", false, true, "mode", "menu/part/index", false, "outer_right", 6, {0, 0, -400}, 40, -14,
+       false},
+      {"eyeglass editor hide", false, true, "menu/type", "custom/paint", false, "outer_left", 36, {9, -13, -314}, 90, 0,
+       false},
+      {"sunglass hide from part index", true, true, "sunglass_custom/index", "menu/part/index", false, "none", 36,
+       {0, 0, -285}, 0, 7, false},
+      {"sunglass editor hide", true, true, "sunglass_custom/index", "sunglass_custom/paint", false, "none", 36,
+       {0, 0, -285}, 0, 10, false},
+      {"sunglass hide to my page", true, true, "mypage/index", "sunglass_custom/index", false, "none", 6, {0, 0, -400},
+       40, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.clear();
+    env.ticks(1);
+    if (c.sunglass) load("sunglass", "TVA-22B-390", "252");
+    else load("normal", "KVA-21B-731", "84");
+    sc = View3dScreen{};
+    sc.editPart = c.part;
+    if (c.hide) {
+      sc.destinationPath = "gallery/preview";
+      model.show();
+    }
+    sc.destinationPath = c.destination;
+    sc.departurePath = c.departure;
+    sc.previewMode = c.preview;
+    events.clear();
+    if (c.hide) model.hide();
+    else model.show();
+    const char* completeEvent = c.hide ? Ev::HIDE_ANIMATION_COMPLETE : Ev::SHOW_ANIMATION_COMPLETE;
+    auto completes = [&] { return std::count(events.begin(), events.end(), std::string(completeEvent)); };
+    if (c.ticks > 0) {
+      env.ticks(c.ticks - 1);
+      EXPECT_EQ(completes(), 0);
+      env.ticks(1);
+    }
+    EXPECT_EQ(completes(), 1);
+    EXPECT_NEAR(cam().x, c.camera.x, 1e-4);
+    EXPECT_NEAR(cam().y, c.camera.y, 1e-4);
+    EXPECT_NEAR(cam().z, c.camera.z, 1e-4);
+    EXPECT_NEAR(model.rotationY, c.spin, 1e-9);
+    EXPECT_NEAR(model.rotationX, c.tilt, 1e-9);
+    EXPECT_EQ(model.enabled, c.enabled);
+    if (std::string(c.name).find("editor hide") != std::string::npos ||
+        std::string(c.name).find("from part index") != std::string::npos) {
+      EXPECT_DOUBLE_EQ(document->y, editor);
+    } else if (!c.hide) {
+      EXPECT_DOUBLE_EQ(document->y, stage);
+    }
+  }
+}
+
+TEST_F(View3dAnimationTest, SunglassPreviewSpinsAndWaitsForTheSnapshots) {
+  load("sunglass", "TVA-22B-390", "252");
+  sc.previewMode = true;
+  sc.destinationPath = "menu/part/preview";
+  model.rotationY = 30;
+  model.show();
+  EXPECT_DOUBLE_EQ(model.rotationY, 30) << "750 applied, shown wrapped";
+  env.ticks(24);  // 0.4 s: the first turn is done
+  EXPECT_NEAR(model.rotationX, 80, 1e-9);
+  EXPECT_DOUBLE_EQ(model.scale, 1.6);
+  env.ticks(47);
+  EXPECT_FALSE(model.queueSnapshot);
+  env.ticks(1);  // 1.2 s
+  EXPECT_TRUE(model.queueSnapshot);
+  EXPECT_NEAR(model.rotationY, 20, 1e-9);
+  EXPECT_NEAR(model.rotationX, 0, 1e-9);
+  EXPECT_DOUBLE_EQ(model.scale, 1);
+  EXPECT_EQ(events, std::vector<std::string>{Ev::SHOW_ANIMATION_START});
+  model.dispatch(Ev::SNAPSHOT);
+  EXPECT_EQ(events.back(), Ev::SHOW_ANIMATION_COMPLETE);
 }
 
 TEST_F(View3dAnimationTest, StageFitAndPlacements) {
