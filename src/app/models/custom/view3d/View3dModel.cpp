@@ -17,12 +17,13 @@
 #include "app/display/Loading.h"
 #include "app/display/custom/LogoPrintAsset2.h"
 #include "app/events/View3dEvent.h"
+#include "app/framework/command/list/SerialList.h"
+#include "app/framework/command/net/LoadImage.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/EditPart.h"
 #include "app/models/custom/view3d/EmbeddedModelAsset.h"
-#include "runtime/bitmap/ImageCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainLoop.h"
 #include "runtime/display/Stage.h"
@@ -273,14 +274,38 @@ void View3dModel::load(std::shared_ptr<datas::custom::GlassesFrame> frame) {
 
 void View3dModel::startLoad() {
   const std::string sku = _glasses->sku();
-  if (hasSunglassModelTexturePath(sku)) {
-    try {
-      lensTextureCache()[sku] = runtime::bitmap::ImageCodec::readFile(getSunglassModelTexturePath(sku));
-    } catch (const std::exception& e) {
-      runtime::core::Log::warn(std::string("View3dModel: lens texture of ") + sku + " not read: " + e.what());
-    }
+  if (!hasSunglassModelTexturePath(sku)) {
+    loadModelFile();
+    return;
   }
+  // The lens texture image first: read whole, decoded by the image-loading command, kept by
+  // its SKU; then the model file.
+  std::vector<std::uint8_t> bytes;
+  {
+    std::ifstream in(getSunglassModelTexturePath(sku), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (bytes.empty()) {
+    runtime::core::Log::warn("View3dModel: lens texture of " + sku + " not read");
+    loadModelFile();
+    return;
+  }
+  auto image = std::make_shared<framework::command::net::LoadImage>(std::move(bytes));
+  std::weak_ptr<int> token = _loadToken;
+  std::weak_ptr<framework::command::net::LoadImage> weakImage = image;
+  _lensTextureLoad = std::make_shared<framework::command::list::SerialList>(image, [this, token, weakImage, sku] {
+    if (token.expired()) return;
+    auto loaded = weakImage.lock();
+    if (loaded && loaded->content()) lensTextureCache()[sku] = loaded->content()->bitmapData();
+    else runtime::core::Log::warn("View3dModel: lens texture of " + sku + " not decoded");
+    loadModelFile();
+  });
+  _lensTextureLoad->execute();
+}
+
+void View3dModel::loadModelFile() {
   auto loader = _loader;
+  if (!loader) return;
   if (hasModelByKataCd(_glasses->id())) {
     loader->load("file://" + getModelUrlByKataCd(_glasses->id()));
     return;
@@ -434,6 +459,7 @@ void View3dModel::clear() {
   setObject3d(nullptr);
   stopAnimation();
   _animation.reset();
+  _lensTextureLoad.reset();
   releaseLoad();
   if (_sunglassFrameTexture) _sunglassFrameTexture->dispose();
   _sunglassFrameTexture.reset();

@@ -8,6 +8,7 @@
 
 #include "app/core/models/VeskModel.h"
 #include "app/datas/custom/GlassesFrame.h"
+#include "app/framework/command/Command.h"
 #include "app/models/custom/view3d/View3dScreen.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/PropertyTarget.h"
@@ -136,6 +137,7 @@ class View3dModel : public core::models::VeskModel, public runtime::core::Proper
   bool isSunglassFrame() const;
   View3dScreen screen() const;
   void startLoad();
+  void loadModelFile();
   void onAsset(const runtime::gl::library::AssetEvent& event);
   void bindEyeglass(const std::shared_ptr<runtime::gl::library::Asset>& asset);
   void bindEyeglassMaterial(const std::shared_ptr<runtime::gl::materials::Material>& material);
@@ -163,6 +165,7 @@ class View3dModel : public core::models::VeskModel, public runtime::core::Proper
   bool _loadStarted = false;
   bool _loading = false;
   std::shared_ptr<int> _loadToken;
+  std::shared_ptr<framework::command::Command> _lensTextureLoad;
 
   std::shared_ptr<runtime::gl::materials::RimLightMethod> _rimLight;
   std::shared_ptr<runtime::gl::materials::ColorTransformMethod> _colorTransform;
