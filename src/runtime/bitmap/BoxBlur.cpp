@@ -108,7 +108,9 @@ void horizontal(std::uint8_t* data, int width, int height, int rowBytes, int cha
 // in a ring of r + 2 rows.
 // Built for AVX2 as well, picked at load time where the processor has it: the column loop
 // runs on 8 lanes with a native 32-bit multiply.
+#if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 void vertical(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box, Scratch& s) {
   const std::size_t m = static_cast<std::size_t>(width) * channels;
   const int r = box.r;
