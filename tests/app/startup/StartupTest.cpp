@@ -9,6 +9,7 @@
 #include "app/casts/terms/TermsCast.h"
 #include "app/customorder/ane/ExtensionContext.h"
 #include "app/customorder/ane/VESKCustomOrder.h"
+#include "app/datas/custom/GlassesFrame.h"
 #include "app/display/HeaderCast.h"
 #include "app/display/ViewDeckSprite.h"
 #include "app/models/common/ViewDeckModel.h"
@@ -366,6 +367,74 @@ TEST_F(PreviewTouchTest, LowDragOnThePartIndexDoesNotTurn) {
   preview->scale = 1;
   move({at(400, 1500, 300, 1500), at(600, 1500, 700, 1500)});
   EXPECT_DOUBLE_EQ(preview->scale, 0.5);
+}
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+class FrameLoopTest : public TermsGateTest {
+ protected:
+  void SetUp() override {
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", true}});
+    run2d();
+    preview = Vesk::model().custom()->view3d();
+    snapshots = count(*preview, "view3d_snapshot");
+  }
+  std::shared_ptr<models::custom::view3d::View3dModel> preview;
+  int* snapshots = nullptr;
+};
+
+TEST_F(FrameLoopTest, NothingIsRenderedWithoutAnEnabledActivePreview) {
+  frames(1.0 / 60);
+  EXPECT_EQ(app->layer3d(), nullptr);
+  Vesk::model().setActive3dModel(preview);
+  preview->enabled = false;
+  frames(1.0 / 60);
+  EXPECT_EQ(app->layer3d(), nullptr);
+}
+
+TEST_F(FrameLoopTest, EmptyGrabsGiveWhitePreviewsAndStillAnswer) {
+  Vesk::model().setActive3dModel(preview);
+  preview->enabled = true;
+  preview->queueSnapshot = true;
+  frames(1.0 / 60);
+  EXPECT_EQ(*snapshots, 1);
+  ASSERT_TRUE(preview->snapshotA && preview->snapshotB);
+  EXPECT_FALSE(VeskApp::trimGrab(*preview->snapshotA));
+  EXPECT_FALSE(VeskApp::trimGrab(*preview->snapshotB));
+  EXPECT_EQ(preview->snapshotB->width(), 800);
+}
+
+TEST_F(FrameLoopTest, QueuedSnapshotWaitsForTheDesignPreviewThenBothShareOneScale) {
+  preview->load(std::make_shared<datas::custom::GlassesFrame>());
+  for (int i = 0; i < 120 && !preview->object3d(); ++i) frames(1.0 / 60);
+  ASSERT_TRUE(preview->object3d()) << "the frame model did not load";
+  preview->queueSnapshot = true;
+  frames(2.0 / 60);
+  EXPECT_TRUE(preview->queueSnapshot);
+  EXPECT_EQ(*snapshots, 0);
+
+  Vesk::model().setActive3dModel(preview);
+  preview->enabled = true;
+  const double ry = preview->rotationY, rx = preview->rotationX;
+  frames(1.0 / 60);
+  EXPECT_FALSE(preview->queueSnapshot);
+  EXPECT_EQ(*snapshots, 1);
+  ASSERT_TRUE(preview->snapshotA && preview->snapshotB);
+  EXPECT_EQ(preview->snapshotA->width(), 800);
+  EXPECT_EQ(preview->snapshotA->height(), 334);
+  ASSERT_NE(app->layer3d(), nullptr);
+  // The frame fills 680 of the 800 pixels in A; the mirrored view in B comes out as wide.
+  auto a = VeskApp::trimGrab(*preview->snapshotA);
+  auto b = VeskApp::trimGrab(*preview->snapshotB);
+  ASSERT_TRUE(a && b);
+  EXPECT_NEAR(a->width(), 680, 3);
+  EXPECT_NEAR(b->width(), a->width(), 12);
+  EXPECT_DOUBLE_EQ(preview->rotationY, ry);
+  EXPECT_DOUBLE_EQ(preview->rotationX, rx);
 }
 
 }  // namespace
