@@ -1,0 +1,301 @@
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "EditorFixture.h"
+#include "app/utils/DateUtil.h"
+#include "runtime/services/Files.h"
+
+namespace vesk::testing {
+namespace {
+
+using runtime::bitmap::BitmapData;
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+class DesignStoreTest : public EditorFixture {
+ protected:
+  // A print that tells left from right: a red block near the left end, a blue one near the
+  // right end, a green band in the middle (inside every print area).
+  static Bitmap markedPrint(std::uint32_t middle) {
+    auto print = std::make_shared<BitmapData>(1573, 312, true, 0x00000000);
+    print->fillRect({200, 120, 100, 60}, 0xFFFF0000);
+    print->fillRect({1200, 120, 100, 60}, 0xFF0000FF);
+    print->fillRect({600, 140, 300, 40}, middle);
+    return print;
+  }
+
+  void eyeglassDesign(std::uint32_t middle = 0xFF00FF00) {
+    custom_->setMode("temple");
+    custom_->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("normal", "PVA-21B-847", "84"));
+    custom_->fixOuterLeftBitmapData = markedPrint(middle);
+    custom_->fixInnerLeftBitmapData = markedPrint(0xFF808000);
+    custom_->fixOuterRightBitmapData = nullptr;
+    custom_->fixInnerRightBitmapData = nullptr;
+    custom_->drawFixDataToEditData();
+    custom_->setEditPart("none");
+  }
+
+  static bool samePixels(const BitmapData& a, const BitmapData& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+  }
+
+  static Json json(const fs::path& file) { return Json::parse(*runtime::services::Files::read(file)); }
+};
+
+TEST_F(DesignStoreTest, SaveThenOpenGivesTheSamePrintsAndRecord) {
+  eyeglassDesign();
+  const auto before = std::chrono::system_clock::now();
+  ASSERT_TRUE(saveAndWait());
+  EXPECT_TRUE(logged("保存しました"));
+  EXPECT_TRUE(logged("保存先＞"));
+
+  auto list = rows();
+  ASSERT_EQ(list.size(), 1u);
+  auto row = list.front();
+  const auto data = custom_->customData();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(row->directory, data->directory);
+  EXPECT_TRUE(std::regex_match(row->directory, std::regex("[0-9]{13}")));
+  EXPECT_EQ(row->id, data->id);
+  EXPECT_FALSE(row->designId.empty());
+  EXPECT_EQ(row->designId, data->designId);
+  // The row's dates are the record's, as the table writes them (whole seconds).
+  EXPECT_EQ(utils::DateUtil::dateToSqliteFormat(row->createDate), utils::DateUtil::dateToSqliteFormat(data->createDate));
+  EXPECT_EQ(utils::DateUtil::dateToSqliteFormat(row->editDate), utils::DateUtil::dateToSqliteFormat(data->editDate));
+  EXPECT_GE(row->createDate, std::chrono::floor<std::chrono::seconds>(before));
+  EXPECT_GE(row->editDate, row->createDate);
+
+  const fs::path folder = folderOf(*row);
+  for (const char* name : {"outer_left.png", "outer_right.png", "inner_left.png", "inner_right.png", "texture.png",
+                           "preview_01.png", "preview_02.png", "glasses.json"})
+    EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_FALSE(fs::exists(folder / "collaboration.json"));
+  EXPECT_FALSE(fs::exists(folder / "sunglass_lens.png"));
+
+  const Json glasses = json(folder / "glasses.json");
+  EXPECT_EQ(glasses["sku"], "PVA-21B-847-84");
+  EXPECT_EQ(glasses["type"], "normal");
+  EXPECT_EQ(glasses["id"], "PVA-21B-847");
+  EXPECT_EQ(glasses["colorCode"], "84");
+  EXPECT_EQ(glasses["colorName"], "brown");
+  EXPECT_EQ(glasses["myDesignId"], row->designId);
+
+  // Outer faces as drawn, inner faces mirrored, all on opaque white; an empty face is white
+  // with its margin only.
+  auto outerLeft = readPng(folder / "outer_left.png");
+  auto innerLeft = readPng(folder / "inner_left.png");
+  auto outerRight = readPng(folder / "outer_right.png");
+  ASSERT_EQ(outerLeft->width(), 1573);
+  ASSERT_EQ(outerLeft->height(), 312);
+  EXPECT_EQ(outerLeft->getPixel32(250, 150), 0xFFFF0000u);
+  EXPECT_EQ(outerLeft->getPixel32(1250, 150), 0xFF0000FFu);
+  EXPECT_EQ(outerLeft->getPixel32(700, 160), 0xFF00FF00u);
+  EXPECT_EQ(outerLeft->getPixel32(700, 60), 0xFFFFFFFFu);
+  EXPECT_EQ(innerLeft->getPixel32(1572 - 250, 150), 0xFFFF0000u);
+  EXPECT_EQ(innerLeft->getPixel32(1572 - 1250, 150), 0xFF0000FFu);
+  EXPECT_EQ(innerLeft->getPixel32(1572 - 700, 160), 0xFF808000u);
+  EXPECT_EQ(outerRight->getPixel32(700, 160), 0xFFFFFFFFu);
+  EXPECT_EQ(outerRight->getPixel32(0, 0), 0xFFFFFFFFu);
+  auto texture = readPng(folder / "texture.png");
+  EXPECT_GT(texture->width(), 0);
+
+  // Open: the committed prints come back unmirrored, and saving again without edits writes
+  // the same images pixel for pixel, into the same folder and row.
+  std::map<std::string, Bitmap> first;
+  for (const char* name : {"outer_left.png", "outer_right.png", "inner_left.png", "inner_right.png"})
+    first[name] = readPng(folder / name);
+  Vesk::model().clearEditDataAll();
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(3);
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
+  EXPECT_EQ(custom_->mode(), "temple");
+  ASSERT_TRUE(custom_->view3d()->glasses());
+  EXPECT_EQ(custom_->view3d()->glasses()->sku(), "PVA-21B-847-84");
+  ASSERT_TRUE(custom_->fixInnerLeftBitmapData);
+  EXPECT_EQ(custom_->fixInnerLeftBitmapData->getPixel32(250, 150), 0xFFFF0000u);
+  EXPECT_EQ(custom_->fixInnerLeftBitmapData->getPixel32(1250, 150), 0xFF0000FFu);
+  EXPECT_EQ(custom_->fixOuterLeftBitmapData->getPixel32(700, 160), 0xFF00FF00u);
+  EXPECT_FALSE(custom_->fixSunglassBitmapData);
+  EXPECT_EQ(custom_->customData(), row);
+
+  const std::string firstEdit = utils::DateUtil::dateToSqliteFormat(row->editDate);
+  ASSERT_TRUE(saveAndWait());
+  auto again = rows();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again.front()->directory, row->directory);
+  EXPECT_EQ(again.front()->designId, row->designId);
+  EXPECT_GE(utils::DateUtil::dateToSqliteFormat(again.front()->editDate), firstEdit);
+  for (auto& [name, image] : first) EXPECT_TRUE(samePixels(*image, *readPng(folder / name))) << name;
+}
+
+TEST_F(DesignStoreTest, SunglassDesignStoresItsLensPrintAsTexture) {
+  custom_->setMode("sunglass");
+  custom_->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("sunglass", "TVA-22B-390", "94"));
+  custom_->fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
+  custom_->fixSunglassBitmapData->fillRect({100, 200, 300, 100}, 0xFF123456);
+  ASSERT_TRUE(saveAndWait("send"));
+  const fs::path folder = folderOf(*custom_->customData());
+  auto texture = readPng(folder / "texture.png");
+  EXPECT_TRUE(samePixels(*texture, *custom_->fixSunglassBitmapData));
+  auto lens = readPng(folder / "sunglass_lens.png");
+  EXPECT_EQ(lens->width(), 1558);
+  EXPECT_EQ(lens->getPixel32(200, 250), 0xFF123456u);
+  EXPECT_FALSE(fs::exists(folder / "outer_left.png"));
+  EXPECT_EQ(json(folder / "glasses.json")["type"], "sunglass");
+}
+
+TEST_F(DesignStoreTest, FailedFirstRegistrationKeepsTheDesignAndIsNotReportedSaved) {
+  eyeglassDesign();
+  service_->faults().setCode("saveMyDesigns", 1, "system error");
+  EXPECT_FALSE(saveAndWait());
+  EXPECT_FALSE(logged("保存しました"));
+  EXPECT_TRUE(logged(VeskStr::getStringById("016")));
+  EXPECT_TRUE(Vesk::model().isAlertShowing);
+
+  // Nothing is lost: folder, files, glasses.json and the row are there, without a my-design.
+  auto list = rows();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(list.front()->designId.empty());
+  const fs::path folder = folderOf(*list.front());
+  EXPECT_TRUE(fs::exists(folder / "outer_left.png"));
+  EXPECT_EQ(json(folder / "glasses.json")["myDesignId"], "");
+
+  // The next save registers it, in the same folder and row.
+  display::VeskAlert::resetInstance();
+  Vesk::model().isAlertShowing = false;
+  service_->faults().clear();
+  EXPECT_TRUE(saveAndWait());
+  auto after = rows();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after.front()->directory, list.front()->directory);
+  EXPECT_FALSE(after.front()->designId.empty());
+  EXPECT_EQ(json(folder / "glasses.json")["myDesignId"], after.front()->designId);
+}
+
+TEST_F(DesignStoreTest, CollaborationFileFollowsTheDesignsUseOfASet) {
+  eyeglassDesign();
+  std::optional<Json> used = Json{{"psGroupId", "10000001"},
+                                  {"usePsData",
+                                   {{"patterns",
+                                     {{"patternInnerLeft", Json::array()},
+                                      {"patternInnerRight", Json::array()},
+                                      {"patternOuterLeft", Json::array({"p1"})},
+                                      {"patternOuterRight", Json::array()},
+                                      {"patternLens", Json::array()}}},
+                                    {"stamps", Json::object()}}}};
+  explorer_->collaboration.saveObject = [&used] { return used; };
+  ASSERT_TRUE(saveAndWait());
+  const fs::path folder = folderOf(*custom_->customData());
+  ASSERT_TRUE(fs::exists(folder / "collaboration.json"));
+  EXPECT_EQ(json(folder / "collaboration.json")["psGroupId"], "10000001");
+
+  // The set is dropped: the earlier file must not bring it back on open.
+  used.reset();
+  ASSERT_TRUE(saveAndWait());
+  EXPECT_FALSE(fs::exists(folder / "collaboration.json"));
+}
+
+TEST_F(DesignStoreTest, OpenOfAFolderWithABadCollaborationFileCancels) {
+  eyeglassDesign();
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+  std::ofstream(folderOf(*row) / "collaboration.json") << "not json";
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(1);
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(logged(VeskStr::getStringById("121")));
+  EXPECT_NE(Vesk::manager()->path(), "menu/part/index");
+}
+
+TEST_F(DesignStoreTest, SaveStoppedHalfWayLeavesTheEarlierDesignReadable) {
+  eyeglassDesign(0xFF00FF00);
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+  const fs::path folder = folderOf(*row);
+  const auto earlierOuter = readPng(folder / "outer_left.png");
+
+  // A second save with other prints stops after its texture and previews were written and
+  // before the faces were (the store goes away mid-run), and a crash left a stray
+  // temporary file of a face.
+  eyeglassDesign(0xFFFF00FF);
+  custom_->setCustomData(row);
+  const auto countOf = [this](const std::string& text) {
+    return std::count(log_.begin(), log_.end(), text);
+  };
+  const auto stepsBefore = countOf("4 / 5");
+  custom_->save([] {}, "save");
+  for (int i = 0; i < 120 && countOf("4 / 5") == stepsBefore; ++i) frames(1);
+  ASSERT_GT(countOf("4 / 5"), stepsBefore);
+  custom_->setExplorer(nullptr);
+  explorer_.reset();
+  frames(60);
+  std::ofstream(folder / ".outer_left.png.tmp-crash") << "half a png";
+  EXPECT_TRUE(samePixels(*earlierOuter, *readPng(folder / "outer_left.png")));
+
+  explorer_ = std::make_shared<net::VeskExplorer>(*custom_);
+  custom_->setExplorer(explorer_);
+  display::SaveOrSending::resetInstance();
+  Vesk::model().clearEditDataAll();
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(3);
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
+  EXPECT_EQ(custom_->fixOuterLeftBitmapData->getPixel32(700, 160), 0xFF00FF00u);
+}
+
+TEST_F(DesignStoreTest, DeleteRemovesOnlyAPlainDesignFolder) {
+  eyeglassDesign();
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+  const fs::path folder = folderOf(*row);
+  ASSERT_TRUE(fs::exists(folder / "glasses.json"));
+
+  // Names that could reach outside a design's own folder delete nothing at all.
+  const fs::path outside = Vesk::projectDir().parent_path() / "keep";
+  fs::create_directories(outside);
+  std::ofstream(outside / "file") << "x";
+  for (const std::string bad : {"", ".", "..", "../keep", "12/..", "/tmp", "12\\34", "1 2", "abc"}) {
+    auto record = std::make_shared<datas::custom::CustomData>();
+    record->id = row->id;
+    record->designId = row->designId;
+    record->directory = bad;
+    EXPECT_FALSE(record->deleteFile()) << bad;
+    run(0.2);
+    EXPECT_TRUE(logged("refused")) << bad;
+  }
+  EXPECT_TRUE(fs::exists(outside / "file"));
+  EXPECT_TRUE(fs::exists(Vesk::sqlFile()));
+  EXPECT_TRUE(fs::exists(folder / "glasses.json"));
+  EXPECT_EQ(rows().size(), 1u);
+
+  // A real design: row and folder go, with everything in it.
+  EXPECT_TRUE(row->deleteFile());
+  run(0.3);
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(rows().empty());
+  EXPECT_TRUE(fs::exists(Vesk::projectDir()));
+
+  // A folder already gone: the row still goes.
+  custom_->setCustomData(nullptr);
+  ASSERT_TRUE(saveAndWait());
+  ASSERT_EQ(rows().size(), 1u);
+  auto second = rows().front();
+  fs::remove_all(folderOf(*second));
+  EXPECT_TRUE(second->deleteFile());
+  run(0.3);
+  EXPECT_TRUE(rows().empty());
+}
+
+}  // namespace
+}  // namespace vesk::testing

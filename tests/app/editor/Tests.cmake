@@ -1,0 +1,1 @@
+vesk_tests(app/editor LIBS app service runtime)
