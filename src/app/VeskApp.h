@@ -56,6 +56,7 @@ class VeskApp : public runtime::display::Sprite {
 
   const std::shared_ptr<Document2dSprite>& document2d() const { return _document2d; }
   const std::shared_ptr<runtime::display::Shape>& splash() const { return _splash; }
+  const std::shared_ptr<runtime::display::Shape>& statusBarStrip() const { return _statusBar; }
   const std::shared_ptr<runtime::display::DisplayObject>& loadingIndicator() const { return _indicator; }
   const std::shared_ptr<display::HyperExtreamProgressBar>& progressBar() const { return _bar; }
   int downloadAttempts(bool sunglass) const { return sunglass ? _sunglassAttempts : _eyeglassAttempts; }

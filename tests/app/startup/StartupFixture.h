@@ -28,8 +28,8 @@ namespace vesk::testing {
 // scale 0.5) whose classic stage is Vesk's stage and whose 2D layer is the 2D engine.
 class StartupFixture : public ::testing::Test {
  protected:
-  explicit StartupFixture(int width = 540, int height = 960)
-      : services_(loop_, dir_.path() / "storage"), compositor_(width, height) {
+  explicit StartupFixture(int width = 540, int height = 960, bool ios = false)
+      : services_(loop_, dir_.path() / "storage", ios), compositor_(width, height) {
     runtime::core::MainLoop::setCurrent(&loop_);
     services_.device->width = width;
     services_.device->height = height;

@@ -34,6 +34,7 @@ using Phase = VeskApp::Phase;
 
 class StartupTest : public StartupFixture {
  protected:
+  explicit StartupTest(bool ios = false) : StartupFixture(540, 960, ios) {}
   ~StartupTest() override {
     app.reset();
     Vesk::setView3dDocument(nullptr);
@@ -188,6 +189,41 @@ TEST_F(StartupTest, DatabaseThatDoesNotOpenEndsStartUpWhenItsAlertCloses) {
   EXPECT_EQ(app->phase(), Phase::Failed);
   EXPECT_EQ(app->failure(), "database");
   EXPECT_FALSE(app->document2d());
+}
+
+class IosStartupTest : public StartupTest {
+ protected:
+  IosStartupTest() : StartupTest(true) {}
+  ~IosStartupTest() override { external::sdk::VeskSdk::applicationId.clear(); }
+  std::uint32_t stripColor() {
+    frames(1.0 / 60);
+    compositor_.compose();
+    return compositor_.frame()->getPixel(10, 10);
+  }
+};
+
+TEST_F(IosStartupTest, StatusBarStripIsGreyOutsideProduction) {
+  external::sdk::VeskSdk::applicationId = "DVESK0001";
+  startService();
+  start();
+  ASSERT_TRUE(app->statusBarStrip());
+  EXPECT_EQ(app->statusBarStrip()->parent(), &compositor_.stage());
+  EXPECT_DOUBLE_EQ(app->statusBarStrip()->height(), 69 * 0.5);
+  EXPECT_EQ(stripColor(), 0x6D6D6Du);
+  EXPECT_EQ(services_.statusBar->style(), 2);
+}
+
+TEST_F(IosStartupTest, StatusBarStripIsRedInProduction) {
+  external::sdk::VeskSdk::applicationId = "RVESK0001";
+  startService();
+  start();
+  EXPECT_EQ(stripColor(), 0xDA0024u);
+}
+
+TEST_F(StartupTest, NoStripOffIos) {
+  startService();
+  start();
+  EXPECT_FALSE(app->statusBarStrip());
 }
 
 TEST_F(StartupTest, BackKeyIsHeldBack) {
