@@ -110,8 +110,6 @@ void bindOrderModel() {
 
 }  // namespace
 
-void VeskApp::applyBuildSettings() {}
-
 VeskApp::VeskApp(runtime::compositor::Compositor& compositor) : _compositor(compositor) {
   // Sounds play over other audio: the desktop mixer has no session category to set.
   // Uncaught errors: every entry from the host is guarded, logged and swallowed.

@@ -68,8 +68,9 @@ class VeskApp : public runtime::display::Sprite {
   void takeSnapshots(models::custom::view3d::View3dModel& model);
 
  protected:
-  // The build's settings of the order service, made before start-up begins.
-  static void applyBuildSettings();
+  // Builds the 2D layer, the 3D view and the shell once the GPU context exists; a throw ends
+  // start-up with an alert.
+  virtual void onContextCreated();
 
  private:
   void onAddedToStage();
@@ -78,7 +79,6 @@ class VeskApp : public runtime::display::Sprite {
   void download(bool sunglass);
   void openDatabase();
   void startContext();
-  void onContextCreated();
   void frameHandler();
   void fail(const std::string& step);
   std::shared_ptr<runtime::bitmap::BitmapData> grab();

@@ -176,6 +176,26 @@ TEST_F(StartupTest, DownloadFailingThreeTimesEndsStartUp) {
   EXPECT_TRUE(app->progressBar());
 }
 
+// A document whose layers cannot start.
+class BrokenLayersApp : public VeskApp {
+ public:
+  using VeskApp::VeskApp;
+  void onContextCreated() override { throw std::runtime_error("no GPU"); }
+};
+
+TEST_F(StartupTest, LayersThatCannotStartEndStartUpInAnAlert) {
+  startService();
+  auto broken = std::make_shared<BrokenLayersApp>(compositor_);
+  app = broken;
+  compositor_.stage().addChild(app);
+  frames(3);
+  EXPECT_EQ(app->phase(), Phase::Failed);
+  EXPECT_EQ(app->failure(), "GPU context");
+  EXPECT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_TRUE(app->splash());
+}
+
 TEST_F(StartupTest, DatabaseThatDoesNotOpenEndsStartUpWhenItsAlertCloses) {
   startService();
   // A folder where the database file should be.

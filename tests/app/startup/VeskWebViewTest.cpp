@@ -57,6 +57,7 @@ TEST_F(VeskWebViewTest, LocalPathsLoadCollapsedWithTheTimeQueryAndAddressesKeepT
 }
 
 TEST_F(VeskWebViewTest, AppObjectsGoInAsOneEscapedStringArgument) {
+  runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Debug);
   openLocalPage();
   nlohmann::ordered_json object = {{"note", "a'b\"c\\d\u2028e');alert(1);//"}, {"count", 2}};
   view->setObject(object);
@@ -69,6 +70,13 @@ TEST_F(VeskWebViewTest, AppObjectsGoInAsOneEscapedStringArgument) {
   EXPECT_EQ(script.find("javascript:"), std::string::npos);
   EXPECT_EQ(script.find("\xE2\x80\xA8"), std::string::npos);
   EXPECT_EQ(script.find("');"), std::string::npos);
+  // Only the keys are logged: objects carry the customer's profile and order.
+  EXPECT_TRUE(logged("[Application To WebView] {note,count}"));
+  EXPECT_FALSE(logged("alert(1)"));
+  native->sendPageMessage(R"({"data":{"address":"Tokyo 1-2-3","phone":"0312345678"}})");
+  EXPECT_TRUE(logged("[WebView To Application]> {address,phone}"));
+  EXPECT_FALSE(logged("0312345678"));
+  runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Info);
 }
 
 TEST_F(VeskWebViewTest, PageMessagesOfTheLocalCopyBecomeEvents) {
