@@ -559,36 +559,39 @@ void VeskSdk::hasSunglassProductsStockBySku(const std::string& sku, std::functio
   stockTest("getSunglassesProductsStock", "sunglass", sku, std::move(callback), retry);
 }
 
-void VeskSdk::getPsGroups(std::function<void(const Json&)> callback) {
-  logName("getPsGroups");
-  auto handler = [callback](const Json& reply) {
-    Json out = reply.is_object() ? reply : Json::object();
-    out["psGroups"] = listSortedBy(out.contains("psGroups") && out["psGroups"].is_array() ? out["psGroups"] : Json::array(),
-                                   "displayOrder", true);
-    if (callback) callback(out);
-  };
+namespace {
+// An unreachable extension throws; the caller then hears a null reply, as from an offline one.
+template <typename Call>
+void nullIfThrown(const std::function<void(const Json&)>& handler, Call&& call) {
   try {
-    VESKCustomOrder::getPsGroups(Json{{"contentType", "01"}, {"limit", 9999}}, handler);
+    call();
   } catch (const std::exception&) {
     handler(Json());
   }
 }
 
+// The list under `key` sorted by displayOrder; an empty list when the reply has none.
+Json withSortedList(const Json& reply, const char* key) {
+  Json out = reply.is_object() ? reply : Json::object();
+  out[key] = listSortedBy(out.contains(key) && out[key].is_array() ? out[key] : Json::array(), "displayOrder", true);
+  return out;
+}
+}  // namespace
+
+void VeskSdk::getPsGroups(std::function<void(const Json&)> callback) {
+  logName("getPsGroups");
+  auto handler = [callback](const Json& reply) {
+    if (callback) callback(withSortedList(reply, "psGroups"));
+  };
+  nullIfThrown(handler, [&] { VESKCustomOrder::getPsGroups(Json{{"contentType", "01"}, {"limit", 9999}}, handler); });
+}
+
 void VeskSdk::getSunglassesPsGroups(std::function<void(const Json&)> callback) {
   logName("getSunglassesPsGroups");
   auto handler = [callback](const Json& reply) {
-    Json out = reply.is_object() ? reply : Json::object();
-    out["sunglassesPsGroups"] = listSortedBy(
-        out.contains("sunglassesPsGroups") && out["sunglassesPsGroups"].is_array() ? out["sunglassesPsGroups"]
-                                                                                    : Json::array(),
-        "displayOrder", true);
-    if (callback) callback(out);
+    if (callback) callback(withSortedList(reply, "sunglassesPsGroups"));
   };
-  try {
-    VESKCustomOrder::getSunglassesPsGroups(Json{{"contentType", "02"}, {"limit", 9999}}, handler);
-  } catch (const std::exception&) {
-    handler(Json());
-  }
+  nullIfThrown(handler, [&] { VESKCustomOrder::getSunglassesPsGroups(Json{{"contentType", "02"}, {"limit", 9999}}, handler); });
 }
 
 namespace {
@@ -611,11 +614,7 @@ void VeskSdk::getPatterns(const Json& patternIds, std::function<void(const Json&
   auto handler = [callback](const Json& reply) {
     if (callback) callback(newestFirst(reply, "patterns", "patternId"));
   };
-  try {
-    VESKCustomOrder::getPatterns(Json{{"patternIds", patternIds}}, handler);
-  } catch (const std::exception&) {
-    handler(Json());
-  }
+  nullIfThrown(handler, [&] { VESKCustomOrder::getPatterns(Json{{"patternIds", patternIds}}, handler); });
 }
 
 void VeskSdk::getStamps(const Json& stampIds, std::function<void(const Json&)> callback) {
@@ -625,14 +624,12 @@ void VeskSdk::getStamps(const Json& stampIds, std::function<void(const Json&)> c
   auto handler = [callback, list](const Json& reply) {
     if (callback) callback(newestFirst(reply, list, "stampId"));
   };
-  try {
-    if (sunglass)
-      VESKCustomOrder::getSunglassesStamps(Json{{"stampIds", stampIds}}, handler);
-    else
-      VESKCustomOrder::getStamps(Json{{"stampIds", stampIds}}, handler);
-  } catch (const std::exception&) {
-    handler(Json());
-  }
+  nullIfThrown(handler, [&] {
+      if (sunglass)
+        VESKCustomOrder::getSunglassesStamps(Json{{"stampIds", stampIds}}, handler);
+      else
+        VESKCustomOrder::getStamps(Json{{"stampIds", stampIds}}, handler);
+  });
 }
 
 void VeskSdk::getPatternStampValidations(std::function<void(const Json&)> callback) {
@@ -640,11 +637,7 @@ void VeskSdk::getPatternStampValidations(std::function<void(const Json&)> callba
   auto handler = [callback](const Json& reply) {
     if (callback) callback(reply);
   };
-  try {
-    VESKCustomOrder::getPatternStampValidations(handler);
-  } catch (const std::exception&) {
-    handler(Json());
-  }
+  nullIfThrown(handler, [&] { VESKCustomOrder::getPatternStampValidations(handler); });
 }
 
 void VeskSdk::getSunglassesPatternStampValidations(std::function<void(const Json&)> callback) {
@@ -652,11 +645,7 @@ void VeskSdk::getSunglassesPatternStampValidations(std::function<void(const Json
   auto handler = [callback](const Json& reply) {
     if (callback) callback(reply);
   };
-  try {
-    VESKCustomOrder::getSunglassesPatternStampValidations(handler);
-  } catch (const std::exception&) {
-    handler(Json());
-  }
+  nullIfThrown(handler, [&] { VESKCustomOrder::getSunglassesPatternStampValidations(handler); });
 }
 
 void VeskSdk::getLensOptions(std::function<void(const Json&)> callback) {
@@ -667,11 +656,7 @@ void VeskSdk::getLensOptions(std::function<void(const Json&)> callback) {
       out["lensList"] = listSortedBy(out["lensList"], "displayOrder", true);
     if (callback) callback(out);
   };
-  try {
-    VESKCustomOrder::getLensOptions(handler);
-  } catch (const std::exception&) {
-    handler(Json());
-  }
+  nullIfThrown(handler, [&] { VESKCustomOrder::getLensOptions(handler); });
 }
 
 void VeskSdk::getModel(std::function<void()> complete, std::function<void(const Json&)> progress,
