@@ -38,10 +38,11 @@ class StandInPage : public runtime::services::RecordingWebView {
 }  // namespace
 
 bool StandInPageFactory::pageSendsReady(const std::string& url) {
-  if (url.rfind("file://", 0) != 0) return false;
+  const bool fileUrl = url.rfind("file://", 0) == 0;
+  if (!fileUrl && url.rfind("/", 0) != 0) return false;
   std::string path = url.substr(0, url.find_first_of("?#"));
-  char* file = g_filename_from_uri(path.c_str(), nullptr, nullptr);
-  if (!file) file = g_strdup(path.substr(7).c_str());
+  char* file = fileUrl ? g_filename_from_uri(path.c_str(), nullptr, nullptr) : nullptr;
+  if (!file) file = g_strdup(fileUrl ? path.substr(7).c_str() : path.c_str());
   auto text = runtime::services::Files::read(file);
   g_free(file);
   return text && (text->find("api.ready") != std::string::npos ||

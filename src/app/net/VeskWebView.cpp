@@ -159,8 +159,14 @@ void VeskWebView::dispose() {
 }
 
 bool VeskWebView::isLocalPage(const std::string& location) {
-  if (!startsWith(location, "file://")) return false;
-  std::string path = location.substr(7);
+  // A file address, or the plain native path that iOS views are given.
+  std::string path;
+  if (startsWith(location, "file://"))
+    path = location.substr(7);
+  else if (startsWith(location, "/"))
+    path = location;
+  else
+    return false;
   const auto end = path.find_first_of("?#");
   if (end != std::string::npos) path.resize(end);
   path = decodeUriComponent(path);

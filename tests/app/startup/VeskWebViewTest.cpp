@@ -110,6 +110,9 @@ TEST_F(VeskWebViewTest, MessagesFromPagesOutsideTheLocalCopyAreDropped) {
   for (auto& e : events) EXPECT_EQ(e.rfind("ready", 0), std::string::npos) << e;
   EXPECT_FALSE(VeskWebView::isLocalPage("file://" + Vesk::model().order()->domain() + "/../x.html"));
   EXPECT_TRUE(VeskWebView::isLocalPage("file://" + Vesk::model().order()->domain() + "/1/a.html?time=3"));
+  EXPECT_TRUE(VeskWebView::isLocalPage(Vesk::model().order()->domain() + "/1/a.html"));
+  EXPECT_FALSE(VeskWebView::isLocalPage("/etc/passwd"));
+  EXPECT_FALSE(VeskWebView::isLocalPage("about:blank"));
 }
 
 TEST_F(VeskWebViewTest, SettlementLinksMatchExactlyAndOnlyOnceStored) {
