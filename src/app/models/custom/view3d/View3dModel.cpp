@@ -573,15 +573,17 @@ void View3dModel::drawAndUploadBitmapTextureForSunglass(const Bitmap& lens, cons
   _lensTexture->invalidate();
 }
 
-void View3dModel::updateFrameColor() {
-  if (isSunglassFrame()) throw std::logic_error("updateFrameColor: the frame is a sunglass frame");
+bool View3dModel::takeFrameMethodsOff() {
   if (!_frameDiffuse) _frameDiffuse = std::make_shared<gl::materials::DiffuseMethod>();
   if (!_rimLight) _rimLight = std::make_shared<gl::materials::RimLightMethod>();
   if (!_colorTransform) _colorTransform = std::make_shared<gl::materials::ColorTransformMethod>();
-  if (!_frameMaterial) return;
+  if (!_frameMaterial) return false;
   _frameMaterial->removeMethod(_colorTransform);
   _frameMaterial->removeMethod(_rimLight);
-  const auto property = _glasses->property();
+  return true;
+}
+
+void View3dModel::tuneFrameMethods(const datas::custom::GlassesProperty* property) {
   if (property) {
     _colorTransform->redOffset = property->redOffSet;
     _colorTransform->greenOffset = property->greenOffSet;
@@ -590,6 +592,13 @@ void View3dModel::updateFrameColor() {
   }
   _rimLight->setStrength(0.5);
   _rimLight->setPower(0.5);
+}
+
+void View3dModel::updateFrameColor() {
+  if (isSunglassFrame()) throw std::logic_error("updateFrameColor: the frame is a sunglass frame");
+  if (!takeFrameMethodsOff()) return;
+  const auto property = _glasses->property();
+  tuneFrameMethods(property.get());
   const bool black = _glasses->colorName() == std::optional<std::string>("black");
   if (auto texture = _frameMaterial->texture()) {
     auto old = texture->bitmapData();
@@ -609,22 +618,10 @@ void View3dModel::updateFrameColor() {
 
 void View3dModel::updateFrameColorForSunglass() {
   if (!isSunglassFrame()) throw std::logic_error("updateFrameColorForSunglass: the frame is not a sunglass frame");
-  if (!_frameDiffuse) _frameDiffuse = std::make_shared<gl::materials::DiffuseMethod>();
-  if (!_rimLight) _rimLight = std::make_shared<gl::materials::RimLightMethod>();
-  if (!_colorTransform) _colorTransform = std::make_shared<gl::materials::ColorTransformMethod>();
-  if (!_frameMaterial) return;
-  _frameMaterial->removeMethod(_colorTransform);
-  _frameMaterial->removeMethod(_rimLight);
+  if (!takeFrameMethodsOff()) return;
   if (_frameEnvMap) _frameMaterial->removeMethod(_frameEnvMap);
   const auto property = std::dynamic_pointer_cast<const datas::custom::SunglassProperty>(_glasses->property());
-  if (property) {
-    _colorTransform->redOffset = property->redOffSet;
-    _colorTransform->greenOffset = property->greenOffSet;
-    _colorTransform->blueOffset = property->blueOffSet;
-    _rimLight->setColor(property->rimLightColor);
-  }
-  _rimLight->setStrength(0.5);
-  _rimLight->setPower(0.5);
+  tuneFrameMethods(property.get());
   const bool textured = property && property->texture;
   if (textured) {
     auto bitmap = property->createTextureBitmapData();

@@ -133,6 +133,10 @@ class View3dModel : public core::models::VeskModel, public runtime::core::Proper
   double getProperty(std::string_view name) const override;
 
  private:
+  // Makes the frame methods once and takes colour transform and rim light off the frame material;
+  // false while there is no frame material.
+  bool takeFrameMethodsOff();
+  void tuneFrameMethods(const datas::custom::GlassesProperty* property);
   class Target;
   bool isSunglassFrame() const;
   View3dScreen screen() const;
