@@ -10,7 +10,10 @@
 #include "app/display/HeaderCast.h"
 #include "app/display/ViewDeckFooter.h"
 #include "app/display/ViewDeckSprite.h"
+#include "app/datas/custom/GlassesFrame.h"
 #include "app/framework/command/AddChild.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/view3d/View3dModel.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/common/ViewDeckModel.h"
 #include "app/models/order/OrderModel.h"
@@ -111,6 +114,17 @@ TEST_F(HeaderTest, ButtonsFollowTheFlagsWithOkOverSaveOverFinish) {
   m.setFinishButtonEnabled(false);
   EXPECT_EQ(visible(), (std::vector<std::string>{"back", "skip", "menu"}));
   EXPECT_EQ(header->menuButton()->parent(), Vesk::stage().get());
+}
+
+TEST_F(HeaderTest, WhileTheDesignPreviewShowsOnlyBackCanShowOutsideThePartMenu) {
+  auto preview = Vesk::model().custom()->view3d();
+  preview->setGlasses(std::make_shared<datas::custom::GlassesFrame>());
+  preview->show();
+  ASSERT_TRUE(preview->isShowing());
+  auto& m = Vesk::model();
+  m.setBackButtonEnabled(true);
+  m.setOkButtonEnabled(true);
+  EXPECT_EQ(visible(), (std::vector<std::string>{"back"}));
 }
 
 TEST_F(HeaderTest, TapsDispatchTheirEventsUnlessAModalOrTransitionRuns) {
