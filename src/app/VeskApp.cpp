@@ -6,6 +6,7 @@
 #include "app/Document2dSprite.h"
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
+#include "app/datas/custom/GlassesFrame.h"
 #include "app/commands/sql/SQLConnectionOpen.h"
 #include "app/commands/sql/SQLCreateTable.h"
 #include "app/display/ArtworkTextures.h"
@@ -99,6 +100,10 @@ void bindOrderModel() {
   VeskSdkBindings::setModeProvider([] {
     auto custom = Vesk::model().custom();
     return custom ? custom->mode() : std::string("temple");
+  });
+  VeskSdkBindings::setSkuProvider([] {
+    auto preview = designPreview();
+    return preview && preview->glasses() ? preview->glasses()->sku() : std::string();
   });
   VeskSdkBindings::setModelUrlFunction(
       [](const std::string& kataCd, const std::string& path) { View3dModel::setModelUrl(kataCd, path); });
