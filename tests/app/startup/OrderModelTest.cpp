@@ -95,7 +95,9 @@ TEST_F(OrderModelTest, LensOptionFallsBackAndClearForgetsTheSettlementLinks) {
   EXPECT_EQ(model.lensOption(), "L03");
   model.successUrl = "https://pay.example/ok";
   model.errorUrl = "https://pay.example/ng";
+  EXPECT_EQ(model.orderData(), nullptr);
   model.clear();
+  EXPECT_NE(model.orderData(), nullptr);
   EXPECT_EQ(model.successUrl, "");
   EXPECT_EQ(model.errorUrl, "");
 }
