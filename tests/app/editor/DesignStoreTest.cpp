@@ -254,6 +254,26 @@ TEST_F(DesignStoreTest, SaveStoppedHalfWayLeavesTheEarlierDesignReadable) {
   EXPECT_EQ(custom_->fixOuterLeftBitmapData->getPixel32(700, 160), 0xFF00FF00u);
 }
 
+TEST_F(DesignStoreTest, RecordLoadsItsThumbnail) {
+  eyeglassDesign();
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+  int complete = 0;
+  auto handler = framework::models::makeHandler([&complete] { ++complete; });
+  row->add("gallery_load_complete", handler);
+  row->load();
+  EXPECT_TRUE(row->isLoading);
+  run(0.2);
+  EXPECT_EQ(complete, 1);
+  EXPECT_TRUE(row->isLoaded);
+  EXPECT_FALSE(row->isLoading);
+  ASSERT_TRUE(row->bitmapData());
+  EXPECT_EQ(row->bitmapData()->width(), 800);
+  row->dispose();
+  EXPECT_FALSE(row->bitmapData());
+  EXPECT_FALSE(row->has("gallery_load_complete", handler));
+}
+
 TEST_F(DesignStoreTest, DeleteRemovesOnlyAPlainDesignFolder) {
   eyeglassDesign();
   ASSERT_TRUE(saveAndWait());

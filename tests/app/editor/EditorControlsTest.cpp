@@ -207,6 +207,28 @@ TEST_F(EditorControlsTest, PreviewRefusedForOverlappingStampsOfASetThatForbidsIt
   EXPECT_FALSE(custom_->view3d()->isShowing());
 }
 
+TEST_F(EditorControlsTest, NavigatorShowsPartAndStepOnlyForTemples) {
+  custom_->setEditPart("inner_left");
+  custom_->setStep(2);
+  run(1);
+  auto asset = navigator->asset();
+  EXPECT_TRUE(asset->child("_part/inner_left")->visible());
+  EXPECT_FALSE(asset->child("_part/outer_left")->visible());
+  EXPECT_EQ(asset->child("_num2")->saturation(), 1);
+  EXPECT_NEAR(asset->child("_num2")->scaleX(), 1, 1e-6);
+  for (const char* other : {"_num1", "_num3"}) {
+    EXPECT_EQ(asset->child(other)->saturation(), 0) << other;
+    EXPECT_DOUBLE_EQ(asset->child(other)->scaleX(), 0.84) << other;
+  }
+  custom_->setStep(3);
+  EXPECT_DOUBLE_EQ(asset->child("_num3")->scaleX(), 1.6);
+  EXPECT_EQ(asset->child("_num2")->saturation(), 0);
+  EXPECT_TRUE(asset->visible());
+  custom_->setMode("sunglass");
+  frames(1);
+  EXPECT_FALSE(asset->visible());
+}
+
 TEST(DragFrameTest, GridOfThirds) {
   runtime::artwork::ArtworkLibrary::instance().setFolder(std::filesystem::path(VESK_SOURCE_DIR) / "assets/artwork");
   display::custom::DragFrame frame;
