@@ -14,21 +14,12 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/tween/Tweens.h"
 
-#if __has_include("app/media/VeskSound.h")
+#include "app/display/custom/CustomNavigator.h"
 #include "app/media/VeskSound.h"
-#define VESK_SOUND(name) ::vesk::media::VeskSound::name()
-#else
-#define VESK_SOUND(name) ((void)0)
-#endif
-#if __has_include("app/models/custom/CustomModel.h") && __has_include("app/models/custom/view3d/View3dModel.h")
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
-#define VESK_HAS_VIEW3D_MODEL 1
-#endif
-#if __has_include("app/display/custom/CustomNavigator.h")
-#include "app/display/custom/CustomNavigator.h"
-#define VESK_HAS_CUSTOM_NAVIGATOR 1
-#endif
+
+#define VESK_SOUND(name) ::vesk::media::VeskSound::name()
 
 namespace vesk::display {
 
@@ -42,12 +33,10 @@ namespace {
 
 bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-#ifdef VESK_HAS_VIEW3D_MODEL
 std::shared_ptr<models::custom::view3d::View3dModel> designPreview() {
   auto custom = Vesk::model().custom();
   return custom ? custom->view3d() : nullptr;
 }
-#endif
 
 }  // namespace
 
@@ -110,11 +99,7 @@ void HeaderCast::create() {
   _skip->setVisible(model.skipButtonEnabled());
   _save->setVisible(model.saveButtonEnabled());
 
-#ifdef VESK_HAS_CUSTOM_NAVIGATOR
   _navigator = std::make_shared<custom::CustomNavigator>();
-#else
-  _navigator = std::make_shared<runtime::display::Sprite>();
-#endif
   _navigator->setVisible(false);
 
   _headerHandler = framework::models::makeHandler([this, life] {
@@ -128,12 +113,10 @@ void HeaderCast::create() {
   });
   model.add("update_header", _headerHandler);
   model.add("update_title", _titleHandler);
-#ifdef VESK_HAS_VIEW3D_MODEL
   if (auto preview = designPreview()) {
     preview->add("view3d_show_animation_start", _headerHandler);
     preview->add("view3d_hide_animation_complete", _headerHandler);
   }
-#endif
   if (auto deck = model.viewDeck()) deck->add("viewdeck_update", _deckHandler);
 
   _menu = runtime::artwork::ArtworkLibrary::instance().create("MenuButtonAsset");
@@ -177,12 +160,10 @@ void HeaderCast::destroy() {
   auto& model = Vesk::model();
   model.remove("update_header", _headerHandler);
   model.remove("update_title", _titleHandler);
-#ifdef VESK_HAS_VIEW3D_MODEL
   if (auto preview = designPreview()) {
     preview->remove("view3d_show_animation_start", _headerHandler);
     preview->remove("view3d_hide_animation_complete", _headerHandler);
   }
-#endif
   if (auto deck = model.viewDeck()) deck->remove("viewdeck_update", _deckHandler);
   if (_navigatorTween) _navigatorTween->stop();
   if (_menuTween) _menuTween->stop();
@@ -212,9 +193,7 @@ void HeaderCast::updateHeader() {
   _save->setVisible(model.saveButtonEnabled());
   _finish->setVisible(model.finishButtonEnabled());
   bool previewShowing = false;
-#ifdef VESK_HAS_VIEW3D_MODEL
   if (auto preview = designPreview()) previewShowing = preview->isShowing();
-#endif
   auto manager = Vesk::manager();
   const std::string destination = manager ? manager->destinationPath() : std::string();
   if (previewShowing && !has(destination, "menu/part")) {

@@ -13,16 +13,10 @@
 #include "runtime/services/Files.h"
 #include "runtime/tween/Tweens.h"
 
-#if __has_include("app/media/VeskSound.h")
 #include "app/media/VeskSound.h"
-#define VESK_SOUND(name) ::vesk::media::VeskSound::name()
-#else
-#define VESK_SOUND(name) ((void)0)
-#endif
-#if __has_include("app/models/custom/CustomModel.h")
 #include "app/models/custom/CustomModel.h"
-#define VESK_HAS_CUSTOM_MODEL 1
-#endif
+
+#define VESK_SOUND(name) ::vesk::media::VeskSound::name()
 #if __has_include("app/display/tutorial/TutorialSprite.h") && __has_include("app/display/tutorial/SunglassTutorialSprite.h")
 #include "app/display/tutorial/SunglassTutorialSprite.h"
 #include "app/display/tutorial/TutorialSprite.h"

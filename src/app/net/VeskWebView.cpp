@@ -6,6 +6,7 @@
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
 #include "app/display/FooterButton.h"
+#include "app/display/Loading.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/order/OrderModel.h"
@@ -14,10 +15,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/services/HostServices.h"
 
-#if __has_include("app/display/Loading.h")
-#include "app/display/Loading.h"
-#define VESK_HAS_LOADING 1
-#endif
 
 namespace vesk::net {
 
@@ -250,10 +247,8 @@ void VeskWebView::onLoadError(const std::string& location, const std::string& me
   Vesk::model().alert(VeskStr::getStringById("071"), VeskStr::getStringById("072"), [] {
     if (auto manager = Vesk::manager()) manager->gotoHistoryBack();
   });
-#ifdef VESK_HAS_LOADING
   display::Loading::setProgress(1);
   display::Loading::hide();
-#endif
 }
 
 std::string VeskWebView::encodeUriComponent(const std::string& text) {

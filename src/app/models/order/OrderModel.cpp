@@ -1,5 +1,7 @@
 #include "app/models/order/OrderModel.h"
 
+#include "app/datas/sdk/OrderData.h"
+
 #include <chrono>
 #include <functional>
 #include <system_error>
@@ -9,10 +11,6 @@
 #include "runtime/services/HostServices.h"
 #include "runtime/services/StorageFile.h"
 
-#if __has_include("app/datas/sdk/OrderData.h")
-#include "app/datas/sdk/OrderData.h"
-#define VESK_HAS_ORDER_DATA 1
-#endif
 
 namespace vesk::models::order {
 
@@ -42,11 +40,7 @@ void OrderModel::clear() {
   // A new order must not act on the settlement links of an earlier payment.
   successUrl.clear();
   errorUrl.clear();
-#ifdef VESK_HAS_ORDER_DATA
   setOrderData(std::make_shared<datas::sdk::OrderData>());
-#else
-  setOrderData(nullptr);
-#endif
 }
 
 void OrderModel::setOrderData(std::shared_ptr<datas::sdk::OrderData> data) {
