@@ -105,6 +105,8 @@ struct VeskExplorer::OpenState {
   bool stopped = false;
 };
 
+VeskExplorer::Collaboration VeskExplorer::collaboration;
+
 VeskExplorer::VeskExplorer(models::custom::CustomModel& model) : _model(model) {}
 
 VeskExplorer::~VeskExplorer() = default;
@@ -223,7 +225,7 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
                                                           : std::make_shared<datas::custom::GlassesFrame>();
       Json glassesObject = glasses->toObject();
       std::optional<Json> collaborationObject;
-      if (self->collaboration.saveObject) collaborationObject = self->collaboration.saveObject();
+      if (collaboration.saveObject) collaborationObject = collaboration.saveObject();
       const auto path = [&](const char* name) { return (state->folder / name).string(); };
       auto service = sdk();
       auto& data = *state->data;
@@ -455,7 +457,7 @@ void VeskExplorer::continueOpen(const std::shared_ptr<OpenState>& state) {
       if (state->cancelHandler) state->cancelHandler();
       return nullptr;
     }
-    if (!(self->collaboration.loadCopyright && self->collaboration.loadCopyright([] { display::Loading::hide(); })))
+    if (!(collaboration.loadCopyright && collaboration.loadCopyright([] { display::Loading::hide(); })))
       display::Loading::hide();
     return std::make_shared<framework::command::Goto>(Vesk::manager(),
                                                       sunglass ? "sunglass_custom/index" : "menu/part/index");

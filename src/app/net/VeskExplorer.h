@@ -53,7 +53,9 @@ class VeskExplorer : public framework::models::Model,
   void save(std::function<void()> callback, const std::string& type) override;
   void open(const std::shared_ptr<datas::custom::CustomData>& data, std::function<void()> cancelHandler) override;
 
-  Collaboration collaboration;
+  // Set by the collaboration sets' side for the run (the store is reached through the design
+  // model only).
+  static Collaboration collaboration;
 
   // The folder images: the print on opaque white (mirrored for an inner face), margin over it.
   static Bitmap composeFace(const Bitmap& print, bool mirrored, bool left);

@@ -192,7 +192,7 @@ TEST_F(DesignStoreTest, CollaborationFileFollowsTheDesignsUseOfASet) {
                                       {"patternOuterRight", Json::array()},
                                       {"patternLens", Json::array()}}},
                                     {"stamps", Json::object()}}}};
-  explorer_->collaboration.saveObject = [&used] { return used; };
+  net::VeskExplorer::collaboration.saveObject = [&used] { return used; };
   ASSERT_TRUE(saveAndWait());
   const fs::path folder = folderOf(*custom_->customData());
   ASSERT_TRUE(fs::exists(folder / "collaboration.json"));
@@ -202,6 +202,50 @@ TEST_F(DesignStoreTest, CollaborationFileFollowsTheDesignsUseOfASet) {
   used.reset();
   ASSERT_TRUE(saveAndWait());
   EXPECT_FALSE(fs::exists(folder / "collaboration.json"));
+}
+
+TEST_F(DesignStoreTest, OpenRestoresTheSavedSetOrCancels) {
+  eyeglassDesign();
+  auto& sets = net::VeskExplorer::collaboration;
+  sets.saveObject = [] { return std::optional<Json>(Json{{"psGroupId", "00000000"}, {"usePsData", Json::object()}}); };
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+
+  // The set is gone from the list (or out of its window): nothing is opened.
+  int cleared = 0;
+  std::string askedType, askedSet;
+  bool available = false;
+  int copyrights = 0;
+  sets.clear = [&cleared] { ++cleared; };
+  sets.restore = [&](const std::string& type, const Json& object, std::function<void(bool)> done) {
+    askedType = type;
+    askedSet = object["psGroupId"];
+    done(available);
+  };
+  sets.loadCopyright = [&copyrights](std::function<void()> done) {
+    ++copyrights;
+    done();
+    return true;
+  };
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(1);
+  EXPECT_TRUE(cancelled);
+  EXPECT_GE(cleared, 1);
+  EXPECT_EQ(askedType, "normal");
+  EXPECT_EQ(askedSet, "00000000");
+  EXPECT_TRUE(logged(VeskStr::getStringById("121")));
+  EXPECT_NE(Vesk::manager()->path(), "menu/part/index");
+
+  display::VeskAlert::resetInstance();
+  Vesk::model().isAlertShowing = false;
+  available = true;
+  cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(3);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(copyrights, 1);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
 }
 
 TEST_F(DesignStoreTest, OpenOfAFolderWithABadCollaborationFileCancels) {

@@ -90,6 +90,7 @@ class EditorFixture : public ::testing::Test {
     std::make_shared<commands::sql::SQLConnectionOpen>(Vesk::sqlConnection(), Vesk::sqlFile())->execute();
     std::make_shared<commands::sql::SQLCreateTable>(Vesk::sqlConnection())->execute();
 
+    net::VeskExplorer::collaboration = {};
     custom_ = Vesk::model().custom();
     explorer_ = std::make_shared<net::VeskExplorer>(*custom_);
     custom_->setExplorer(explorer_);
@@ -100,6 +101,7 @@ class EditorFixture : public ::testing::Test {
       for (const auto& line : log_) std::cerr << "  log: " << line << "\n";
     custom_->setExplorer(nullptr);
     explorer_.reset();
+    net::VeskExplorer::collaboration = {};
     runtime::core::Log::setSink(previousSink_);
     runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Info);
     runtime::tween::TweenEngine::instance().stopAll();
