@@ -338,6 +338,7 @@ TEST_F(DesignStoreTest, DeleteRemovesOnlyAPlainDesignFolder) {
     run(0.2);
     EXPECT_TRUE(logged("refused")) << bad;
   }
+  EXPECT_FALSE(logged("deleteMyDesigns"));
   EXPECT_TRUE(fs::exists(outside / "file"));
   EXPECT_TRUE(fs::exists(Vesk::sqlFile()));
   EXPECT_TRUE(fs::exists(folder / "glasses.json"));
@@ -345,6 +346,7 @@ TEST_F(DesignStoreTest, DeleteRemovesOnlyAPlainDesignFolder) {
 
   // A real design: row and folder go, with everything in it.
   EXPECT_TRUE(row->deleteFile());
+  EXPECT_TRUE(logged("[VeskSdk]>deleteMyDesigns()"));
   run(0.3);
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_TRUE(rows().empty());
@@ -356,7 +358,9 @@ TEST_F(DesignStoreTest, DeleteRemovesOnlyAPlainDesignFolder) {
   ASSERT_EQ(rows().size(), 1u);
   auto second = rows().front();
   fs::remove_all(folderOf(*second));
+  log_.clear();
   EXPECT_TRUE(second->deleteFile());
+  EXPECT_TRUE(logged("[VeskSdk]>deleteMyDesigns()"));
   run(0.3);
   EXPECT_TRUE(rows().empty());
 }

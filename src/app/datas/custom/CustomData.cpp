@@ -60,7 +60,9 @@ bool CustomData::deleteFile() {
     runtime::core::Log::error("CustomData.deleteFile: refused, not a design folder name: \"" + directory + "\"");
     return false;
   }
-  if (auto s = sdk()) s->deleteMyDesigns(designId);
+  // A design whose registration failed has no my-design to delete.
+  if (!designId.empty())
+    if (auto s = sdk()) s->deleteMyDesigns(designId);
 
   auto list = std::make_shared<framework::command::list::SerialList>();
   if (id) list->addCommands(std::make_shared<commands::sql::SQLDelete>(Vesk::sqlConnection(), *id));
