@@ -20,10 +20,6 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/tween/Tweens.h"
 
-#if __has_include("app/models/gallery/GalleryModel.h")
-#include "app/models/gallery/GalleryModel.h"
-#define VESK_HAS_GALLERY_MODEL 1
-#endif
 
 namespace vesk {
 
@@ -72,9 +68,6 @@ Document2dSprite::~Document2dSprite() {
 std::vector<std::shared_ptr<View3dModel>> Document2dSprite::previews() const {
   std::vector<std::shared_ptr<View3dModel>> out;
   if (auto custom = Vesk::model().custom(); custom && custom->view3d()) out.push_back(custom->view3d());
-#ifdef VESK_HAS_GALLERY_MODEL
-  if (auto gallery = Vesk::model().galleryModel(); gallery && gallery->view3d()) out.push_back(gallery->view3d());
-#endif
   return out;
 }
 

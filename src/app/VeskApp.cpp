@@ -36,11 +36,6 @@
 #include "runtime/services/HostServices.h"
 #include "runtime/tween/Tweens.h"
 
-#if __has_include("app/models/gallery/GalleryModel.h")
-#include "app/models/gallery/GalleryModel.h"
-#define VESK_HAS_GALLERY_MODEL 1
-#endif
-
 namespace vesk {
 
 using framework::command::Func;
@@ -73,12 +68,7 @@ std::shared_ptr<View3dModel> designPreview() {
 }
 
 std::shared_ptr<View3dModel> galleryPreview() {
-#ifdef VESK_HAS_GALLERY_MODEL
-  auto gallery = Vesk::model().galleryModel();
-  return gallery ? gallery->view3d() : nullptr;
-#else
   return nullptr;
-#endif
 }
 
 // The order-service facade's view of the order model.

@@ -17,11 +17,6 @@
 #include "app/models/custom/CustomModel.h"
 
 #define VESK_SOUND(name) ::vesk::media::VeskSound::name()
-#if __has_include("app/display/tutorial/TutorialSprite.h") && __has_include("app/display/tutorial/SunglassTutorialSprite.h")
-#include "app/display/tutorial/SunglassTutorialSprite.h"
-#include "app/display/tutorial/TutorialSprite.h"
-#define VESK_HAS_TUTORIALS 1
-#endif
 
 namespace vesk::display {
 
@@ -166,18 +161,8 @@ void ViewDeckSprite::selectEntry(int index) {
       if (life.expired()) return;
       if (auto d = Vesk::model().viewDeck()) d->isTransition = false;
     };
-#ifdef VESK_HAS_TUTORIALS
-    std::shared_ptr<runtime::display::DisplayObject> tutorial;
-    auto custom = Vesk::model().custom();
-    if (!custom || custom->mode() != "sunglass")
-      tutorial = std::make_shared<tutorial::TutorialSprite>(done);
-    else
-      tutorial = std::make_shared<tutorial::SunglassTutorialSprite>(done);
-    if (auto stage = Vesk::stage()) stage->addChild(tutorial);
-#else
     runtime::core::Log::info("[ViewDeck] swipe tutorial not available");
     done();
-#endif
     return;
   }
   gotoPath(entryPath(index));

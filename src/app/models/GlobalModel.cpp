@@ -11,28 +11,8 @@
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/Log.h"
 
-// The sub-models still to come are made here as soon as their classes are part of the tree;
-// until then their getters read null.
-#if __has_include("app/models/social/SocialModel.h")
-#include "app/models/social/SocialModel.h"
-#define VESK_HAS_SOCIAL_MODEL 1
-#endif
-#if __has_include("app/models/gallery/GalleryModel.h")
-#include "app/models/gallery/GalleryModel.h"
-#define VESK_HAS_GALLERY_MODEL 1
-#endif
-#if __has_include("app/models/mypage/MypageModel.h")
-#include "app/models/mypage/MypageModel.h"
-#define VESK_HAS_MYPAGE_MODEL 1
-#endif
-#if __has_include("app/models/custom/normal/CollaborationModel.h")
-#include "app/models/custom/normal/CollaborationModel.h"
-#define VESK_HAS_COLLABORATION_MODEL 1
-#endif
-#if __has_include("app/display/custom/sunglass/StampCanvasSprite.h")
-#include "app/display/custom/sunglass/StampCanvasSprite.h"
-#define VESK_LENS_STAMP_CANVAS display::custom::sunglass::StampCanvasSprite
-#endif
+// The social, gallery, my-page and collaboration models belong to screens still to come;
+// until they exist their getters read null.
 
 namespace vesk::models {
 
@@ -43,20 +23,8 @@ constexpr const char* kTwoAlerts = "アラートは２つ同時に使用でき�
 GlobalModel::GlobalModel() {
   _order = std::make_shared<order::OrderModel>();
   _custom = std::make_shared<custom::CustomModel>();
-#ifdef VESK_HAS_SOCIAL_MODEL
-  _social = std::make_shared<social::SocialModel>();
-#endif
   _viewDeck = std::make_shared<common::ViewDeckModel>();
-#ifdef VESK_HAS_GALLERY_MODEL
-  _galleryModel = std::make_shared<gallery::GalleryModel>();
-#endif
-#ifdef VESK_HAS_MYPAGE_MODEL
-  _mypageModel = std::make_shared<mypage::MypageModel>();
-#endif
   _tutorial = std::make_shared<framework::models::Model>();
-#ifdef VESK_HAS_COLLABORATION_MODEL
-  _collaboration = std::make_shared<custom::normal::CollaborationModel>();
-#endif
 }
 
 GlobalModel::~GlobalModel() = default;
@@ -138,14 +106,8 @@ void GlobalModel::clearEditDataAll() {
                             _custom->fixSunglassBitmapData}) {
     if (print) print->fillRect(print->rect(), 0x00000000);
   }
-#ifdef VESK_HAS_COLLABORATION_MODEL
-  _collaboration->clear();
-#endif
   _custom->clear();
   _custom->setCustomData(nullptr);
-#ifdef VESK_LENS_STAMP_CANVAS
-  VESK_LENS_STAMP_CANVAS::getInstance()->clearUsePatterns();
-#endif
 }
 
 }  // namespace vesk::models
