@@ -115,14 +115,14 @@ VeskExplorer::Bitmap VeskExplorer::composeFace(const Bitmap& print, bool mirrore
   auto out = std::make_shared<BitmapData>(Vesk::OUTPUT_TEMPLE_WIDTH, Vesk::OUTPUT_TEMPLE_HEIGHT, false, 0xFFFFFFFF);
   if (print) out->draw(*print, mirrored ? mirrorMatrix(out->width()) : Matrix(), false);
   auto margin = left ? core::display::PrintArea::createPaddingLeft() : core::display::PrintArea::createPaddingRight();
-  if (margin) out->draw(*margin, Matrix(), true);
+  if (margin) out->draw(*margin, Matrix(), false);
   return out;
 }
 
 VeskExplorer::Bitmap VeskExplorer::composeLens(const Bitmap& print) {
   auto out = std::make_shared<BitmapData>(Vesk::OUTPUT_LENS_WIDTH, Vesk::OUTPUT_LENS_HEIGHT, false, 0xFFFFFFFF);
   if (print) out->draw(*print, Matrix(), false);
-  if (auto margin = core::display::PrintArea::createPadding()) out->draw(*margin, Matrix(), true);
+  if (auto margin = core::display::PrintArea::createPadding()) out->draw(*margin, Matrix(), false);
   return out;
 }
 

@@ -51,6 +51,8 @@ class DesignStoreTest : public EditorFixture {
 
 TEST_F(DesignStoreTest, SaveThenOpenGivesTheSamePrintsAndRecord) {
   eyeglassDesign();
+  // A face painted all over: the margin covers what lies outside its print area.
+  custom_->fixInnerRightBitmapData = std::make_shared<BitmapData>(1573, 312, true, 0xFF000080);
   const auto before = std::chrono::system_clock::now();
   ASSERT_TRUE(saveAndWait());
   EXPECT_TRUE(logged("保存しました"));
@@ -103,6 +105,10 @@ TEST_F(DesignStoreTest, SaveThenOpenGivesTheSamePrintsAndRecord) {
   EXPECT_EQ(innerLeft->getPixel32(1572 - 700, 160), 0xFF808000u);
   EXPECT_EQ(outerRight->getPixel32(700, 160), 0xFFFFFFFFu);
   EXPECT_EQ(outerRight->getPixel32(0, 0), 0xFFFFFFFFu);
+  auto innerRight = readPng(folder / "inner_right.png");
+  EXPECT_EQ(innerRight->getPixel32(786, 156), 0xFF000080u);
+  EXPECT_EQ(innerRight->getPixel32(2, 2), 0xFFFFFFFFu);
+  EXPECT_EQ(innerRight->getPixel32(1570, 309), 0xFFFFFFFFu);
   auto texture = readPng(folder / "texture.png");
   EXPECT_GT(texture->width(), 0);
 
