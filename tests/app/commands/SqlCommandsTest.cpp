@@ -12,6 +12,7 @@
 #include "app/commands/sql/SQLInsert.h"
 #include "app/commands/sql/SQLSelect.h"
 #include "app/core/AppBindings.h"
+#include "app/datas/custom/CustomData.h"
 #include "app/framework/utils/ArgumentError.h"
 #include "app/framework/utils/EnterFrameUtil.h"
 #include "app/utils/DateUtil.h"
@@ -102,6 +103,25 @@ TEST_F(SqlCommandsTest, CreateInsertSelectDeleteThenReopen) {
   rows = selectAll();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->id, newer->id);
+}
+
+TEST_F(SqlCommandsTest, RowsComeBackAsSavedDesignRecordsUnlessAFactoryIsGiven) {
+  run(std::make_shared<SQLInsert>(connection, record("D-1", "2024-03-05 07:08:09", "1709590089000")));
+  auto rows = selectAll();
+  ASSERT_EQ(rows.size(), 1u);
+  auto design = std::dynamic_pointer_cast<vesk::datas::custom::CustomData>(rows[0]);
+  ASSERT_NE(design, nullptr);
+  EXPECT_EQ(design->directory, "1709590089000");
+  EXPECT_EQ(design->designId, "D-1");
+
+  int made = 0;
+  auto select = std::make_shared<SQLSelect>(connection, [&made] {
+    ++made;
+    return std::make_shared<RecodeRecord>();
+  });
+  run(select);
+  ASSERT_EQ(select->dataList().size(), 1u);
+  EXPECT_EQ(made, 1);
 }
 
 TEST_F(SqlCommandsTest, InsertTakesTheNewRowsOwnIdEvenWhenDesignIdsRepeat) {

@@ -1,5 +1,6 @@
 #include "app/commands/sql/SQLSelect.h"
 
+#include "app/datas/custom/CustomData.h"
 #include "runtime/core/Log.h"
 
 namespace vesk::commands::sql {
@@ -12,7 +13,8 @@ std::vector<std::shared_ptr<RecodeRecord>> SQLSelect::dataList() const {
   std::vector<std::shared_ptr<RecodeRecord>> list;
   if (!result()) return list;
   for (const auto& row : *result()) {
-    auto record = _factory ? _factory() : std::make_shared<RecodeRecord>();
+    std::shared_ptr<RecodeRecord> record =
+        _factory ? _factory() : std::make_shared<datas::custom::CustomData>();
     if (!record) continue;
     try {
       record->createDate = utils::DateUtil::sqliteFormatToDate(row.text("create_date"));

@@ -12,7 +12,7 @@ namespace vesk::commands::sql {
 // Every row of the design table, newest save first.
 class SQLSelect : public SQLCommand {
  public:
-  // Makes the record of one row (the saved-design record); a plain record when none.
+  // Makes the record of one row; the saved-design record (CustomData) when none is given.
   using RecordFactory = std::function<std::shared_ptr<RecodeRecord>()>;
 
   explicit SQLSelect(std::shared_ptr<runtime::sql::SqlConnection> connection, RecordFactory factory = {});
