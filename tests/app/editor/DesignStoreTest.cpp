@@ -157,6 +157,24 @@ TEST_F(DesignStoreTest, SunglassDesignStoresItsLensPrintAsTexture) {
   EXPECT_EQ(lens->getPixel32(200, 250), 0xFF123456u);
   EXPECT_FALSE(fs::exists(folder / "outer_left.png"));
   EXPECT_EQ(json(folder / "glasses.json")["type"], "sunglass");
+
+  // Opened from an eyeglass session: lens mode, the lens print back, no face prints.
+  auto row = rows().front();
+  Vesk::model().clearEditDataAll();
+  custom_->setMode("temple");
+  custom_->fixOuterLeftBitmapData = markedPrint(0xFF00FF00);
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(4);
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(custom_->mode(), "sunglass");
+  EXPECT_EQ(Vesk::manager()->path(), "sunglass_custom/index");
+  EXPECT_FALSE(custom_->fixOuterLeftBitmapData);
+  ASSERT_TRUE(custom_->fixSunglassBitmapData);
+  EXPECT_EQ(custom_->fixSunglassBitmapData->getPixel32(200, 250), 0xFF123456u);
+  ASSERT_TRUE(custom_->sunglassBitmapData());
+  EXPECT_EQ(custom_->sunglassBitmapData()->getPixel32(200, 250), 0xFF123456u);
+  EXPECT_EQ(custom_->view3d()->glasses()->id(), "TVA-22B-390");
 }
 
 TEST_F(DesignStoreTest, FailedFirstRegistrationKeepsTheDesignAndIsNotReportedSaved) {
