@@ -272,6 +272,30 @@ TEST_F(DesignStoreTest, OpenRestoresTheSavedSetOrCancels) {
   EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
 }
 
+TEST_F(DesignStoreTest, OpenNeverLeavesItsCallerWaiting) {
+  eyeglassDesign();
+  // A frame whose model file was never downloaded.
+  custom_->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("normal", "KVA-22B-418", "84"));
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+  const fs::path folder = folderOf(*row);
+  int cancels = 0;
+  custom_->loadProject(row, [&cancels] { ++cancels; });
+  run(3);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_NE(Vesk::manager()->path(), "menu/part/index");
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+
+  // No readable "glasses.json": the alert of a design that cannot be found.
+  display::VeskAlert::resetInstance();
+  Vesk::model().isAlertShowing = false;
+  std::ofstream(folder / "glasses.json") << "{";
+  custom_->loadProject(row, [&cancels] { ++cancels; });
+  run(0.5);
+  EXPECT_EQ(cancels, 2);
+  EXPECT_TRUE(logged(VeskStr::getStringById("120")));
+}
+
 TEST_F(DesignStoreTest, OpenOfAFolderWithABadCollaborationFileCancels) {
   eyeglassDesign();
   ASSERT_TRUE(saveAndWait());
