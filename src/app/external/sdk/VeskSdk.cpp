@@ -8,6 +8,7 @@
 #include "app/customorder/ane/ExtensionCall.h"
 #include "app/customorder/ane/VESKCustomOrder.h"
 #include "app/customorder/ane/VESKCustomOrderError.h"
+#include "app/datas/custom/CustomData.h"
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/datas/sdk/OrderData.h"
 #include "app/datas/sdk/OrderDesignOptionData.h"
@@ -355,6 +356,27 @@ void VeskSdk::saveDesignsForOrdersForSunglass(const std::string& designDirectory
   request["designTag"] = "";
   request["sunGlassFlag"] = 1;
   orderUpload(request, std::move(callback));
+}
+
+void VeskSdk::saveDesignsForOrders(const std::shared_ptr<datas::custom::CustomData>& customData,
+                                   std::function<void(const std::string&)> callback) {
+  if (VeskSdkBindings::isSunglassMode()) throw framework::utils::Error();
+  if (!customData || customData->directory.empty()) {
+    runtime::core::Log::warn("[VeskSdk] saveDesignsForOrders: no saved design to upload");
+    if (callback) callback("");
+    return;
+  }
+  saveDesignsForOrders(customData->directory, std::move(callback));
+}
+
+void VeskSdk::saveDesignsForOrdersForSunglass(const std::shared_ptr<datas::custom::CustomData>& customData,
+                                              std::function<void(const std::string&)> callback) {
+  if (!customData || customData->directory.empty()) {
+    runtime::core::Log::warn("[VeskSdk] saveDesignsForOrdersForSunglass: no saved design to upload");
+    if (callback) callback("");
+    return;
+  }
+  saveDesignsForOrdersForSunglass(customData->directory, std::move(callback));
 }
 
 void VeskSdk::saveDesignsForSns(const std::string& pathA, const std::string& pathB,

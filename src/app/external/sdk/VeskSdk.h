@@ -21,6 +21,9 @@ class SnsImageData;
 namespace vesk::datas::gallery {
 class GalleryItemData;
 }
+namespace vesk::datas::custom {
+class CustomData;
+}
 
 namespace vesk::external::sdk {
 
@@ -64,6 +67,11 @@ class VeskSdk : public std::enable_shared_from_this<VeskSdk> {
   // Design uploads. A design folder is customData.directory under the project folder.
   void saveDesignsForOrders(const std::string& designDirectory, std::function<void(const std::string&)> callback);
   void saveDesignsForOrdersForSunglass(const std::string& designDirectory,
+                                       std::function<void(const std::string&)> callback);
+  // The same for the folder of a saved-design record; without a record the callback gets "".
+  void saveDesignsForOrders(const std::shared_ptr<datas::custom::CustomData>& customData,
+                            std::function<void(const std::string&)> callback);
+  void saveDesignsForOrdersForSunglass(const std::shared_ptr<datas::custom::CustomData>& customData,
                                        std::function<void(const std::string&)> callback);
   void saveDesignsForSns(const std::string& pathA, const std::string& pathB,
                          std::function<void(std::shared_ptr<datas::sdk::SnsImageData>)> callback);
