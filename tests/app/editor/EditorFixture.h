@@ -40,36 +40,24 @@
 #include "runtime/services/TestServices.h"
 #include "runtime/tween/TweenEngine.h"
 #include "service/EmbeddedOrderService.h"
-#include "support/TempDir.h"
+#include "support/AppGlobalsFixture.h"
 
 namespace vesk::testing {
 
 // The app's globals over test services, a composed 540 x 960 frame (content scale 0.5) whose
 // classic stage is Vesk's stage, the app's artwork and model files, the real embedded order
 // service as the extension, and "mypage.db" opened in the projects folder.
-class EditorFixture : public ::testing::Test {
+class EditorFixture : public AppGlobalsFixture {
  protected:
   using Bitmap = std::shared_ptr<runtime::bitmap::BitmapData>;
 
   explicit EditorFixture(int width = 540, int height = 960)
-      : services_(loop_, dir_.path() / "storage"), compositor_(width, height) {
-    runtime::core::MainLoop::setCurrent(&loop_);
-    services_.device->width = width;
-    services_.device->height = height;
-    hostServices_ = services_.services();
-    runtime::services::HostServices::setCurrent(&hostServices_);
-    runtime::tween::TweenEngine::instance().stopAll();
-    runtime::artwork::ArtworkLibrary::instance().setFolder(std::filesystem::path(VESK_SOURCE_DIR) / "assets/artwork");
+      : AppGlobalsFixture(width, height, false, "storage") {
     models::custom::view3d::EmbeddedModelAsset::setFolder(std::string(VESK_SOURCE_DIR) + "/assets/models");
     models::custom::view3d::View3dModel::clearRegistries();
-    resetOverlays();
-    Vesk::reset();
-    Vesk::setStage(compositor_.stagePtr());
     framework::utils::EnterFrameUtil::init(compositor_.stagePtr());
     Vesk::model();
-    Vesk::setEngine2d(compositor_.stage2dPtr());
     runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Debug);
-    previousSink_ = runtime::core::Log::setSink([this](auto, std::string_view line) { log_.emplace_back(line); });
 
     service::EmbeddedOrderServiceConfig config;
     config.storageDir = dir_.path() / "service";
@@ -102,8 +90,6 @@ class EditorFixture : public ::testing::Test {
     custom_->setExplorer(nullptr);
     explorer_.reset();
     net::VeskExplorer::collaboration = {};
-    runtime::core::Log::setSink(previousSink_);
-    runtime::core::Log::setMinimumLevel(runtime::core::Log::Level::Info);
     runtime::tween::TweenEngine::instance().stopAll();
     resetOverlays();
     custom_.reset();
@@ -116,30 +102,10 @@ class EditorFixture : public ::testing::Test {
     external::sdk::VeskSdk::applicationKey.clear();
     service_.reset();
     models::custom::view3d::View3dModel::clearRegistries();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-  }
-
-  static void resetOverlays() {
-    display::VeskAlert::resetInstance();
-    display::Loading::resetInstance();
-    display::SaveOrSending::resetInstance();
   }
 
   // Frames (frame broadcasts, the frame registry, tweens and the main loop) for the seconds.
   void run(double seconds) { frames(static_cast<int>(std::ceil(seconds * 60 - 1e-9))); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      compositor_.advance();
-      loop_.advance(1000.0 / 60);
-    }
-  }
-
-  bool logged(const std::string& text) const {
-    for (const auto& line : log_)
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
 
   // The rows of "recode", newest save first.
   std::vector<std::shared_ptr<datas::custom::CustomData>> rows() {
@@ -167,13 +133,6 @@ class EditorFixture : public ::testing::Test {
     return called;
   }
 
-  TempDir dir_;
-  runtime::core::VirtualMainLoop loop_;
-  runtime::services::TestServices services_;
-  runtime::services::HostServices hostServices_;
-  runtime::compositor::Compositor compositor_;
-  std::vector<std::string> log_;
-  runtime::core::Log::Sink previousSink_;
   std::shared_ptr<service::EmbeddedOrderService> service_;
   std::shared_ptr<models::custom::CustomModel> custom_;
   std::shared_ptr<net::VeskExplorer> explorer_;
