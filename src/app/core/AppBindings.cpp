@@ -2,6 +2,7 @@
 
 #include "runtime/services/Accelerometer.h"
 #include "runtime/services/HttpClient.h"
+#include "runtime/services/HostServices.h"
 
 namespace vesk::core {
 
@@ -65,13 +66,20 @@ void AppBindings::showAlert(const std::string& titleId, const std::string& messa
 void AppBindings::setHttpClient(std::weak_ptr<runtime::services::HttpClient> client) {
   bindings().http = std::move(client);
 }
-std::shared_ptr<runtime::services::HttpClient> AppBindings::httpClient() { return bindings().http.lock(); }
+std::shared_ptr<runtime::services::HttpClient> AppBindings::httpClient() {
+  if (auto client = bindings().http.lock()) return client;
+  // Unbound: the host's own client, as the app runs it.
+  if (runtime::services::HostServices::hasCurrent()) return runtime::services::HostServices::current().http;
+  return nullptr;
+}
 
 void AppBindings::setAccelerometer(std::weak_ptr<runtime::services::Accelerometer> accelerometer) {
   bindings().accelerometer = std::move(accelerometer);
 }
 std::shared_ptr<runtime::services::Accelerometer> AppBindings::accelerometer() {
-  return bindings().accelerometer.lock();
+  if (auto device = bindings().accelerometer.lock()) return device;
+  if (runtime::services::HostServices::hasCurrent()) return runtime::services::HostServices::current().accelerometer;
+  return nullptr;
 }
 
 }  // namespace vesk::core

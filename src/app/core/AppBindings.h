@@ -59,11 +59,12 @@ class AppBindings {
   static bool hasAlert();
   static void showAlert(const std::string& titleId, const std::string& messageId, std::function<void()> onClose);
 
-  // The HTTP client of the host, for image loads.
+  // The HTTP client of the host, for image loads (unbound: the current host services').
   static void setHttpClient(std::weak_ptr<runtime::services::HttpClient> client);
   static std::shared_ptr<runtime::services::HttpClient> httpClient();
 
-  // The device accelerometer (a desktop has one that reports nothing).
+  // The device accelerometer (a desktop has one that reports nothing; unbound: the current
+  // host services').
   static void setAccelerometer(std::weak_ptr<runtime::services::Accelerometer> accelerometer);
   static std::shared_ptr<runtime::services::Accelerometer> accelerometer();
 };

@@ -241,6 +241,18 @@ TEST_F(SceneManagerTest, UnknownSceneThrowsAndChangesNothing) {
   EXPECT_EQ(manager->path(), "a/x");
 }
 
+TEST_F(SceneManagerTest, BackToASceneNoLongerInTheTreeKeepsTheHistory) {
+  go("a/b");
+  go("menu");
+  scene("a")->removeScene(scene("a/b"));
+  EXPECT_THROW(manager->gotoHistoryBack(), utils::Error);
+  EXPECT_EQ(manager->path(), "menu");
+  EXPECT_EQ(manager->history(), (std::vector<std::string>{"a/b"}));
+  EXPECT_FALSE(manager->isTransition());
+  go("a/x");
+  EXPECT_EQ(manager->path(), "a/x");
+}
+
 TEST_F(SceneManagerTest, ThrowingHookDoesNotHoldTheManagerInATransition) {
   for (const std::string hook : {"load", "create", "init", "unload", "destroy", "goto"}) {
     SetUp();

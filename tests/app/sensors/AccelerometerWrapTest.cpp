@@ -2,6 +2,7 @@
 
 #include "app/core/AppBindings.h"
 #include "app/sensors/AccelerometerWrap.h"
+#include "runtime/services/HostServices.h"
 #include "runtime/services/ScriptedAccelerometer.h"
 
 using vesk::sensors::AccelerometerWrap;
@@ -53,6 +54,23 @@ TEST(AccelerometerWrapTest, TheDevicesAccelerometerByDefault) {
     EXPECT_FALSE(device->hasHandler());
   }
   vesk::core::AppBindings::setAccelerometer({});
+}
+
+// Nothing bound: the accelerometer of the host services the app runs on.
+TEST(AccelerometerWrapTest, TheHostsAccelerometerWhenNoneIsBound) {
+  runtime::services::HostServices services;
+  auto device = std::make_shared<runtime::services::ScriptedAccelerometer>();
+  services.accelerometer = device;
+  runtime::services::HostServices::setCurrent(&services);
+  {
+    AccelerometerWrap wrap;
+    int shakes = 0;
+    wrap.onShake = [&] { ++shakes; };
+    device->push({0, -1.0, 0, 0});
+    EXPECT_EQ(shakes, 1);
+  }
+  EXPECT_FALSE(device->hasHandler());
+  runtime::services::HostServices::setCurrent(nullptr);
 }
 
 }  // namespace

@@ -283,7 +283,14 @@ void SceneManager::gotoHistoryBack() {
   Log::debug(line.str());
   std::string back = _history.back();
   _history.pop_back();
-  gotoScene(back);
+  const std::string from = _path;
+  try {
+    gotoScene(back);
+  } catch (...) {
+    // A path no longer in the tree goes nowhere: the history keeps the entry.
+    if (_path == from && !_isTransition) _history.push_back(back);
+    throw;
+  }
 }
 
 void SceneManager::destroy() {
