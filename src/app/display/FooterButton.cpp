@@ -18,9 +18,15 @@ std::shared_ptr<runtime::display::Texture>& down() {
   static std::shared_ptr<runtime::display::Texture> t;
   return t;
 }
-const std::shared_ptr<runtime::display::Texture>& ensured() {
+// Each argument makes the textures itself: the order in which a call's arguments are
+// evaluated is not fixed, and the first button of the run must get both.
+const std::shared_ptr<runtime::display::Texture>& ensuredUp() {
   FooterButton::createTexture();
   return up();
+}
+const std::shared_ptr<runtime::display::Texture>& ensuredDown() {
+  FooterButton::createTexture();
+  return down();
 }
 }  // namespace
 
@@ -39,7 +45,7 @@ std::string FooterButton::labelName(const std::string& type) {
   return "common_btn_cart";
 }
 
-FooterButton::FooterButton(std::string type) : CastButton(ensured(), "", down()), _type(std::move(type)) {}
+FooterButton::FooterButton(std::string type) : CastButton(ensuredUp(), "", ensuredDown()), _type(std::move(type)) {}
 
 void FooterButton::create() {
   _label = std::make_shared<runtime::display::Image>(ArtworkTextures::getTextureByName(labelName(_type)));

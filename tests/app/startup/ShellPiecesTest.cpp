@@ -216,6 +216,19 @@ TEST_F(FooterButtonTest, LabelsByTypeAndSharedTextures) {
   EXPECT_DOUBLE_EQ(a->labelImage()->y(), 164);
 }
 
+// In a fresh process (the textures are shared for the run), so the very first button counts.
+TEST(FooterButtonFirstTest, TheFirstButtonOfTheRunHasItsPressedLook) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto first = std::make_shared<FooterButton>(FooterButton::TERMS);
+        const bool ok = first->downState() && first->downState() == FooterButton::downTexture() &&
+                        first->upState() == FooterButton::upTexture();
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 class ViewDeckTest : public StartupFixture {
  protected:
   ViewDeckTest() {
