@@ -159,6 +159,36 @@ TEST_F(View3dAnimationTest, PreviewShowCompletesOnlyAfterTheSnapshots) {
   EXPECT_DOUBLE_EQ(model.rotationY, 40);
 }
 
+TEST_F(View3dAnimationTest, AShowOrClearBeforeThePreviewsSnapshotsDropsItsWait) {
+  load("normal", "KVA-21B-731", "84");
+  const std::vector<std::string> started{Ev::SHOW_ANIMATION_START};
+  // Left for the editor after the animation, before the frame loop took the snapshots.
+  sc.destinationPath = "menu/part/preview";
+  sc.previewMode = true;
+  model.show();
+  env.ticks(48);
+  ASSERT_TRUE(model.queueSnapshot);
+  events.clear();
+  sc.destinationPath = "custom/paint";
+  sc.previewMode = false;
+  sc.editPart = "outer_right";
+  model.show();
+  model.dispatch(Ev::SNAPSHOT);
+  EXPECT_EQ(events, started) << "the replaced preview show does not end the editor show";
+  env.ticks(60);
+  EXPECT_EQ(events, (std::vector<std::string>{Ev::SHOW_ANIMATION_START, Ev::SHOW_ANIMATION_COMPLETE}));
+
+  // The same when the model is cleared while the preview waits.
+  sc.destinationPath = "menu/part/preview";
+  sc.previewMode = true;
+  model.show();
+  env.ticks(48);
+  events.clear();
+  model.clear();
+  model.dispatch(Ev::SNAPSHOT);
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(View3dAnimationTest, GalleryPreviewWaitsForTheDesignModelsSnapshot) {
   View3dModel gallery(library);
   vesk::view3d::View3dDocument galleryDoc(model, &gallery);

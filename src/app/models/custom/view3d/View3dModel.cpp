@@ -712,6 +712,10 @@ void View3dModel::hideSide(bool left) {
 
 void View3dModel::stopAnimation() {
   if (_animation) _animation->stop();
+  // A preview's wait for its snapshots is the last step of its show and stops with it, so a
+  // replaced show never reports its end.
+  if (_snapshotSource && _snapshotHandler) _snapshotSource->remove(Event::SNAPSHOT, _snapshotHandler);
+  _snapshotSource = nullptr;
 }
 
 void View3dModel::play(TweenPtr animation) {
