@@ -187,6 +187,23 @@ TEST_F(CatalogueTest, MaintenanceEndsTheStepAlthoughTheDownloadAlertIsDropped) {
   EXPECT_EQ(r.completes, 0);
 }
 
+TEST_F(CatalogueTest, NotFoundInPlaceOfTheCountEndsThroughTheFailurePath) {
+  // A 5 before any count is the whole call failing, not one item: nothing else will come.
+  for (const bool sunglass : {false, true}) {
+    service->faults().setCode(sunglass ? "getSunglassesModels" : "getModels", 5, "not found");
+    Refresh r;
+    getModel(r, sunglass);
+    run();
+    EXPECT_EQ(r.completes, 0) << sunglass;
+    ASSERT_TRUE(alertOpen) << sunglass;
+    EXPECT_EQ(alerts.back().title, s("125"));
+    EXPECT_EQ(alerts.back().message, s("126"));
+    closeAlert();
+    EXPECT_EQ(r.errors, 1) << sunglass;
+    EXPECT_TRUE(r.progress.empty()) << sunglass;
+  }
+}
+
 TEST_F(CatalogueTest, RetryDoesNotKeepTheFailedAttemptListening) {
   Refresh first;
   getModel(first);

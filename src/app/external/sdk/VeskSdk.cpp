@@ -748,6 +748,11 @@ void VeskSdk::modelRefresh(bool sunglass, std::function<void()> complete, std::f
     auto sdk = self.lock();
     if (!sdk || attempt->ended) return;
     if (hasCode(reply, 5)) {
+      // Before any count reply a 5 is the whole call failing: no item replies follow.
+      if (attempt->downloads == 0) {
+        fail();
+        return;
+      }
       count();
       return;
     }
