@@ -207,7 +207,7 @@ void VeskWebView::onLocation(const std::string& location, runtime::services::Loc
   }
   if (message) {
     if (isLocalPage(page)) {
-      onMessage(location);
+      if (!onMessage(location)) return;
     } else {
       Log::warn("[VeskWebView] message from a page outside the local contents dropped");
     }
@@ -216,13 +216,13 @@ void VeskWebView::onLocation(const std::string& location, runtime::services::Loc
   dispatchEvent(event);
 }
 
-void VeskWebView::onMessage(const std::string& location) {
+bool VeskWebView::onMessage(const std::string& location) {
   const std::string prefix = startsWith(location, "about:") ? "about:" : "tuoba:";
   std::string text = decodeUriComponent(location.substr(location.rfind(prefix) + prefix.size()));
   Json parsed = Json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("data") || !parsed["data"].is_object()) {
     Log::debug("[WebView To Application]> (unreadable message dropped)");
-    return;
+    return false;
   }
   Json data = parsed["data"];
   Log::debug("[WebView To Application]> " + keysOf(data));
@@ -239,6 +239,7 @@ void VeskWebView::onMessage(const std::string& location) {
     VeskWebViewEvent event(VeskWebViewEvent::DATA, data);
     dispatchEvent(event);
   }
+  return true;
 }
 
 void VeskWebView::onLoadError(const std::string& location, const std::string& message) {

@@ -62,7 +62,8 @@ class VeskWebView : public runtime::events::EventDispatcher {
  private:
   void layout();
   void onLocation(const std::string& location, runtime::services::LocationChanging* change);
-  void onMessage(const std::string& location);
+  // False for a message that is not JSON or has no data object: it is dropped whole.
+  bool onMessage(const std::string& location);
   void onLoadError(const std::string& location, const std::string& message);
 
   std::shared_ptr<runtime::services::WebView> _native;

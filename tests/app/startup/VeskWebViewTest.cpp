@@ -89,8 +89,9 @@ TEST_F(VeskWebViewTest, PageMessagesOfTheLocalCopyBecomeEvents) {
   EXPECT_FALSE(native->sendPageMessage(R"({"nodata":1})"));
   std::vector<std::string> types;
   for (auto& e : events) types.push_back(e.substr(0, e.find(' ')));
+  // The two unreadable messages are dropped whole: no event at all.
   EXPECT_EQ(types, (std::vector<std::string>{"ready", "update_location", "data", "update_location", "data",
-                                             "update_location", "update_location", "update_location"}));
+                                             "update_location"}));
   EXPECT_EQ(events[2], R"(data {"href":"back"})");
   EXPECT_EQ(events[4], R"(data {"count":3})");
 }
