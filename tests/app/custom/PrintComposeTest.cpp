@@ -7,6 +7,7 @@
 
 #include "CustomTestSupport.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/ICollaborationCanvas.h"
 #include "app/models/custom/EditMode.h"
 #include "app/models/custom/EditPart.h"
 
@@ -198,6 +199,39 @@ TEST_F(PrintComposeTest, EffectTextPutsTheReflectedResultOnTheTwin) {
   EXPECT_EQ(model.innerLeftBitmapData()->getPixel32(105, 55), RED);
   EXPECT_EQ(model.innerRightBitmapData()->getPixel32(1573 - 405, 55), BLUE);
   EXPECT_EQ(model.innerRightBitmapData()->getPixel32(1573 - 105, 55), 0u);
+}
+
+// A collaboration canvas whose primary and twin containers hold marks at different places.
+class FakeCollaborationCanvas : public vesk::models::custom::ICollaborationCanvas {
+ public:
+  FakeCollaborationCanvas() {
+    primary.fillRect({100, 50, 10, 10}, RED);
+    mirror.fillRect({400, 50, 10, 10}, GREEN);
+  }
+  void fix() override { ++fixes; }
+  const runtime::bitmap::IBitmapDrawable& getContainer() const override { return primary; }
+  const runtime::bitmap::IBitmapDrawable& getMirrorContainer() const override { return mirror; }
+  BitmapData primary{1573, 312, true, 0x00000000};
+  BitmapData mirror{1573, 312, true, 0x00000000};
+  int fixes = 0;
+};
+
+TEST_F(PrintComposeTest, CollaborationTakesTheTwinSideFromItsMirrorContainer) {
+  FakeCollaborationCanvas canvas;
+  model.setEditPart(EditPart::OUTER_BOTH);
+  model.drawBitmapDataForCollaboration(canvas, 1);
+  EXPECT_EQ(canvas.fixes, 1);
+  EXPECT_EQ(model.outerRightBitmapData()->getPixel32(105, 55), RED);
+  EXPECT_EQ(model.outerRightBitmapData()->getPixel32(405, 55), 0u);
+  EXPECT_EQ(model.outerLeftBitmapData()->getPixel32(1573 - 405, 55), GREEN);
+  EXPECT_EQ(model.outerLeftBitmapData()->getPixel32(1573 - 105, 55), 0u);
+  // A single face gets the primary container only.
+  model.setEditPart(EditPart::INNER_RIGHT);
+  model.drawBitmapDataForCollaboration(canvas, 1);
+  EXPECT_EQ(canvas.fixes, 2);
+  EXPECT_EQ(model.innerRightBitmapData()->getPixel32(105, 55), RED);
+  EXPECT_EQ(model.innerRightBitmapData()->getPixel32(1573 - 405, 55), 0u);
+  EXPECT_EQ(model.innerLeftBitmapData(), nullptr);
 }
 
 TEST_F(PrintComposeTest, IsPaintedTellsEmptyPrintsApart) {
