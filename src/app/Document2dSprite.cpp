@@ -1,5 +1,6 @@
 #include "app/Document2dSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Vesk.h"
@@ -155,11 +156,32 @@ void Document2dSprite::setPreviewTouch(bool on) {
   }
 }
 
+bool Document2dSprite::sameAsLastTouch(const TouchEvent& event) {
+  const auto& touches = event.touches();
+  auto same = [](const runtime::events::Touch& a, const runtime::events::Touch& b) {
+    return a.id == b.id && a.phase == b.phase && a.globalX == b.globalX && a.globalY == b.globalY &&
+           a.previousGlobalX == b.previousGlobalX && a.previousGlobalY == b.previousGlobalY &&
+           a.timestamp == b.timestamp;
+  };
+  const bool repeated = touches.size() == _lastTouches.size() &&
+                        std::equal(touches.begin(), touches.end(), _lastTouches.begin(), same);
+  _lastTouches = touches;
+  return repeated;
+}
+
 void Document2dSprite::handleTouch(const TouchEvent& event) {
   auto model = Vesk::model().active3dModel();
   if (!model) return;
+  // Fingers on different objects bring the same change once per object to the stage.
+  if (sameAsLastTouch(event)) return;
   const auto moved = event.getTouches(nullptr, TouchPhase::Moved);
-  if (moved.size() == 1) {
+  // Each finger's move arrives on its own, the other fingers down marked stationary: with two
+  // or more fingers down, a move of any of them is a pinch.
+  std::vector<runtime::events::Touch> down;
+  if (!moved.empty())
+    for (const auto& t : event.touches())
+      if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) down.push_back(t);
+  if (down.size() < 2 && moved.size() == 1) {
     const auto& t = moved.front();
     bool control = true;
     auto custom = Vesk::model().custom();
@@ -172,10 +194,10 @@ void Document2dSprite::handleTouch(const TouchEvent& event) {
       model->rotationX -= (t.globalY - t.previousGlobalY) / 15;
       model->updateRotate();
     }
-  } else if (moved.size() >= 2) {
+  } else if (down.size() >= 2) {
     model->isTouch = true;
-    const auto& a = moved[0];
-    const auto& b = moved[1];
+    const auto& a = down[0];
+    const auto& b = down[1];
     const double d = std::hypot(a.globalX - b.globalX, a.globalY - b.globalY);
     const double d0 = std::hypot(a.previousGlobalX - b.previousGlobalX, a.previousGlobalY - b.previousGlobalY);
     if (d0 > 0) model->appendScale(d / d0);

@@ -313,6 +313,28 @@ TEST_F(ViewDeckTest, FooterCellsGoToPathsOrOpenTheBrowser) {
   EXPECT_EQ(deck->stage(), nullptr);
 }
 
+TEST_F(ViewDeckTest, RealTapsReachTheEntriesAndTheFooterCells) {
+  auto centre = [](const runtime::display::DisplayObject& o) {
+    const auto b = o.getBounds(nullptr);
+    return std::pair{b.x + b.width / 2, b.y + b.height / 2};
+  };
+  open();
+  run(1.2);
+  auto [ex, ey] = centre(*deck->entries()[1]);
+  tap(ex, ey);
+  EXPECT_EQ(Vesk::model().viewDeck()->selectedIndex(), 1);
+  run(1.5);
+  EXPECT_EQ(Vesk::manager()->path(), "mypage/index");
+  EXPECT_EQ(deck->stage(), nullptr);
+  open();
+  run(1.2);
+  auto [cx, cy] = centre(*deck->footer()->cells()[4]);
+  tap(cx, cy);
+  run(1.5);
+  EXPECT_EQ(Vesk::manager()->path(), "shopping/commercial");
+  EXPECT_EQ(deck->stage(), nullptr);
+}
+
 class ShortViewDeckTest : public StartupFixture {
  protected:
   ShortViewDeckTest() : StartupFixture(540, 600) {}

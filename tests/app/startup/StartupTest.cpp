@@ -410,6 +410,22 @@ TEST_F(PreviewTouchTest, DragTurnsAndCoastsPinchSpringsBack) {
   EXPECT_FALSE(app->document2d()->previewTouchOn());
 }
 
+TEST_F(PreviewTouchTest, APinchWithOneFingerOnAButtonScalesOnce) {
+  using Phase = runtime::host::PointerInput::Phase;
+  Vesk::model().setBackButtonEnabled(true);
+  auto back = app->document2d()->header()->backButton();
+  ASSERT_TRUE(back && back->visible());
+  const double s = Vesk::contentScale();
+  const auto a = back->localToGlobal({back->width() / 2, back->height() / 2});
+  preview->scale = 1;
+  compositor_.pointer({0, Phase::Began, a.x * s, a.y * s, true});
+  compositor_.pointer({1, Phase::Began, a.x * s, (a.y + 600) * s, true});
+  compositor_.pointer({1, Phase::Moved, a.x * s, (a.y + 300) * s, true});
+  EXPECT_NEAR(preview->scale, 0.5, 1e-9);
+  compositor_.pointer({1, Phase::Ended, a.x * s, (a.y + 300) * s, true});
+  compositor_.pointer({0, Phase::Ended, a.x * s, a.y * s, true});
+}
+
 TEST_F(PreviewTouchTest, LowDragOnThePartIndexDoesNotTurn) {
   Vesk::manager()->gotoScene("menu/part/index");
   for (int i = 0; i < 300 && Vesk::manager()->isTransition(); ++i) frames(1.0 / 60);
