@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "EditorFixture.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/display/custom/CustomNavigator.h"
@@ -6,6 +8,7 @@
 #include "app/display/custom/CustomZoomButton.h"
 #include "app/display/custom/DragFrame.h"
 #include "app/events/CustomEvent.h"
+#include "runtime/artwork/ArtworkClip.h"
 #include "runtime/display/Stage.h"
 #include "app/view3d/View3dDocument.h"
 
@@ -134,23 +137,26 @@ TEST_F(EditorControlsTest, SliderKnobStaysInItsRange) {
   custom_->setEditPart("outer_left");
   custom_->setState("zoom");
   run(0.3);
-  const auto start = device(slider);
+  // The knob sits on the track, below the slider's origin.
+  const double knobY =
+      std::dynamic_pointer_cast<runtime::artwork::ArtworkClip>(slider->getChildAt(0))->child("_dragger/_mc")->y();
+  const auto start = device(slider, 0, knobY);
   compositor_.pointer({0, PointerInput::Phase::Began, start.x, start.y, true});
   frames(1);
   EXPECT_TRUE(slider->isHeld());
   EXPECT_TRUE(custom_->isSliding);
   // Half-way, then far beyond the right end.
-  const auto half = device(slider, CustomSlider::RANGE / 2);
+  const auto half = device(slider, CustomSlider::RANGE / 2, knobY);
   compositor_.pointer({0, PointerInput::Phase::Moved, half.x, half.y, true});
   frames(2);
   ASSERT_TRUE(custom_->sliderPosition());
   EXPECT_NEAR(*custom_->sliderPosition(), 0.5, 0.01);
-  const auto beyond = device(slider, CustomSlider::RANGE * 3);
+  const auto beyond = device(slider, CustomSlider::RANGE * 3, knobY);
   compositor_.pointer({0, PointerInput::Phase::Moved, beyond.x, beyond.y, true});
   frames(2);
   EXPECT_DOUBLE_EQ(slider->dragger()->x(), CustomSlider::RANGE);
   EXPECT_DOUBLE_EQ(*custom_->sliderPosition(), 1);
-  const auto before = device(slider, -300);
+  const auto before = device(slider, -300, knobY);
   compositor_.pointer({0, PointerInput::Phase::Moved, before.x, before.y, true});
   frames(2);
   EXPECT_DOUBLE_EQ(slider->dragger()->x(), 0);
@@ -193,6 +199,29 @@ TEST_F(EditorControlsTest, PreviewButtonLoadsTheDefaultFrameFirst) {
   for (int i = 0; i < 120 && !custom_->view3d()->isShowing(); ++i) frames(1);
   ASSERT_TRUE(custom_->view3d()->glasses());
   EXPECT_EQ(custom_->view3d()->glasses()->id(), "KVA-21B-731");
+  EXPECT_TRUE(custom_->view3d()->isShowing());
+  EXPECT_EQ(custom_->state(), "3d_view");
+}
+
+TEST_F(EditorControlsTest, PreviewButtonTriesAgainAfterAFrameThatCouldNotLoad) {
+  view3dDocument();
+  const auto bad = dir_.path() / "broken.glb";
+  std::ofstream(bad) << "not a model";
+  models::custom::view3d::View3dModel::setModelUrl("KVA-21B-731", bad.string());
+  auto alert = models::custom::view3d::View3dModel::alertHandler;
+  int alerts = 0;
+  models::custom::view3d::View3dModel::alertHandler = [&alerts](const std::string&, const std::string&) { ++alerts; };
+  run(0.5);
+  tapAt(device(preview));
+  run(1);
+  models::custom::view3d::View3dModel::alertHandler = alert;
+  EXPECT_EQ(alerts, 1);
+  EXPECT_FALSE(custom_->view3d()->object3d());
+  EXPECT_EQ(custom_->state(), "standby");
+
+  models::custom::view3d::View3dModel::clearRegistries();
+  tapAt(device(preview));
+  for (int i = 0; i < 120 && !custom_->view3d()->isShowing(); ++i) frames(1);
   EXPECT_TRUE(custom_->view3d()->isShowing());
   EXPECT_EQ(custom_->state(), "3d_view");
 }

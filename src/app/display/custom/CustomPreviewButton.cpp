@@ -29,18 +29,25 @@ CustomPreviewButton::CustomPreviewButton() {
   _clickListener = runtime::events::makeListener([this](runtime::events::Event&) { tap(); });
   // Heard once per wait: it takes itself off when the default frame has loaded.
   _loadedHandler = framework::models::makeHandler([this] {
-    _waiting = false;
-    if (auto custom = Vesk::model().custom(); custom && custom->view3d())
-      custom->view3d()->remove(events::View3dEvent::LOAD_3D_OBJECT, _loadedHandler);
+    stopWaiting();
     showPreview();
   });
+  // A frame that cannot be loaded ends the wait (the model tells the customer), so a later
+  // tap tries again instead of waiting for ever.
+  _loadFailedHandler = framework::models::makeHandler([this] { stopWaiting(); });
 }
 
 CustomPreviewButton::~CustomPreviewButton() {
   if (_iconTween) _iconTween->stop();
-  if (_waiting) {
-    if (auto custom = Vesk::model().custom(); custom && custom->view3d())
-      custom->view3d()->remove(events::View3dEvent::LOAD_3D_OBJECT, _loadedHandler);
+  stopWaiting();
+}
+
+void CustomPreviewButton::stopWaiting() {
+  if (!_waiting) return;
+  _waiting = false;
+  if (auto custom = Vesk::model().custom(); custom && custom->view3d()) {
+    custom->view3d()->remove(events::View3dEvent::LOAD_3D_OBJECT, _loadedHandler);
+    custom->view3d()->remove(models::custom::view3d::View3dModel::LOAD_3D_OBJECT_ERROR, _loadFailedHandler);
   }
 }
 
@@ -96,6 +103,7 @@ void CustomPreviewButton::tap() {
   } else if (!_waiting) {
     _waiting = true;
     view3d->add(events::View3dEvent::LOAD_3D_OBJECT, _loadedHandler);
+    view3d->add(models::custom::view3d::View3dModel::LOAD_3D_OBJECT_ERROR, _loadFailedHandler);
     view3d->load(std::make_shared<datas::custom::GlassesFrame>());
   }
   media::VeskSound::sineMiddium();

@@ -38,6 +38,7 @@ class CustomPreviewButton : public core::display::DisposableSprite {
  private:
   void updateEnabled();
   void showPreview();
+  void stopWaiting();
 
   runtime::artwork::ArtworkClipPtr _asset;
   std::shared_ptr<runtime::display::DisplayObject> _icon;
@@ -46,6 +47,7 @@ class CustomPreviewButton : public core::display::DisposableSprite {
   runtime::tween::TweenPtr _iconTween;
   framework::models::Handler _enabledHandler;
   framework::models::Handler _loadedHandler;
+  framework::models::Handler _loadFailedHandler;
   runtime::events::Listener _clickListener;
 };
 
