@@ -353,13 +353,19 @@ TEST_F(TermsGateTest, OpenDeckMakesTheHeaderUntouchableUntilClosed) {
   runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", true}});
   run2d();
   auto doc = app->document2d();
-  Vesk::model().viewDeck()->setIsShowing(true);
+  // Through real taps on the menu button, which stays above the deck.
+  auto menu = doc->header()->menuButton();
+  const auto b = menu->getBounds(nullptr);
+  tap(b.x + b.width / 2, b.y + b.height / 2);
+  EXPECT_TRUE(Vesk::model().viewDeck()->isShowing());
   EXPECT_FALSE(doc->touchable());
   EXPECT_EQ(doc->viewDeck()->stage(), &compositor_.stage());
+  EXPECT_EQ(compositor_.stage().getChildAt(compositor_.stage().numChildren() - 1), menu);
   frames(1.2);
-  Vesk::model().viewDeck()->setIsShowing(false);
+  tap(b.x + b.width / 2, b.y + b.height / 2);
   EXPECT_TRUE(doc->touchable());
   frames(1.5);
+  EXPECT_FALSE(Vesk::model().viewDeck()->isShowing());
   EXPECT_EQ(doc->viewDeck()->stage(), nullptr);
 }
 
