@@ -120,9 +120,13 @@ void Stage::pointer(int id, TouchPhase phase, double x, double y) {
     if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
   }
   events::Touch changed = list[it - touches_.begin()];
+  // Each object hears the change once, though several fingers' targets may share ancestors.
+  std::vector<const events::EventDispatcher*> reached;
   for (DisplayObject* target : targets) {
     events::TouchEvent e(events::TouchEvent::TOUCH, list);
+    e.passOver(&reached);
     target->dispatchEvent(e);
+    for (DisplayObject* p = target; p; p = p->parent()) reached.push_back(p);
   }
 
   // The one-finger form, at the object under the finger now.

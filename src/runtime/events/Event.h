@@ -58,6 +58,14 @@ class Event {
     return *p;
   }
 
+ protected:
+  // Whether the listeners of `object` run for this event; an event sent to several targets
+  // (the touches of fingers on different objects) lets every object hear it once.
+  virtual bool admits(const EventDispatcher* object) const {
+    (void)object;
+    return true;
+  }
+
  private:
   friend class EventDispatcher;
   void reset() {

@@ -106,17 +106,17 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 
   event.phase_ = Event::Phase::Capturing;
   for (std::size_t i = depth; i-- > 0;) {
-    node(i)->invokeListeners(event, true);
+    if (event.admits(node(i))) node(i)->invokeListeners(event, true);
     if (event.stopped_) break;
   }
   if (!event.stopped_) {
     event.phase_ = Event::Phase::AtTarget;
-    invokeListeners(event, false);
+    if (event.admits(this)) invokeListeners(event, false);
   }
   if (!event.stopped_ && event.bubbles()) {
     event.phase_ = Event::Phase::Bubbling;
     for (std::size_t i = 0; i < depth; ++i) {
-      node(i)->invokeListeners(event, false);
+      if (event.admits(node(i))) node(i)->invokeListeners(event, false);
       if (event.stopped_) break;
     }
   }

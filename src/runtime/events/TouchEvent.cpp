@@ -1,5 +1,7 @@
 #include "runtime/events/TouchEvent.h"
 
+#include <algorithm>
+
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace runtime::events {
@@ -32,6 +34,10 @@ double TouchEvent::localX() const {
 double TouchEvent::localY() const {
   auto* s = space(*this);
   return s ? s->globalToLocal({stageX(), stageY()}).y : stageY();
+}
+
+bool TouchEvent::admits(const EventDispatcher* object) const {
+  return !reached_ || std::find(reached_->begin(), reached_->end(), object) == reached_->end();
 }
 
 }  // namespace runtime::events

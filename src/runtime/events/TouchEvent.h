@@ -44,7 +44,14 @@ class TouchEvent : public Event {
   double localY() const;
   bool isPrimaryTouchPoint() const { return primary_; }
 
+  // Objects that already heard this change through another finger's target: they are passed over.
+  void passOver(const std::vector<const EventDispatcher*>* reached) { reached_ = reached; }
+
+ protected:
+  bool admits(const EventDispatcher* object) const override;
+
  private:
+  const std::vector<const EventDispatcher*>* reached_ = nullptr;
   std::vector<Touch> touches_;
   bool primary_ = false;
 };

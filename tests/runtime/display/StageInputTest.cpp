@@ -35,8 +35,9 @@ TEST(StageInput, TwoFingerPhases) {
   left->addEventListener(TouchEvent::TOUCH, events::listenerFor<TouchEvent>([&](TouchEvent& e) {
                            onLeft.push_back(phases(e));
                          }));
+  // The stage is an ancestor of both fingers' targets, yet hears every change once.
   stage.addEventListener(TouchEvent::TOUCH, events::listenerFor<TouchEvent>([&](TouchEvent& e) {
-                           if (e.currentTarget() == &stage && e.target() == right.get()) onStage.push_back(phases(e));
+                           onStage.push_back(phases(e));
                          }));
   stage.pointer(1, TouchPhase::Began, 50, 50);
   stage.pointer(2, TouchPhase::Began, 300, 50);
@@ -46,7 +47,7 @@ TEST(StageInput, TwoFingerPhases) {
   stage.pointer(2, TouchPhase::Moved, 150, 60);  // still belongs to the right quad
   stage.pointer(2, TouchPhase::Ended, 150, 60);
   EXPECT_EQ(onLeft, (std::vector<std::string>{"1b", "1s2b", "1s2m", "1m2s", "1e2s"}));
-  EXPECT_EQ(onStage, (std::vector<std::string>{"1s2b", "1s2m", "1m2s", "1e2s", "2m", "2e"}));
+  EXPECT_EQ(onStage, (std::vector<std::string>{"1b", "1s2b", "1s2m", "1m2s", "1e2s", "2m", "2e"}));
   EXPECT_EQ(stage.touchCount(), 0);
 }
 
