@@ -27,6 +27,7 @@
 #include "app/scenes/custom/CustomScene.h"
 #include "app/view3d/View3dDocument.h"
 #include "runtime/bitmap/PngCodec.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/StorageFile.h"
 #include "service/EmbeddedOrderService.h"
@@ -162,6 +163,20 @@ TEST_F(EditorFrameTest, EyeglassEditorShowsThePrintAreaAndItsControlsBelowTheHea
   const auto label = navigator->asset()->child("_part/outer_left")->getBounds(stage.get());
   EXPECT_LT(label.y + label.height, headerBottom);
   EXPECT_GT(inked(picture, label), 20);
+
+  // A canvas drawn far past the print is cut at the header's lower edge.
+  const std::uint32_t headerPixel = picture.getPixel(270, 70);
+  auto canvas = std::make_shared<runtime::display::Shape>();
+  canvas->graphics().beginFill(0x0000FF);
+  canvas->graphics().drawRect(-2000, -2000, 5000, 5000);
+  canvas->graphics().endFill();
+  Vesk::customContainer()->addChildAt(canvas, 0);
+  {
+    const auto& covered = frame();
+    EXPECT_EQ(covered.getPixel(270, 70), headerPixel);
+    EXPECT_EQ(covered.getPixel(270, static_cast<int>(headerBottom) + 2), 0x0000FFu);
+  }
+  canvas->removeFromParent();
 
   // A real tap on the zoom button reaches it: zoom, with the slider wholly below the header,
   // also while its knob is held and grown.

@@ -155,6 +155,21 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
   EXPECT_FALSE(scene->cast());
 }
 
+TEST_F(EditorSceneTest, SlideOutStartsFromLogicalZeroEvenWhenZoomed) {
+  custom_->setEditPart("outer_left");
+  go("custom/paint");
+  auto container = Vesk::customContainer();
+  custom_->setState("zoom");
+  run(0.5);
+  custom_->setSliderPosition(0.5);
+  ASSERT_LT(container->x(), -100);
+  Vesk::manager()->gotoScene("mode");
+  frames(1);
+  EXPECT_GT(container->x(), -20);
+  EXPECT_LE(container->x(), 0);
+  EXPECT_DOUBLE_EQ(container->Sprite::x(), container->x() + container->margin());
+}
+
 TEST_F(EditorSceneTest, SunglassEditorAppearsInPlaceFromThePartIndex) {
   go("mode");
   auto container = Vesk::customContainer();
