@@ -55,6 +55,8 @@ TEST_F(DesignStoreTest, SaveThenOpenGivesTheSamePrintsAndRecord) {
   custom_->fixInnerRightBitmapData = std::make_shared<BitmapData>(1573, 312, true, 0xFF000080);
   const auto before = std::chrono::system_clock::now();
   ASSERT_TRUE(saveAndWait());
+  // Four steps of the saving overlay for the four faces.
+  EXPECT_EQ(display::SaveOrSending::getInstance()->clip()->currentFrame(), 5);
   EXPECT_TRUE(logged("保存しました"));
   EXPECT_TRUE(logged("保存先＞"));
 
@@ -149,6 +151,8 @@ TEST_F(DesignStoreTest, SunglassDesignStoresItsLensPrintAsTexture) {
   custom_->fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
   custom_->fixSunglassBitmapData->fillRect({100, 200, 300, 100}, 0xFF123456);
   ASSERT_TRUE(saveAndWait("send"));
+  // The sending overlay went one step on three times (from its first frame).
+  EXPECT_EQ(display::SaveOrSending::getInstance()->clip()->currentFrame(), 4);
   const fs::path folder = folderOf(*custom_->customData());
   auto texture = readPng(folder / "texture.png");
   EXPECT_TRUE(samePixels(*texture, *custom_->fixSunglassBitmapData));
