@@ -10,8 +10,6 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
-#include "runtime/artwork/ArtworkLibrary.h"
-#include "runtime/events/MouseEvent.h"
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/Tweens.h"
 
@@ -24,9 +22,7 @@ using runtime::tween::Tweens;
 std::function<bool()> CustomPreviewButton::layeringRefused;
 std::function<CustomPreviewButton::Bitmap()> CustomPreviewButton::copyrightBitmap;
 
-CustomPreviewButton::CustomPreviewButton() {
-  _enabledHandler = framework::models::makeHandler([this] { updateEnabled(); });
-  _clickListener = runtime::events::makeListener([this](runtime::events::Event&) { tap(); });
+CustomPreviewButton::CustomPreviewButton() : CustomIconButton("PreviewButtonAsset") {
   // Heard once per wait: it takes itself off when the default frame has loaded.
   _loadedHandler = framework::models::makeHandler([this] {
     stopWaiting();
@@ -37,10 +33,7 @@ CustomPreviewButton::CustomPreviewButton() {
   _loadFailedHandler = framework::models::makeHandler([this] { stopWaiting(); });
 }
 
-CustomPreviewButton::~CustomPreviewButton() {
-  if (_iconTween) _iconTween->stop();
-  stopWaiting();
-}
+CustomPreviewButton::~CustomPreviewButton() { stopWaiting(); }
 
 void CustomPreviewButton::stopWaiting() {
   if (!_waiting) return;
@@ -55,38 +48,13 @@ bool CustomPreviewButton::isEnabledFor(const std::string& state, bool previewMod
   return state == CustomModel::STATE_STANDBY && !previewMode;
 }
 
-void CustomPreviewButton::init() {
-  _asset = runtime::artwork::ArtworkLibrary::instance().create("PreviewButtonAsset");
-  addChild(_asset);
-  _icon = _asset->child("_icon");
-  addEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
-  if (auto custom = Vesk::model().custom()) {
-    custom->add(events::CustomEvent::UPDATE_STATE, _enabledHandler);
-    custom->add(events::CustomEvent::UPDATE_PREVIEW_MODE, _enabledHandler);
-  }
-  updateEnabled();
-}
-
-void CustomPreviewButton::dispose() {
-  if (_iconTween) _iconTween->stop();
-  removeEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
-  if (auto custom = Vesk::model().custom()) {
-    custom->remove(events::CustomEvent::UPDATE_STATE, _enabledHandler);
-    custom->remove(events::CustomEvent::UPDATE_PREVIEW_MODE, _enabledHandler);
-  }
-  if (_asset) _asset->removeFromParent();
-  _asset.reset();
-}
-
 void CustomPreviewButton::updateEnabled() {
   auto custom = Vesk::model().custom();
   if (!custom || !_icon) return;
   _enabled = isEnabledFor(custom->state(), custom->previewMode());
   setTouchable(_enabled);
-  if (_iconTween) _iconTween->stop();
-  _iconTween = _enabled ? Tweens::to(_icon, {{"scaleX", 1}, {"scaleY", 1}}, 0.2, Easing::cubicOut)
-                        : Tweens::to(_icon, {{"scaleX", 0}, {"scaleY", 0}}, 0.2, Easing::cubicIn);
-  _iconTween->play();
+  playIcon(_enabled ? Tweens::to(_icon, {{"scaleX", 1}, {"scaleY", 1}}, 0.2, Easing::cubicOut)
+                    : Tweens::to(_icon, {{"scaleX", 0}, {"scaleY", 0}}, 0.2, Easing::cubicIn));
 }
 
 void CustomPreviewButton::tap() {

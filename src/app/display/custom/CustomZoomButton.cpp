@@ -1,12 +1,9 @@
 #include "app/display/custom/CustomZoomButton.h"
 
 #include "app/Vesk.h"
-#include "app/events/CustomEvent.h"
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
-#include "runtime/artwork/ArtworkLibrary.h"
-#include "runtime/events/MouseEvent.h"
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/Tweens.h"
 
@@ -35,46 +32,20 @@ void CustomZoomButton::resetTutorial() {
   tutorialMade() = false;
 }
 
-CustomZoomButton::CustomZoomButton() {
+CustomZoomButton::CustomZoomButton() : CustomIconButton("ZoomButtonAsset") {
   if (!tutorialMade()) {
     tutorialMade() = true;
     if (tutorialFactory) tutorial() = tutorialFactory();
   }
-  _enabledHandler = framework::models::makeHandler([this] { updateEnabled(); });
-  _clickListener = runtime::events::makeListener([this](runtime::events::Event&) { tap(); });
-}
-
-CustomZoomButton::~CustomZoomButton() {
-  if (_iconTween) _iconTween->stop();
 }
 
 bool CustomZoomButton::isEnabledFor(const std::string& state, bool previewMode) {
   return state != CustomModel::STATE_3D_VIEW && state != CustomModel::STATE_SHUFFLE && !previewMode;
 }
 
-void CustomZoomButton::init() {
-  _asset = runtime::artwork::ArtworkLibrary::instance().create("ZoomButtonAsset");
-  addChild(_asset);
-  _icon = _asset->child("_icon");
+void CustomZoomButton::prepareIcon() {
   _icon->setScale(0);
   setIconFrame(1);
-  addEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
-  if (auto custom = Vesk::model().custom()) {
-    custom->add(events::CustomEvent::UPDATE_STATE, _enabledHandler);
-    custom->add(events::CustomEvent::UPDATE_PREVIEW_MODE, _enabledHandler);
-  }
-  updateEnabled();
-}
-
-void CustomZoomButton::dispose() {
-  if (_iconTween) _iconTween->stop();
-  removeEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
-  if (auto custom = Vesk::model().custom()) {
-    custom->remove(events::CustomEvent::UPDATE_STATE, _enabledHandler);
-    custom->remove(events::CustomEvent::UPDATE_PREVIEW_MODE, _enabledHandler);
-  }
-  if (_asset) _asset->removeFromParent();
-  _asset.reset();
 }
 
 void CustomZoomButton::setIconFrame(int frame) {
@@ -82,12 +53,6 @@ void CustomZoomButton::setIconFrame(int frame) {
   if (!_asset) return;
   _asset->child("_icon/_zoomIn")->setVisible(frame == 1);
   _asset->child("_icon/_zoomOut")->setVisible(frame == 2);
-}
-
-void CustomZoomButton::playIcon(runtime::tween::TweenPtr tween) {
-  if (_iconTween) _iconTween->stop();
-  _iconTween = std::move(tween);
-  _iconTween->play();
 }
 
 void CustomZoomButton::updateEnabled() {
