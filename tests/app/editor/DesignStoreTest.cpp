@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EditorFixture.h"
+#include "app/commands/sql/SQLCommand.h"
 #include "app/utils/DateUtil.h"
 #include "runtime/services/Files.h"
 
@@ -207,6 +208,40 @@ TEST_F(DesignStoreTest, FailedFirstRegistrationKeepsTheDesignAndIsNotReportedSav
   EXPECT_EQ(after.front()->directory, list.front()->directory);
   EXPECT_FALSE(after.front()->designId.empty());
   EXPECT_EQ(json(folder / "glasses.json")["myDesignId"], after.front()->designId);
+}
+
+// A design that could not be kept is never reported saved, whichever part of keeping it fails.
+TEST_F(DesignStoreTest, SaveThatCannotKeepTheDesignIsNotReportedSaved) {
+  struct Case {
+    const char* name;
+    std::function<void()> breakStore;
+  };
+  const std::vector<Case> cases{
+      {"row cannot be written",
+       [] { std::make_shared<commands::sql::SQLCommand>(Vesk::sqlConnection(), "DROP TABLE recode")->execute(); }},
+      {"folder cannot be made",
+       [this] {
+         auto record = std::make_shared<datas::custom::CustomData>();
+         record->directory = "1700000000001";
+         custom_->setCustomData(record);
+         std::ofstream(Vesk::projectDir() / record->directory) << "a file where the folder goes";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::make_shared<commands::sql::SQLCreateTable>(Vesk::sqlConnection())->execute();
+    custom_->setCustomData(nullptr);
+    eyeglassDesign();
+    c.breakStore();
+    log_.clear();
+    EXPECT_FALSE(saveAndWait());
+    EXPECT_FALSE(logged("保存しました"));
+    EXPECT_TRUE(logged("design save failed"));
+    EXPECT_TRUE(Vesk::model().isAlertShowing);
+    EXPECT_TRUE(display::VeskAlert::getInstance()->isShowing());
+    display::VeskAlert::resetInstance();
+    Vesk::model().isAlertShowing = false;
+  }
 }
 
 TEST_F(DesignStoreTest, CollaborationFileFollowsTheDesignsUseOfASet) {
