@@ -17,6 +17,22 @@
 namespace vesk::models {
 
 namespace {
+
+// The string table's texts hold nothing personal; any other message (a page's, a reply's) may
+// be worded with what the customer typed, so the log gets its length only.
+std::string loggableMessage(const std::string& message) {
+  if (message.empty()) return message;
+  for (int id = 1;; ++id) {
+    std::string text;
+    try {
+      text = VeskStr::getStringById(std::to_string(id));
+    } catch (const std::exception&) {
+      break;
+    }
+    if (text == message) return message;
+  }
+  return "(" + std::to_string(message.size()) + " bytes)";
+}
 constexpr const char* kTwoAlerts = "アラートは２つ同時に使用できません";
 }
 
@@ -82,7 +98,7 @@ bool GlobalModel::refuseSecondAlert(const std::string& title) {
 
 bool GlobalModel::alert(const std::string& title, const std::string& message, Callback callback,
                         const std::string& label) {
-  runtime::core::Log::info("alert: " + title + " / " + message);
+  runtime::core::Log::info("alert: " + title + " / " + loggableMessage(message));
   if (refuseSecondAlert(title)) return false;
   display::VeskAlert::getInstance()->showAlert(title, message, label.empty() ? VeskStr::getStringById("078") : label,
                                                std::move(callback));
@@ -91,7 +107,7 @@ bool GlobalModel::alert(const std::string& title, const std::string& message, Ca
 
 bool GlobalModel::yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel,
                              const std::string& negativeLabel, Callback positiveCallback, Callback negativeCallback) {
-  runtime::core::Log::info("alert: " + title + " / " + message);
+  runtime::core::Log::info("alert: " + title + " / " + loggableMessage(message));
   if (refuseSecondAlert(title)) return false;
   display::VeskAlert::getInstance()->showYesNoAlert(
       title, message, positiveLabel.empty() ? VeskStr::getStringById("012") : positiveLabel,

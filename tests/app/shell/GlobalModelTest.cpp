@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "app/VeskStr.h"
 #include "app/events/ViewDeckEvent.h"
 #include "app/events/VeskEvent.h"
 #include "app/framework/models/Model.h"
@@ -132,4 +133,17 @@ TEST_F(GlobalModelTest, TheFrameworkAndTheServiceFacadeReachTheSameOneAtATimeAle
   EXPECT_EQ(closed, 11);
   EXPECT_FALSE(ran);
   EXPECT_TRUE(vesk::external::sdk::VeskSdkBindings::alert("t", "m", nullptr));
+}
+
+TEST_F(GlobalModelTest, AlertLogLinesKeepTableTextsButNotMessagesFromElsewhere) {
+  const std::string personal = "山田 太郎 様 taro@example.com 090-1234-5678";
+  EXPECT_TRUE(Vesk::model().alert("エラー", personal));
+  // Refused while the first shows, but logged all the same.
+  Vesk::model().yesNoAlert("確認", personal, "", "", nullptr, nullptr);
+  Vesk::model().yesNoAlert("確認", vesk::VeskStr::getStringById("126"), "", "", nullptr, nullptr);
+  EXPECT_TRUE(logged("alert: エラー"));
+  EXPECT_TRUE(logged("alert: 確認"));
+  EXPECT_TRUE(logged(vesk::VeskStr::getStringById("126")));
+  EXPECT_FALSE(logged("taro@example.com"));
+  EXPECT_FALSE(logged("山田"));
 }
