@@ -87,6 +87,10 @@ std::optional<std::string> EmbeddedOrderService::call(const std::string& name,
         replies = op->handler(parsed);
       } catch (const ServiceError& e) {
         replies = {Reply::failure(e.code(), e.what())};
+      } catch (const nlohmann::json::exception& e) {
+        // Its text may quote the record it choked on (a stored user): the id tells enough.
+        Log::error("[service] " + name + " failed: JSON error " + std::to_string(e.id));
+        replies = {Reply::failure(ResultCode::SystemError, "システムエラーが発生しました。")};
       } catch (const std::exception& e) {
         Log::error("[service] " + name + " failed: " + e.what());
         replies = {Reply::failure(ResultCode::SystemError, "システムエラーが発生しました。")};

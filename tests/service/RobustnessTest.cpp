@@ -1,5 +1,7 @@
 #include "ServiceFixture.h"
 #include "service/FaultSwitches.h"
+#include "runtime/core/Log.h"
+#include "service/store/Database.h"
 #include "service/store/FileStore.h"
 
 namespace service::testing {
@@ -131,6 +133,32 @@ TEST_F(RobustnessTest, NamesFromRequestsBecomePlainNames) {
   ASSERT_EQ(r.size(), 2u);
   const std::filesystem::path served = r[1]["model"]["3dmodelDataPath"].get<std::string>();
   EXPECT_EQ(served.parent_path().parent_path(), std::filesystem::absolute(storage / "files"));
+}
+
+TEST_F(RobustnessTest, ABrokenStoredUserFailsWithoutItsDataInTheLog) {
+  // A record cut short: the parser's own text quotes what it read last.
+  const std::string broken = R"({"lastName": "山田", "mail": "taro@example.com)";
+  try {
+    (void)Json::parse(broken);
+  } catch (const nlohmann::json::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("taro@example.com"), std::string::npos);
+  }
+  {
+    store::Database db(storage / EmbeddedOrderService::kDatabaseName);
+    db.prepare("INSERT INTO users(id, record, updated_at) VALUES(1, ?1, ?2)").bind(1, broken).bind(2, "x").run();
+  }
+  std::vector<std::string> lines;
+  auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { lines.emplace_back(line); });
+  const Json reply = sync("getUser");
+  runtime::core::Log::setSink(previous);
+  EXPECT_NE(code(reply), 0);
+  bool named = false;
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find("山田"), std::string::npos) << line;
+    EXPECT_EQ(line.find("taro@example.com"), std::string::npos) << line;
+    named = named || line.find("getUser") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
 }
 
 TEST_F(RobustnessTest, IsoTimesWithZonesAndFractions) {
