@@ -8,6 +8,11 @@
 
 namespace runtime::display {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& child : children_)
+    if (child) child->parent_ = nullptr;
+}
+
 namespace {
 // Whether anything in the subtree listens for `type`: stage notices are only collected (which
 // allocates) when someone will hear them.

@@ -15,6 +15,8 @@ namespace runtime::display {
 class DisplayObjectContainer : public DisplayObject {
  public:
   DisplayObjectContainer() = default;
+  // Children that outlive it (held elsewhere) or die with it see no parent from here on.
+  ~DisplayObjectContainer() override;
 
   // Returns the child. An index outside 0..numChildren throws std::out_of_range.
   virtual std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);

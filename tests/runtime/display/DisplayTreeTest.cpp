@@ -163,6 +163,29 @@ TEST(DisplayTree, BoundsAndLocalGlobal) {
   EXPECT_NEAR(l.y, 0, 1e-9);
 }
 
+// A child whose destructor asks for its stage while the stage itself is going away.
+class StageAskingSprite : public Sprite {
+ public:
+  explicit StageAskingSprite(bool* sawStage) : sawStage_(sawStage) {}
+  ~StageAskingSprite() override { *sawStage_ = stage() != nullptr || parent() != nullptr; }
+
+ private:
+  bool* sawStage_;
+};
+
+TEST(DisplayTree, ChildrenDyingWithTheirContainerSeeNoParent) {
+  bool sawStage = true, sawOuter = true;
+  {
+    auto stage = std::make_shared<display::Stage>(100, 100);
+    auto outer = std::make_shared<Sprite>();
+    stage->addChild(outer);
+    stage->addChild(std::make_shared<StageAskingSprite>(&sawStage));
+    outer->addChild(std::make_shared<StageAskingSprite>(&sawOuter));
+  }
+  EXPECT_FALSE(sawStage);
+  EXPECT_FALSE(sawOuter);
+}
+
 TEST(MovieClip, FramesLabelsAndNamedChildren) {
   auto stage = std::make_shared<display::Stage>(10, 10);
   auto clip = std::make_shared<display::MovieClip>();
