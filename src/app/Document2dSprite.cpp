@@ -57,6 +57,11 @@ Document2dSprite::Document2dSprite() {
   addEventListener(Event::ADDED_TO_STAGE, _addedListener);
 }
 
+void Document2dSprite::dispose() {
+  _termsCommand.reset();
+  _headerCommand.reset();
+}
+
 Document2dSprite::~Document2dSprite() {
   for (auto& preview : previews()) {
     preview->remove("view3d_hide_animation_start", _hideStartHandler);
@@ -92,6 +97,10 @@ void Document2dSprite::onAddedToStage() {
   });
   // Kept: the cast's commands wait for its page, and a command nobody holds never completes.
   _termsCommand = std::make_shared<AddChild>(sharedAs<runtime::display::DisplayObjectContainer>(), cast);
+  // The command holds this sprite as its parent: let go of it once it is done.
+  _termsCommand->onComplete = [this, life] {
+    if (!life.expired()) _termsCommand.reset();
+  };
   _termsCommand->execute();
 }
 
@@ -120,9 +129,12 @@ void Document2dSprite::startScenes() {
   }
   _viewDeck = std::make_shared<display::ViewDeckSprite>();
   _header = std::make_shared<display::HeaderCast>();
-  _headerCommand = std::make_shared<AddChild>(sharedAs<runtime::display::DisplayObjectContainer>(), _header);
-  _headerCommand->execute();
   std::weak_ptr<int> life = _life;
+  _headerCommand = std::make_shared<AddChild>(sharedAs<runtime::display::DisplayObjectContainer>(), _header);
+  _headerCommand->onComplete = [this, life] {
+    if (!life.expired()) _headerCommand.reset();
+  };
+  _headerCommand->execute();
   _deckHandler = framework::models::makeHandler([this, life] {
     if (!life.expired()) onViewDeckUpdate();
   });

@@ -34,6 +34,10 @@ class Document2dSprite : public runtime::display::Sprite {
   Document2dSprite();
   ~Document2dSprite() override;
 
+  // Drops the start-up commands still waiting (for a page that never came): they hold this
+  // sprite as their parent, so its owner calls this when the app ends.
+  void dispose();
+
   bool previewTouchOn() const { return _touchOn; }
   const std::shared_ptr<display::HeaderCast>& header() const { return _header; }
   const std::shared_ptr<display::ViewDeckSprite>& viewDeck() const { return _viewDeck; }

@@ -119,6 +119,7 @@ VeskApp::VeskApp(runtime::compositor::Compositor& compositor) : _compositor(comp
 VeskApp::~VeskApp() {
   if (_timer) _timer->stop();
   if (_touchHandler) Vesk::model().remove("update_touch_enabled", _touchHandler);
+  if (_document2d) _document2d->dispose();
 }
 
 void VeskApp::fail(const std::string& step) {
