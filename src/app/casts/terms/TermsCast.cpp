@@ -70,6 +70,11 @@ void TermsCast::accept() {
   storage->flush();
   _button->setTouchable(false);
   _removal = std::make_shared<RemoveChild>(sharedAs<runtime::display::DisplayObject>());
+  // The command holds this cast: let go of it once it is done.
+  std::weak_ptr<TermsCast> weak = sharedAs<TermsCast>();
+  _removal->onComplete = [weak] {
+    if (auto self = weak.lock()) self->_removal.reset();
+  };
   _removal->execute();
 }
 
