@@ -88,6 +88,27 @@ TEST_F(DesignUploadTest, EyeglassOrderSendsImagesInWireNumberingAndGetsADesignId
   EXPECT_THROW(sdk()->saveDesignsForOrders("1700000000000", nullptr), std::exception);
 }
 
+TEST_F(DesignUploadTest, AFolderNameThatLeavesTheProjectsFolderIsNeitherReadNorWritten) {
+  // A whole design set beside the projects folder, named by a tampered design row.
+  const fs::path outside = temp.path() / "outside";
+  fs::create_directories(outside);
+  for (const auto& e : fs::directory_iterator(dir)) fs::copy_file(e.path(), outside / e.path().filename());
+  std::size_t files = 0;
+  for (const auto& e : fs::directory_iterator(outside)) files += e.is_regular_file() ? 1 : 0;
+  std::optional<std::string> designId;
+  sdk()->saveDesignsForOrders("../outside", [&](const std::string& id) { designId = id; });
+  mode = "sunglass";
+  std::optional<std::string> sunglassId;
+  sdk()->saveDesignsForOrdersForSunglass("../outside", [&](const std::string& id) { sunglassId = id; });
+  run();
+  EXPECT_EQ(designId, std::optional<std::string>(""));
+  EXPECT_EQ(sunglassId, std::optional<std::string>(""));
+  EXPECT_TRUE(loggedRequest("saveDesignsForOrders").is_null());
+  std::size_t after = 0;
+  for (const auto& e : fs::directory_iterator(outside)) after += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(after, files);
+}
+
 TEST_F(DesignUploadTest, FailedOrOfflineOrderUploadGivesNoId) {
   for (const char* fault : {"offline", "maintenance", "3"}) {
     alerts.clear();

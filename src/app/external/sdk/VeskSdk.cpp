@@ -320,6 +320,12 @@ void VeskSdk::saveDesignsForOrders(const std::string& designDirectory,
                                    std::function<void(const std::string&)> callback) {
   logName("saveDesignsForOrders");
   if (VeskSdkBindings::isSunglassMode()) throw framework::utils::Error();
+  // The name comes from the design table: only a design folder inside the projects folder is read.
+  if (!datas::custom::CustomData::isDesignFolderName(designDirectory)) {
+    runtime::core::Log::warn("[VeskSdk] saveDesignsForOrders: not a design folder name");
+    if (callback) callback("");
+    return;
+  }
   Images images = designImages(designFolder(designDirectory));
   try {
     if (auto copyright = VeskSdkBindings::selectedCopyright())
@@ -339,6 +345,11 @@ void VeskSdk::saveDesignsForOrders(const std::string& designDirectory,
 void VeskSdk::saveDesignsForOrdersForSunglass(const std::string& designDirectory,
                                               std::function<void(const std::string&)> callback) {
   logName("saveDesignsForOrdersForSunglass");
+  if (!datas::custom::CustomData::isDesignFolderName(designDirectory)) {
+    runtime::core::Log::warn("[VeskSdk] saveDesignsForOrdersForSunglass: not a design folder name");
+    if (callback) callback("");
+    return;
+  }
   const auto dir = designFolder(designDirectory);
   std::string lens;
   try {
