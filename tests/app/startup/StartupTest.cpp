@@ -342,6 +342,32 @@ TEST_F(TermsGateTest, FirstRunShowsTheTermsUntilAcceptedThenTheScenes) {
   EXPECT_EQ(doc->header()->parent(), doc.get());
 }
 
+// The terms and header commands hold the 2D root as their parent, the removal the cast: once
+// done, or when the app ends with the terms still up, nothing may keep them alive.
+TEST_F(TermsGateTest, TheTermsCastAndThe2dRootGoWhenNothingElseHoldsThem) {
+  for (const bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "accepted" : "still on the terms");
+    run2d();
+    std::weak_ptr<Document2dSprite> doc = app->document2d();
+    std::weak_ptr<runtime::display::DisplayObject> weakCast;
+    if (accept) {
+      auto cast = std::dynamic_pointer_cast<casts::terms::TermsCast>(app->document2d()->getChildAt(0));
+      ASSERT_TRUE(cast);
+      weakCast = cast;
+      termsView()->sendPageMessage(R"({"data":{"type":"ready"}})");
+      cast->footerButton()->onTriggered(*cast->footerButton());
+      cast.reset();
+      frames(0.5);
+      EXPECT_TRUE(weakCast.expired());
+    }
+    compositor_.stage2d().removeChild(doc.lock().get());
+    compositor_.stage().removeChild(app.get());
+    app.reset();
+    EXPECT_TRUE(doc.expired());
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").remove();
+  }
+}
+
 TEST_F(TermsGateTest, AcceptedTermsGoStraightToMode) {
   runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", false}});
   run2d();
