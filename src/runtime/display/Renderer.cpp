@@ -49,6 +49,10 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matri
   if (alpha <= 0) return;
   geom::Matrix m = o.transformationMatrix();
   m.concat(parentMatrix);
+  // Squashed flat (a scale of 0) it covers nothing, and its matrix would put the cairo
+  // context in an error state that drops everything drawn on it afterwards.
+  const double det = m.a * m.d - m.b * m.c;
+  if (det == 0 || !std::isfinite(det)) return;
   bool layered = !o.filters_.empty() || !o.colorTransform_.isIdentity() || o.saturation_ != 1 || o.mask_ ||
                  o.blendMode_ == bitmap::BlendMode::Layer ||
                  (o.blendMode_ != bitmap::BlendMode::Normal && hasChildren(o));

@@ -156,6 +156,19 @@ TEST(Compositor, ColourFiltersAnd3dLayer) {
   EXPECT_TRUE(near(f.getPixel32(190, 190), 0xFFFF00));
 }
 
+TEST(Compositor, AnObjectSquashedFlatDrawsNothingAndLeavesTheRestDrawn) {
+  auto holder = std::make_shared<Sprite>();
+  auto squashed = std::make_shared<Sprite>();
+  squashed->addChild(rect(0, 0, 10, 10, 0xFF0000));
+  squashed->setScaleX(0);
+  holder->addChild(squashed);
+  holder->addChild(rect(20, 0, 10, 10, 0x00FF00));
+  bitmap::BitmapData target(40, 20, true, 0);
+  holder->drawInto(target, bitmap::DrawOptions{});
+  EXPECT_EQ(target.getPixel32(5, 5), 0u);
+  EXPECT_EQ(target.getPixel32(25, 5), 0xFF00FF00u);
+}
+
 TEST(Compositor, DrawSubtreeIntoABitmap) {
   auto holder = std::make_shared<Sprite>();
   holder->setX(500);  // its own transform is not used
