@@ -139,7 +139,8 @@ TEST_F(RobustnessTest, ABrokenStoredUserFailsWithoutItsDataInTheLog) {
   // A record cut short: the parser's own text quotes what it read last.
   const std::string broken = R"({"lastName": "山田", "mail": "taro@example.com)";
   try {
-    (void)Json::parse(broken);
+    const Json parsed = Json::parse(broken);
+    ADD_FAILURE() << "a record cut short parsed: " << parsed.size();
   } catch (const nlohmann::json::exception& e) {
     EXPECT_NE(std::string(e.what()).find("taro@example.com"), std::string::npos);
   }
