@@ -100,7 +100,7 @@ void VeskWebView::layout() {
 
 std::string VeskWebView::collapseSlashes(std::string path) {
   std::string::size_type at;
-  while ((at = path.find("//")) != std::string::npos) path.replace(at, 2, "/");
+  while ((at = path.find("//")) != std::string::npos) path.erase(at, 1);
   return path;
 }
 

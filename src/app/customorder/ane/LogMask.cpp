@@ -32,7 +32,12 @@ nlohmann::ordered_json LogMask::mask(const nlohmann::ordered_json& value) {
 std::optional<std::string> LogMask::maskText(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) return "(" + std::to_string(text->size()) + " bytes, not JSON)";
+  if (parsed.is_discarded()) {
+    std::string out = "(";
+    out += std::to_string(text->size());
+    out += " bytes, not JSON)";
+    return out;
+  }
   return mask(parsed).dump();
 }
 
