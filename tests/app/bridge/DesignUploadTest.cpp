@@ -1,5 +1,6 @@
 #include "BridgeFixture.h"
 
+#include "app/datas/custom/CustomData.h"
 #include "app/datas/sdk/SnsImageData.h"
 #include "app/external/sdk/CopyrightComposer.h"
 #include "app/external/sdk/WireImageNumbering.h"
@@ -278,6 +279,58 @@ TEST_F(DesignUploadTest, GalleryUploadCallsBackWithTheReplyOrNull) {
   sdk()->saveDesignsForGalleries(images, "はなこ", "", sku, [&](const Json& r) { got = r; });
   run();
   EXPECT_TRUE(got.is_null());
+}
+
+// The order uploads called with the saved-design record, as the finished-design preview holds it.
+class DesignRecordUploadTest : public DesignUploadTest {
+ protected:
+  void SetUp() override {
+    DesignUploadTest::SetUp();
+    record = std::make_shared<datas::custom::CustomData>();
+    record->directory = "1700000000000";
+  }
+
+  bool logged(const std::string& text) const {
+    for (const auto& line : logLines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::shared_ptr<datas::custom::CustomData> record;
+};
+
+TEST_F(DesignRecordUploadTest, TheRecordsFolderIsUploadedInEitherMode) {
+  std::optional<std::string> eyeglassId;
+  sdk()->saveDesignsForOrders(record, [&](const std::string& id) { eyeglassId = id; });
+  run();
+  ASSERT_TRUE(eyeglassId);
+  EXPECT_FALSE(eyeglassId->empty());
+  EXPECT_TRUE(logged((projects / "1700000000000" / "outer_right.png").string()));
+
+  mode = "sunglass";
+  sku = "TVA-22B-390-100";
+  EXPECT_THROW(sdk()->saveDesignsForOrders(record, nullptr), std::exception);
+  std::optional<std::string> lensId;
+  sdk()->saveDesignsForOrdersForSunglass(record, [&](const std::string& id) { lensId = id; });
+  run();
+  ASSERT_TRUE(lensId);
+  EXPECT_FALSE(lensId->empty());
+}
+
+TEST_F(DesignRecordUploadTest, NoRecordOrNoFolderGivesNoIdWithoutACall) {
+  auto unsaved = std::make_shared<datas::custom::CustomData>();
+  for (const auto& data : {std::shared_ptr<datas::custom::CustomData>(), unsaved}) {
+    logLines.clear();
+    std::optional<std::string> eyeglassId, lensId;
+    mode = "temple";
+    sdk()->saveDesignsForOrders(data, [&](const std::string& id) { eyeglassId = id; });
+    mode = "sunglass";
+    sdk()->saveDesignsForOrdersForSunglass(data, [&](const std::string& id) { lensId = id; });
+    ASSERT_TRUE(eyeglassId && lensId);
+    EXPECT_EQ(*eyeglassId, "");
+    EXPECT_EQ(*lensId, "");
+    EXPECT_FALSE(logged("function = saveDesignsForOrders"));
+  }
 }
 
 }  // namespace
