@@ -66,8 +66,8 @@ double FaultSwitches::delayFor(const std::string& operation) const {
   return it == delays_.end() ? 0 : it->second;
 }
 
-void FaultSwitches::apply(const std::string& spec) {
-  std::istringstream in(spec);
+void FaultSwitches::apply(const std::string& switches) {
+  std::istringstream in(switches);
   std::string entry;
   while (std::getline(in, entry, ',')) {
     entry = trim(entry);

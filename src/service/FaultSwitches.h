@@ -32,7 +32,7 @@ class FaultSwitches {
   // Applies a text such as "getPsGroups=offline,saveOrders=8,*=delay:500": values are
   // offline, maintenance, stock, publication, a result code, or delay:<ms>. Throws
   // std::invalid_argument naming a bad entry.
-  void apply(const std::string& spec);
+  void apply(const std::string& switches);
 
  private:
   std::map<std::string, Fault> faults_;

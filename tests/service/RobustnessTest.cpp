@@ -65,7 +65,7 @@ TEST_F(RobustnessTest, UnknownOperationIsRefusedAndAnAsyncCallerStillGetsItsRepl
 }
 
 struct FaultCase {
-  const char* spec;
+  const char* switches;
   int code;
   const char* messagePart;
 };
@@ -83,10 +83,10 @@ TEST_F(RobustnessTest, FaultSwitchesAnswerForTheOperationAndChangeNothing) {
   design["sku"] = "KVA-21B-731-84";
   for (const auto& c : cases) {
     service->faults().clear();
-    service->faults().apply(c.spec);
+    service->faults().apply(c.switches);
     Json r = sync("saveMyDesigns", Json{{"myDesign", design}});
-    EXPECT_EQ(code(r), c.code) << c.spec;
-    EXPECT_NE(r["error"]["message"].get<std::string>().find(c.messagePart), std::string::npos) << c.spec;
+    EXPECT_EQ(code(r), c.code) << c.switches;
+    EXPECT_NE(r["error"]["message"].get<std::string>().find(c.messagePart), std::string::npos) << c.switches;
   }
   service->faults().clear();
   EXPECT_EQ(myDesigns(), 0u);
@@ -117,8 +117,8 @@ TEST_F(RobustnessTest, FaultsFromTheConfigurationApplyAtStart) {
 
 TEST_F(RobustnessTest, BadFaultSpecsAreRejected) {
   FaultSwitches f;
-  for (const char* spec : {"getUuid", "=offline", "getUuid=sometimes", "getUuid=delay:x", "getUuid=delay:-5"})
-    EXPECT_THROW(f.apply(spec), std::invalid_argument) << spec;
+  for (const char* switches : {"getUuid", "=offline", "getUuid=sometimes", "getUuid=delay:x", "getUuid=delay:-5"})
+    EXPECT_THROW(f.apply(switches), std::invalid_argument) << switches;
 }
 
 TEST_F(RobustnessTest, NamesFromRequestsBecomePlainNames) {

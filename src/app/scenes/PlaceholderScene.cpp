@@ -13,14 +13,14 @@ std::string PlaceholderScene::titleText(const std::string& title) {
   return id ? VeskStr::getStringById(title) : title;
 }
 
-PlaceholderScene::PlaceholderScene(Spec spec)
-    : VeskSceneObject(spec.name, spec.contentType, titleText(spec.title)), _spec(std::move(spec)) {
-  _overlap = _spec.overlap;
+PlaceholderScene::PlaceholderScene(Setup setup)
+    : VeskSceneObject(setup.name, setup.contentType, titleText(setup.title)), _setup(std::move(setup)) {
+  _overlap = _setup.overlap;
 }
 
 void PlaceholderScene::create() {
   ++_creates;
-  if (_spec.overlapOffOnceCreated) _overlap = false;
+  if (_setup.overlapOffOnceCreated) _overlap = false;
   VeskSceneObject::create();
 }
 

@@ -11,7 +11,7 @@ namespace vesk::scenes {
 // Web-view screens keep the page they will show.
 class PlaceholderScene : public core::scenes::VeskSceneObject {
  public:
-  struct Spec {
+  struct Setup {
     std::string name;
     std::string className;
     std::string contentType = "sprite";
@@ -23,18 +23,18 @@ class PlaceholderScene : public core::scenes::VeskSceneObject {
     std::string page;
   };
 
-  explicit PlaceholderScene(Spec spec);
+  explicit PlaceholderScene(Setup setup);
 
   // The title's text: the string of an id, "" for "-", else the text as given.
   static std::string titleText(const std::string& title);
 
   void create() override;
-  const std::string& className() const { return _spec.className; }
-  const std::string& page() const { return _spec.page; }
+  const std::string& className() const { return _setup.className; }
+  const std::string& page() const { return _setup.page; }
   int createCount() const { return _creates; }
 
  private:
-  Spec _spec;
+  Setup _setup;
   int _creates = 0;
 };
 

@@ -8,13 +8,13 @@ namespace vesk::scenes {
 
 namespace {
 
-using Spec = PlaceholderScene::Spec;
+using Setup = PlaceholderScene::Setup;
 constexpr const char* SPRITE = "sprite";
 constexpr const char* SCROLL = "scrollContainer";
 
 VeskSceneManger::Row scene(std::string parent, std::string name, std::string cls, std::string content,
                            std::string title, bool overlap) {
-  Spec s;
+  Setup s;
   s.name = std::move(name);
   s.className = std::move(cls);
   s.contentType = std::move(content);
@@ -25,7 +25,7 @@ VeskSceneManger::Row scene(std::string parent, std::string name, std::string cls
 
 VeskSceneManger::Row page(std::string name, std::string cls, std::string file, std::string title) {
   auto row = scene("shopping", std::move(name), std::move(cls), SPRITE, std::move(title), false);
-  row.spec.page = std::move(file);
+  row.setup.page = std::move(file);
   return row;
 }
 
@@ -95,7 +95,7 @@ std::vector<VeskSceneManger::Row> VeskSceneManger::registry(bool ios) {
       page("license", "SimpleWebViewScene", ios ? "license_ios.html" : "license_android.html", "100"),
   };
   for (auto& row : rows) {
-    if (row.parent == "custom" && row.spec.name == "collaboration_pattern") row.spec.overlapOffOnceCreated = true;
+    if (row.parent == "custom" && row.setup.name == "collaboration_pattern") row.setup.overlapOffOnceCreated = true;
   }
   return rows;
 }
@@ -111,9 +111,9 @@ VeskSceneManger::VeskSceneManger() {
       rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
     std::shared_ptr<framework::scenes::SceneObject> built;
-    if (row.parent.empty() && row.spec.name == "custom") built = std::make_shared<custom::CustomScene>();
-    else if (row.parent.empty() && row.spec.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
-    else built = std::make_shared<PlaceholderScene>(row.spec);
+    if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
+    else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
+    else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
 }

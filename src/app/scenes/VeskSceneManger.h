@@ -16,9 +16,9 @@ namespace vesk::scenes {
 class VeskSceneManger : public framework::scenes::SceneManager {
  public:
   struct Row {
-    // Path of the parent ("" for the top level) and the scene's spec.
+    // Path of the parent ("" for the top level) and the scene's setup (name, content type, title, page).
     std::string parent;
-    PlaceholderScene::Spec spec;
+    PlaceholderScene::Setup setup;
   };
 
   VeskSceneManger();

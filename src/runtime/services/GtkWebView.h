@@ -50,7 +50,7 @@ class GtkWebView : public WebView {
   static int onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, int type, void* self);
   static void onLoadChanged(WebKitWebView* view, int event, void* self);
   static int onLoadFailed(WebKitWebView* view, int event, const char* uri, GError* error, void* self);
-  static void onUriChanged(WebKitWebView* view, GParamSpec* spec, void* self);
+  static void onUriChanged(WebKitWebView* view, GParamSpec* property, void* self);
   static int onTick(GtkWidget* widget, GdkFrameClock* clock, void* self);
   void layout();
   // "Location changed" when the engine's address differs from the last one announced.

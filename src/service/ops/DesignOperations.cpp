@@ -156,31 +156,18 @@ Json DesignOperations::getMyDesigns(const Json& request) {
   auto s = ctx_.db.prepare(
       "SELECT id, seq, sku, design_tag, sunglass, images, created_at, updated_at FROM my_designs "
       "WHERE seq < ?1 ORDER BY seq DESC LIMIT ?2");
-  s.bind(1, paging.below()).bind(2, paging.limit() + 1);
-  Json list = Json::array();
-  std::int64_t lastSeq = 0;
-  bool more = false;
-  while (s.step()) {
-    if (static_cast<std::int64_t>(list.size()) == paging.limit()) {
-      more = true;
-      break;
-    }
-    Json images = Json::parse(s.text(5));
-    Json entry{{"myDesignId", s.text(0)}, {"sku", s.text(2)}, {"designTag", s.text(3)},
-               {"sunGlassFlag", s.integer(4)}};
+  return paging.reply(s, "myDesigns", [&](store::Statement& row) {
+    Json images = Json::parse(row.text(5));
+    Json entry{{"myDesignId", row.text(0)}, {"sku", row.text(2)}, {"designTag", row.text(3)},
+               {"sunGlassFlag", row.integer(4)}};
     for (auto it = images.begin(); it != images.end(); ++it) {
       std::string key = it.key();  // myDesignImageNPath -> myDesignImageNUrl
       entry[key.substr(0, key.size() - 4) + "Url"] = FileStore::fileUrl(it->get<std::string>());
     }
-    entry["createdAt"] = s.text(6);
-    entry["updatedAt"] = s.text(7);
-    list.push_back(entry);
-    lastSeq = s.integer(1);
-  }
-  Json reply = Reply::success();
-  if (more) reply["nextKey"] = paging.keyFor(lastSeq);
-  reply["myDesigns"] = list;
-  return reply;
+    entry["createdAt"] = row.text(6);
+    entry["updatedAt"] = row.text(7);
+    return entry;
+  });
 }
 
 Json DesignOperations::saveMyDesign(const Json& request) {
@@ -268,36 +255,23 @@ Json DesignOperations::getGalleries(const Json& request) {
       "SELECT g.id, g.seq, g.sku, g.sunglass, g.user_name, g.user_image_url, g.images, g.likes, "
       "(SELECT COUNT(*) FROM favorites f WHERE f.gallery_id = g.id), g.created_at "
       "FROM galleries g WHERE g.seq < ?1 ORDER BY g.seq DESC LIMIT ?2");
-  s.bind(1, paging.below()).bind(2, paging.limit() + 1);
-  Json list = Json::array();
-  std::int64_t lastSeq = 0;
-  bool more = false;
-  while (s.step()) {
-    if (static_cast<std::int64_t>(list.size()) == paging.limit()) {
-      more = true;
-      break;
-    }
-    const std::string sku = s.text(2);
+  return paging.reply(s, "galleries", [&](store::Statement& row) {
+    const std::string sku = row.text(2);
     const Json* product = ctx_.fixtures.product(sku);
     const bool purchasable = product && product->value("stock", 0) > 0 &&
                              ctx_.inWindow(product->value("shinPublicStaDate", ""), product->value("shinPublicEndDate", ""));
-    Json entry{{"galleryId", s.text(0)}, {"sku", sku}};
-    if (s.integer(3)) entry["sunGlassFlag"] = 1;
-    const Json images = Json::parse(s.text(6));
+    Json entry{{"galleryId", row.text(0)}, {"sku", sku}};
+    if (row.integer(3)) entry["sunGlassFlag"] = 1;
+    const Json images = Json::parse(row.text(6));
     for (auto it = images.begin(); it != images.end(); ++it) entry[it.key()] = *it;
-    entry["userName"] = s.text(4);
-    entry["userImageUrl"] = s.text(5);
-    entry["likes"] = s.integer(7);
-    entry["like"] = s.integer(8) > 0 ? 1 : 0;
+    entry["userName"] = row.text(4);
+    entry["userImageUrl"] = row.text(5);
+    entry["likes"] = row.integer(7);
+    entry["like"] = row.integer(8) > 0 ? 1 : 0;
     entry["purchasableFlag"] = purchasable ? 1 : 0;
-    entry["createdAt"] = s.text(9);
-    list.push_back(entry);
-    lastSeq = s.integer(1);
-  }
-  Json reply = Reply::success();
-  if (more) reply["nextKey"] = paging.keyFor(lastSeq);
-  reply["galleries"] = list;
-  return reply;
+    entry["createdAt"] = row.text(9);
+    return entry;
+  });
 }
 
 Json DesignOperations::deleteGallery(const Json& request) {

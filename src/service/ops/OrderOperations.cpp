@@ -305,16 +305,8 @@ Json OrderOperations::getPurchases(const Json& request) {
   Paging paging(request, 5, 50, "p");
   auto s = ctx_.db.prepare(
       "SELECT record, seq, created_at FROM purchases WHERE seq < ?1 ORDER BY seq DESC LIMIT ?2");
-  s.bind(1, paging.below()).bind(2, paging.limit() + 1);
-  Json list = Json::array();
-  std::int64_t lastSeq = 0;
-  bool more = false;
-  while (s.step()) {
-    if (static_cast<std::int64_t>(list.size()) == paging.limit()) {
-      more = true;
-      break;
-    }
-    const Json p = Json::parse(s.text(0));
+  return paging.reply(s, "purchases", [&](store::Statement& row) {
+    const Json p = Json::parse(row.text(0));
     Json designs = Json::array();
     for (const Json& line : p["designs"]) {
       designs.push_back(Json{{"sku", line["sku"]},
@@ -327,24 +319,19 @@ Json OrderOperations::getPurchases(const Json& request) {
                              {"price", line["price"]},
                              {"totalPrice", line["totalPrice"]}});
     }
-    list.push_back(Json{{"purchaseId", p["purchaseId"]},
-                        {"orderId", p["orderId"]},
-                        {"orderNo", p["orderNo"]},
-                        {"totalPrice", p["totalPrice"]},
-                        {"totalTax", p["totalTax"]},
-                        {"postage", p["postage"]},
-                        {"commission", p["commission"]},
-                        {"totalPriceIncludingTax", p["totalPriceIncludingTax"]},
-                        {"orderAt", p["orderAt"]},
-                        {"createdAt", s.text(2)},
-                        {"updateAt", s.text(2)},
-                        {"designs", designs}});
-    lastSeq = s.integer(1);
-  }
-  Json reply = Reply::success();
-  if (more) reply["nextKey"] = paging.keyFor(lastSeq);
-  reply["purchases"] = list;
-  return reply;
+    return Json{{"purchaseId", p["purchaseId"]},
+                {"orderId", p["orderId"]},
+                {"orderNo", p["orderNo"]},
+                {"totalPrice", p["totalPrice"]},
+                {"totalTax", p["totalTax"]},
+                {"postage", p["postage"]},
+                {"commission", p["commission"]},
+                {"totalPriceIncludingTax", p["totalPriceIncludingTax"]},
+                {"orderAt", p["orderAt"]},
+                {"createdAt", row.text(2)},
+                {"updateAt", row.text(2)},
+                {"designs", designs}};
+  });
 }
 
 Json OrderOperations::getPurchasesDetail(const Json& request) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "service/Reply.h"
 #include "service/Request.h"
 
 namespace service::ops {
@@ -20,6 +21,26 @@ Paging::Paging(const Json& request, std::int64_t defaultLimit, std::int64_t maxL
       below_ = std::stoll(key.substr(prefix_.size()));
     }
   }
+}
+
+Json Paging::reply(store::Statement& query, const char* listKey,
+                   const std::function<Json(store::Statement&)>& entry) const {
+  query.bind(1, below_).bind(2, limit_ + 1);
+  Json list = Json::array();
+  std::int64_t lastSeq = 0;
+  bool more = false;
+  while (query.step()) {
+    if (static_cast<std::int64_t>(list.size()) == limit_) {
+      more = true;
+      break;
+    }
+    list.push_back(entry(query));
+    lastSeq = query.integer(1);
+  }
+  Json out = Reply::success();
+  if (more) out["nextKey"] = keyFor(lastSeq);
+  out[listKey] = list;
+  return out;
 }
 
 }  // namespace service::ops

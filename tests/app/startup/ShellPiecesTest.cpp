@@ -65,7 +65,7 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(get("mypage/index")->title(), VeskStr::getStringById("081"));
   EXPECT_EQ(get("shopping/license")->page(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
-  EXPECT_EQ(ios.back().spec.page, "license_ios.html");
+  EXPECT_EQ(ios.back().setup.page, "license_ios.html");
   auto collaboration = get("custom/collaboration_pattern");
   EXPECT_TRUE(collaboration->overlap());
   collaboration->create();
