@@ -168,24 +168,9 @@ void Document2dSprite::setPreviewTouch(bool on) {
   }
 }
 
-bool Document2dSprite::sameAsLastTouch(const TouchEvent& event) {
-  const auto& touches = event.touches();
-  auto same = [](const runtime::events::Touch& a, const runtime::events::Touch& b) {
-    return a.id == b.id && a.phase == b.phase && a.globalX == b.globalX && a.globalY == b.globalY &&
-           a.previousGlobalX == b.previousGlobalX && a.previousGlobalY == b.previousGlobalY &&
-           a.timestamp == b.timestamp;
-  };
-  const bool repeated = touches.size() == _lastTouches.size() &&
-                        std::equal(touches.begin(), touches.end(), _lastTouches.begin(), same);
-  _lastTouches = touches;
-  return repeated;
-}
-
 void Document2dSprite::handleTouch(const TouchEvent& event) {
   auto model = Vesk::model().active3dModel();
   if (!model) return;
-  // Fingers on different objects bring the same change once per object to the stage.
-  if (sameAsLastTouch(event)) return;
   const auto moved = event.getTouches(nullptr, TouchPhase::Moved);
   // Each finger's move arrives on its own, the other fingers down marked stationary: with two
   // or more fingers down, a move of any of them is a pinch.

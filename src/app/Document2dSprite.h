@@ -52,8 +52,6 @@ class Document2dSprite : public runtime::display::Sprite {
   void startScenes();
   void onViewDeckUpdate();
   void setPreviewTouch(bool on);
-  // Whether the event repeats the touches of the last one handled (and remembers these).
-  bool sameAsLastTouch(const runtime::events::TouchEvent& event);
   std::vector<std::shared_ptr<models::custom::view3d::View3dModel>> previews() const;
 
   std::shared_ptr<display::HeaderCast> _header;
@@ -63,7 +61,6 @@ class Document2dSprite : public runtime::display::Sprite {
   runtime::events::Listener _addedListener, _touchListener, _frameListener, _keyListener;
   framework::models::Handler _deckHandler, _showCompleteHandler, _hideStartHandler;
   std::weak_ptr<runtime::events::EventDispatcher> _stage2d;
-  std::vector<runtime::events::Touch> _lastTouches;
   std::shared_ptr<int> _life = std::make_shared<int>(0);
   bool _touchOn = false;
   bool _started = false;
