@@ -39,7 +39,8 @@ std::shared_ptr<framework::command::PlayTween> TweenUtil::getGotoTransitionComma
   std::vector<runtime::tween::TweenPtr> slides;
   for (const auto& t : targets) {
     if (!t) continue;
-    t->setX(0);
+    // By name, as the tween sets it, so that an object with its own x starts where the slide does.
+    t->setProperty("x", 0);
     slides.push_back(Tweens::to(t, {{"x", to}}, TRANSITION_SECONDS, Easing::cubicInOut));
   }
   return std::make_shared<framework::command::PlayTween>(

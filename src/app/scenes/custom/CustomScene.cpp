@@ -127,8 +127,6 @@ CommandPtr CustomScene::atSceneUnloadCommand() {
     list->addCommands(std::make_shared<framework::command::PlayTween>(runtime::tween::Tweens::wait(0)));
   else {
     list->addCommands(utils::TweenUtil::getGotoTransitionCommand({container, content()}));
-    // The container's x is its logical x, shown beside its margin: put at 0 that way.
-    container->setX(0);
   }
   list->addCommands(std::make_shared<RemoveChild>(_cast));
   list->addCommands(std::make_shared<Func>([container, ui] {
