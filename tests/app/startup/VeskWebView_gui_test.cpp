@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OverlayWindow.h"
 #include "app/Vesk.h"
 #include "app/display/VeskAlert.h"
 #include "app/models/GlobalModel.h"
@@ -42,15 +43,7 @@ class WebPageTest : public ::testing::Test {
     runtime::services::HostServices::setCurrent(&services_);
     vesk::Vesk::reset();
     vesk::Vesk::setStage(std::make_shared<runtime::display::Stage>(540, 960));
-    window_ = gtk_window_new();
-    gtk_window_set_default_size(GTK_WINDOW(window_), 540, 960);
-    overlay_ = gtk_overlay_new();
-    GtkWidget* area = gtk_drawing_area_new();
-    gtk_widget_set_hexpand(area, TRUE);
-    gtk_widget_set_vexpand(area, TRUE);
-    gtk_overlay_set_child(GTK_OVERLAY(overlay_), area);
-    gtk_window_set_child(GTK_WINDOW(window_), overlay_);
-    gtk_window_present(GTK_WINDOW(window_));
+    overlay_ = vesk::testing::presentOverlayWindow(540, 960, &window_);
     ASSERT_TRUE(vesk::Vesk::model().order()->setStaticContentDirectory(
         (std::filesystem::path(VESK_SOURCE_DIR) / "assets" / "webcontents").string()));
     view_ = std::make_shared<VeskWebView>(

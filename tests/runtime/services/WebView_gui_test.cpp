@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/OverlayWindow.h"
 #include "runtime/core/GLibMainLoop.h"
 #include "runtime/host/GtkHost.h"
 #include "runtime/services/GtkCameraRoll.h"
@@ -59,15 +60,7 @@ class Fixture : public ::testing::Test {
 
   void SetUp() override {
     core::MainLoop::setCurrent(&loop_);
-    window_ = gtk_window_new();
-    gtk_window_set_default_size(GTK_WINDOW(window_), 540, 960);
-    overlay_ = gtk_overlay_new();
-    GtkWidget* area = gtk_drawing_area_new();
-    gtk_widget_set_hexpand(area, TRUE);
-    gtk_widget_set_vexpand(area, TRUE);
-    gtk_overlay_set_child(GTK_OVERLAY(overlay_), area);
-    gtk_window_set_child(GTK_WINDOW(window_), overlay_);
-    gtk_window_present(GTK_WINDOW(window_));
+    overlay_ = vesk::testing::presentOverlayWindow(540, 960, &window_);
     main_ = g_main_loop_new(nullptr, FALSE);
   }
 
