@@ -24,10 +24,14 @@ void HeadlessHost::write(const Application& app, const std::string& name) {
     return;
   }
   std::filesystem::path path = std::filesystem::path(options_.outDir) / (name + ".png");
-  core::guard("writing a frame", [&] {
+  const bool ok = core::guard("writing a frame", [&] {
     bitmap::PngCodec::writeFile(*frame, path);
     written_.push_back(path);
   });
+  if (!ok) {
+    core::Log::error("headless: cannot write " + path.string());
+    writeFailed_ = true;
+  }
 }
 
 int HeadlessHost::run(Application& app) {
@@ -104,7 +108,9 @@ int HeadlessHost::run(Application& app) {
   for (int i = static_cast<int>(pickLines.size()) - left; i < static_cast<int>(pickLines.size()); ++i)
     scriptFault(pickLines[i], "pick: no camera-roll browse took this answer");
   core::guard("stop", [&] { app.stop(); });
-  return scriptFailed ? kScriptFailed : 0;
+  if (scriptFailed) return kScriptFailed;
+  // A run whose frames are not all written did not do what it was asked.
+  return writeFailed_ ? 1 : 0;
 }
 
 }  // namespace runtime::host

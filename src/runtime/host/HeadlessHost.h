@@ -24,7 +24,8 @@ class HeadlessHost : public HostContext {
   ~HeadlessHost() override;
 
   void setScript(InputScript script) { script_ = std::move(script); }
-  // Runs until the frame count (or the script) is done or the app quits. Returns the exit code.
+  // Runs until the frame count (or the script) is done or the app quits. Returns the exit code:
+  // 0, kScriptFailed, or 1 when the app could not start or a frame could not be written.
   int run(Application& app);
 
   int framesTicked() const { return framesTicked_; }
@@ -50,6 +51,7 @@ class HeadlessHost : public HostContext {
   int framesTicked_ = 0;
   bool keyboard_ = false;
   bool quit_ = false;
+  bool writeFailed_ = false;
 };
 
 }  // namespace runtime::host

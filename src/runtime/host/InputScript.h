@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ class ScriptError : public std::runtime_error {
 // The text format is documented in the README; every action lands on a frame number.
 class InputScript {
  public:
+  // Bounds of a script: its length and a wait in frames (about 4.6 hours at 60 per second),
+  // the frames of one drag or pinch, finger ids, coordinates, and a script file's size.
+  static constexpr int kMaxLength = 1000000;
+  static constexpr int kMaxMoves = 36000;
+  static constexpr int kMaxFinger = 99;
+  static constexpr double kMaxCoordinate = 1e6;
+  static constexpr std::uintmax_t kMaxBytes = 8u << 20;
+
   struct Action {
     enum class Kind { Pointer, Key, Text, Shot, Page, Pick };
     int frame = 0;
