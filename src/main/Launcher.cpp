@@ -1,10 +1,13 @@
 #include "main/Launcher.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/view3d/View3dDocument.h"
 #include "main/VeskHostApp.h"
 #include "runtime/core/Log.h"
+#include "runtime/gl/view/View3D.h"
 #include "runtime/host/GtkHost.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/InputScript.h"
@@ -35,6 +38,16 @@ int Launcher::run(const std::vector<std::string>& args) {
   if (options.version) {
     std::cout << kVersion << "\n";
     return 0;
+  }
+  // The 3D view covers the whole frame at the content's shape, so a frame is only as large
+  // as the 3D view can draw.
+  const auto fit = view3d::View3dDocument::fitRect(options.width, options.height);
+  if (std::lround(fit.width) > runtime::gl::view::View3D::kMaxSide ||
+      std::lround(fit.height) > runtime::gl::view::View3D::kMaxSide) {
+    std::cerr << "vesk: --size " << options.width << "x" << options.height << " is too large: its 3D view would be "
+              << std::lround(fit.width) << "x" << std::lround(fit.height) << ", past "
+              << runtime::gl::view::View3D::kMaxSide << " pixels a side\n";
+    return 2;
   }
   if (!options.scriptFile.empty() && !options.headless) {
     // Scripts drive the virtual clock; they only make sense without a window.

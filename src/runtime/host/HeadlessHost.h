@@ -17,12 +17,15 @@ namespace runtime::host {
 class HeadlessHost : public HostContext {
  public:
   static constexpr double kFrameMs = 1000.0 / 60.0;
+  // The exit code of a run whose script failed while running (a page or pick nothing took).
+  static constexpr int kScriptFailed = 2;
 
   explicit HeadlessHost(LaunchOptions options);
   ~HeadlessHost() override;
 
   void setScript(InputScript script) { script_ = std::move(script); }
-  // Runs until the frame count (or the script) is done or the app quits. Returns the exit code.
+  // Runs until the frame count (or the script) is done or the app quits. Returns the exit code:
+  // 0, kScriptFailed, or 1 when the app could not start or a frame could not be written.
   int run(Application& app);
 
   int framesTicked() const { return framesTicked_; }
@@ -48,6 +51,7 @@ class HeadlessHost : public HostContext {
   int framesTicked_ = 0;
   bool keyboard_ = false;
   bool quit_ = false;
+  bool writeFailed_ = false;
 };
 
 }  // namespace runtime::host

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace runtime::host {
 
@@ -18,33 +21,112 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A token as error lines quote it: at most 80 characters.
+std::string quoted(const std::string& token) {
+  constexpr std::size_t kMax = 80;
+  return "'" + (token.size() <= kMax ? token : token.substr(0, kMax) + "...") + "'";
+}
+
 double number(const std::string& s, int line, const char* what) {
   try {
     std::size_t used = 0;
     double v = std::stod(s, &used);
-    if (used == s.size() && std::isfinite(v)) return v;
+    if (used == s.size() && std::isfinite(v)) {
+      if (std::fabs(v) > InputScript::kMaxCoordinate)
+        throw ScriptError(line, std::string(what) + " must lie within -" +
+                                    std::to_string(static_cast<long long>(InputScript::kMaxCoordinate)) + ".." +
+                                    std::to_string(static_cast<long long>(InputScript::kMaxCoordinate)));
+      return v;
+    }
+  } catch (const ScriptError&) {
+    throw;
   } catch (const std::exception&) {
   }
-  throw ScriptError(line, std::string(what) + " must be a number, not '" + s + "'");
+  throw ScriptError(line, std::string(what) + " must be a number, not " + quoted(s));
 }
 
-int whole(const std::string& s, int line, const char* what) {
-  double v = number(s, line, what);
-  if (v < 0 || v != std::floor(v)) throw ScriptError(line, std::string(what) + " must be a whole number");
+// A whole number in 0..max.
+int whole(const std::string& s, int line, const char* what, int max) {
+  double v = 0;
+  try {
+    std::size_t used = 0;
+    v = std::stod(s, &used);
+    if (used != s.size()) v = -1;
+  } catch (const std::exception&) {
+    v = -1;
+  }
+  if (!std::isfinite(v) || v < 0 || v != std::floor(v))
+    throw ScriptError(line, std::string(what) + " must be a whole number, not " + quoted(s));
+  if (v > max) throw ScriptError(line, std::string(what) + " must be at most " + std::to_string(max));
   return static_cast<int>(v);
+}
+
+// The rest of a line after its command word, spaces around it dropped.
+std::string restAfter(const std::string& text, const std::string& cmd) {
+  auto start = text.find(cmd) + cmd.size();
+  auto first = text.find_first_not_of(" \t", start);
+  if (first == std::string::npos) return "";
+  auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last + 1 - first);
+}
+
+// A page line's text up to its comment: a '#' inside a JSON string is part of the message.
+std::string jsonUpToComment(const std::string& line) {
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '#') {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+// A type line's text: "\\#" types '#', "\\\\" types '\\', a plain '#' starts the comment;
+// spaces at the end are not typed.
+std::string typedText(const std::string& rest) {
+  std::string out;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    if (c == '\\' && i + 1 < rest.size() && (rest[i + 1] == '#' || rest[i + 1] == '\\')) {
+      out += rest[++i];
+    } else if (c == '#') {
+      break;
+    } else {
+      out += c;
+      if (c == ' ' || c == '\t' || c == '\r') continue;
+    }
+    kept = out.size();
+  }
+  out.resize(kept);
+  return out;
 }
 
 }  // namespace
 
-InputScript InputScript::parse(const std::string& source) {
+InputScript InputScript::parse(const std::string& source, const std::string& folder) {
   InputScript script;
   int frame = 0;
   int lineNo = 0;
   std::map<int, std::pair<double, double>> down;  // finger id -> last position
-  std::istringstream in(source);
+  // A byte-order mark some editors write is not part of the first line.
+  const bool bom = source.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream in(bom ? source.substr(3) : source);
+  // Every command checks its frames fit before it takes them, so frame numbers never overflow.
+  auto room = [&](int frames) {
+    if (frame > kMaxLength - frames)
+      throw ScriptError(lineNo, "the script runs past " + std::to_string(kMaxLength) + " frames");
+  };
   auto pointer = [&](int at, int id, PointerInput::Phase phase, double x, double y) {
     Action a;
     a.frame = at;
+    a.line = lineNo;
     a.kind = Action::Kind::Pointer;
     a.pointer = PointerInput{id, phase, x, y, true};
     script.actions_.push_back(a);
@@ -61,28 +143,33 @@ InputScript InputScript::parse(const std::string& source) {
     const std::string& cmd = w[0];
     if (cmd == "wait") {
       expect(w, 2, "wait FRAMES");
-      frame += whole(w[1], lineNo, "FRAMES");
+      const int n = whole(w[1], lineNo, "FRAMES", kMaxLength);
+      room(n);
+      frame += n;
     } else if (cmd == "tap") {
       expect(w, 3, "tap X Y");
       double x = number(w[1], lineNo, "X"), y = number(w[2], lineNo, "Y");
+      room(2);
       pointer(frame, 0, PointerInput::Phase::Began, x, y);
       pointer(frame + 1, 0, PointerInput::Phase::Ended, x, y);
       frame += 2;
     } else if (cmd == "press" || cmd == "move") {
       expect(w, 4, cmd == "press" ? "press ID X Y" : "move ID X Y");
-      int id = whole(w[1], lineNo, "ID");
+      int id = whole(w[1], lineNo, "ID", kMaxFinger);
       double x = number(w[2], lineNo, "X"), y = number(w[3], lineNo, "Y");
       bool isDown = down.count(id) > 0;
-      if (cmd == "press" && isDown) throw ScriptError(lineNo, "finger " + w[1] + " is already down");
-      if (cmd == "move" && !isDown) throw ScriptError(lineNo, "finger " + w[1] + " is not down");
+      if (cmd == "press" && isDown) throw ScriptError(lineNo, "finger " + std::to_string(id) + " is already down");
+      if (cmd == "move" && !isDown) throw ScriptError(lineNo, "finger " + std::to_string(id) + " is not down");
+      room(1);
       pointer(frame, id, cmd == "press" ? PointerInput::Phase::Began : PointerInput::Phase::Moved, x, y);
       down[id] = {x, y};
       frame += 1;
     } else if (cmd == "release") {
       if (w.size() != 2 && w.size() != 4) throw ScriptError(lineNo, "expected: release ID [X Y]");
-      int id = whole(w[1], lineNo, "ID");
+      int id = whole(w[1], lineNo, "ID", kMaxFinger);
       auto it = down.find(id);
-      if (it == down.end()) throw ScriptError(lineNo, "finger " + w[1] + " is not down");
+      if (it == down.end()) throw ScriptError(lineNo, "finger " + std::to_string(id) + " is not down");
+      room(1);
       double x = it->second.first, y = it->second.second;
       if (w.size() == 4) {
         x = number(w[2], lineNo, "X");
@@ -95,7 +182,8 @@ InputScript InputScript::parse(const std::string& source) {
       expect(w, 6, "drag X1 Y1 X2 Y2 FRAMES");
       double x1 = number(w[1], lineNo, "X1"), y1 = number(w[2], lineNo, "Y1");
       double x2 = number(w[3], lineNo, "X2"), y2 = number(w[4], lineNo, "Y2");
-      int n = std::max(1, whole(w[5], lineNo, "FRAMES"));
+      int n = std::max(1, whole(w[5], lineNo, "FRAMES", kMaxMoves));
+      room(n + 2);
       pointer(frame, 0, PointerInput::Phase::Began, x1, y1);
       for (int i = 1; i <= n; ++i)
         pointer(frame + i, 0, PointerInput::Phase::Moved, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
@@ -105,7 +193,8 @@ InputScript InputScript::parse(const std::string& source) {
       expect(w, 6, "pinch X Y FROM TO FRAMES");
       double cx = number(w[1], lineNo, "X"), cy = number(w[2], lineNo, "Y");
       double d0 = number(w[3], lineNo, "FROM"), d1 = number(w[4], lineNo, "TO");
-      int n = std::max(1, whole(w[5], lineNo, "FRAMES"));
+      int n = std::max(1, whole(w[5], lineNo, "FRAMES", kMaxMoves));
+      room(n + 2);
       // Two fingers (ids 1 and 2) on a horizontal line through the centre.
       pointer(frame, 1, PointerInput::Phase::Began, cx - d0 / 2, cy);
       pointer(frame, 2, PointerInput::Phase::Began, cx + d0 / 2, cy);
@@ -118,21 +207,24 @@ InputScript InputScript::parse(const std::string& source) {
       pointer(frame + n + 1, 2, PointerInput::Phase::Ended, cx + d1 / 2, cy);
       frame += n + 2;
     } else if (cmd == "type") {
-      auto start = body.find("type") + 4;
-      if (start < body.size() && body[start] == ' ') ++start;
-      std::string text = body.substr(start);
-      while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+      auto start = line.find("type") + 4;
+      if (start < line.size() && line[start] == ' ') ++start;
+      const std::string text = typedText(line.substr(start));
       if (text.empty()) throw ScriptError(lineNo, "expected: type TEXT");
+      room(1);
       Action a;
       a.frame = frame;
+      a.line = lineNo;
       a.kind = Action::Kind::Text;
       a.text = text;
       script.actions_.push_back(a);
       frame += 1;
     } else if (cmd == "key") {
       expect(w, 2, "key NAME");
+      room(2);
       Action a;
       a.frame = frame;
+      a.line = lineNo;
       a.kind = Action::Kind::Key;
       a.key.name = w[1];
       a.key.back = w[1] == "back";
@@ -147,15 +239,52 @@ InputScript InputScript::parse(const std::string& source) {
       for (char c : w[1])
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
           throw ScriptError(lineNo, "shot names use letters, digits, '-' and '_'");
+      room(1);
       Action a;
       a.frame = frame;
+      a.line = lineNo;
       a.kind = Action::Kind::Shot;
       a.text = w[1];
       script.actions_.push_back(a);
       // A shot takes its own frame, so input on the next line never lands before it.
       frame += 1;
+    } else if (cmd == "page") {
+      const std::string json = restAfter(jsonUpToComment(line), cmd);
+      auto parsed = nlohmann::json::parse(json, nullptr, false);
+      if (json.empty() || parsed.is_discarded() || !parsed.is_object())
+        throw ScriptError(lineNo, "expected: page JSON (one JSON object)");
+      room(1);
+      Action a;
+      a.frame = frame;
+      a.line = lineNo;
+      a.kind = Action::Kind::Page;
+      a.text = json;
+      script.actions_.push_back(a);
+      frame += 1;
+    } else if (cmd == "pick") {
+      const std::string what = restAfter(body, cmd);
+      if (what.empty()) throw ScriptError(lineNo, "expected: pick FILE, pick cancel or pick error");
+      room(1);
+      Action a;
+      a.frame = frame;
+      a.line = lineNo;
+      a.kind = Action::Kind::Pick;
+      if (what == "cancel") {
+        a.pick.kind = PickInput::Kind::Cancel;
+      } else if (what == "error") {
+        a.pick.kind = PickInput::Kind::Error;
+      } else {
+        std::filesystem::path file(what);
+        if (file.is_relative() && !folder.empty()) file = std::filesystem::path(folder) / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) throw ScriptError(lineNo, "pick: no file " + quoted(what));
+        a.pick.kind = PickInput::Kind::File;
+        a.pick.path = std::filesystem::absolute(file, ec).lexically_normal().string();
+      }
+      script.actions_.push_back(a);
+      frame += 1;
     } else {
-      throw ScriptError(lineNo, "unknown command '" + cmd + "'");
+      throw ScriptError(lineNo, "unknown command " + quoted(cmd));
     }
   }
   script.length_ = frame;
@@ -164,11 +293,16 @@ InputScript InputScript::parse(const std::string& source) {
 }
 
 InputScript InputScript::load(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw std::runtime_error("the script " + path + " is a folder");
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxBytes)
+    throw std::runtime_error("the script " + path + " is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
   std::ifstream f(path);
   if (!f) throw std::runtime_error("cannot read script " + path);
   std::stringstream s;
   s << f.rdbuf();
-  return parse(s.str());
+  return parse(s.str(), std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace runtime::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,17 +24,28 @@ class ScriptError : public std::runtime_error {
 // The text format is documented in the README; every action lands on a frame number.
 class InputScript {
  public:
+  // Bounds of a script: its length and a wait in frames (about 4.6 hours at 60 per second),
+  // the frames of one drag or pinch, finger ids, coordinates, and a script file's size.
+  static constexpr int kMaxLength = 1000000;
+  static constexpr int kMaxMoves = 36000;
+  static constexpr int kMaxFinger = 99;
+  static constexpr double kMaxCoordinate = 1e6;
+  static constexpr std::uintmax_t kMaxBytes = 8u << 20;
+
   struct Action {
-    enum class Kind { Pointer, Key, Text, Shot };
+    enum class Kind { Pointer, Key, Text, Shot, Page, Pick };
     int frame = 0;
+    int line = 0;  // the script line it came from
     Kind kind = Kind::Pointer;
     PointerInput pointer;
     KeyInput key;
-    std::string text;  // typed text, or the shot's name
+    PickInput pick;
+    std::string text;  // typed text, the shot's name, or a page message's JSON
   };
 
-  static InputScript parse(const std::string& source);  // throws ScriptError
-  static InputScript load(const std::string& path);     // throws ScriptError or runtime_error
+  // Files named by the script (pick FILE) are taken relative to folder (else the working folder).
+  static InputScript parse(const std::string& source, const std::string& folder = "");  // throws ScriptError
+  static InputScript load(const std::string& path);  // throws ScriptError or runtime_error
 
   const std::vector<Action>& actions() const { return actions_; }
   // The first frame after the last action.

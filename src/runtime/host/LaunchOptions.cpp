@@ -21,7 +21,8 @@ bool parseInt(const std::string& s, int& out) {
 
 std::string LaunchOptions::usage() {
   return "Usage: vesk [options]\n"
-         "  --size WxH             frame size in device pixels (default 540x960 phone, 768x1024 tablet)\n"
+         "  --size WxH             frame size in device pixels (default 540x960 phone, 768x1024 tablet),\n"
+         "                         no larger than the 3D view can cover (8192 a side at 9:16)\n"
          "  --device phone|tablet  device kind the app reports (default phone)\n"
          "  --os ios|android|desktop  operating system the app reports (default desktop)\n"
          "  --headless             run without a window on a virtual clock\n"
@@ -31,7 +32,14 @@ std::string LaunchOptions::usage() {
          "  --script FILE          headless: feed touches, waits and text from FILE\n"
          "  --storage DIR          keep every storage folder under DIR (also VESK_STORAGE_ROOT)\n"
          "  --help                 this text\n"
-         "  --version              the version\n";
+         "  --version              the version\n"
+         "Script lines (one a line, '#' starts a comment; see the README):\n"
+         "  wait N | tap X Y | press ID X Y | move ID X Y | release ID [X Y]\n"
+         "  drag X1 Y1 X2 Y2 N | pinch X Y FROM TO N | key NAME | shot NAME\n"
+         "  type TEXT              TEXT typed; \\# types '#', \\\\ types '\\'\n"
+         "  page JSON              the local page on show sends JSON as its page message\n"
+         "  pick FILE|cancel|error the next camera-roll browse answers with FILE (beside the\n"
+         "                         script), a cancel or a failure\n";
 }
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {

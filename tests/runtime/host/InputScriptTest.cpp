@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "runtime/host/InputScript.h"
+#include "support/TempDir.h"
 
 using runtime::host::InputScript;
+using runtime::host::PickInput;
 using runtime::host::PointerInput;
 using runtime::host::ScriptError;
 
@@ -44,6 +48,23 @@ TEST(InputScript, ErrorsNameTheirLine) {
       {"tap 1\n", 1},
       {"shot ../escape\n", 1},
       {"wait -3\n", 1},
+      {"page\n", 1},
+      {"page {\"data\":\n", 1},       // not JSON
+      {"page [1, 2]\n", 1},           // not an object
+      {"page {\"a\":1} # x\npick\n", 2},
+      {"pick no-such-file.png\n", 1},
+      // Numbers past their bounds, and a script that runs past its length.
+      {"wait 2147483647\nwait 2147483647\n", 1},
+      {"wait 3000000000\n", 1},
+      {"wait 1e300\n", 1},
+      {"wait 1000000\nwait 1\n", 2},
+      {"wait 999990\ntap 1 1\ndrag 0 0 5 5 10\n", 3},
+      {"drag 0 0 5 5 100000000\n", 1},
+      {"pinch 9 9 10 20 99999999\n", 1},
+      {"press 100 1 1\n", 1},
+      {"press 1e10 1 1\n", 1},
+      {"tap 1e300 5\n", 1},
+      {"type \\# x\npress 1 1\n", 2},
   };
   for (const auto& c : cases) {
     try {
@@ -52,6 +73,52 @@ TEST(InputScript, ErrorsNameTheirLine) {
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.line(), c.line) << c.source;
       EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos);
+    }
+  }
+}
+
+TEST(InputScript, PageLinesKeepTheirJsonAndPickLinesNameFilesBesideTheScript) {
+  vesk::testing::TempDir dir;
+  std::ofstream(dir.path() / "pic.png") << "x";
+  auto s = InputScript::parse(
+      "page {\"data\":{\"type\":\"go\",\"tag\":\"#1\\\"#\"}}   # a comment\n"
+      "pick pic.png\n"
+      "pick cancel\n"
+      "pick error\n",
+      dir.path().string());
+  const auto& a = s.actions();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0].kind, InputScript::Action::Kind::Page);
+  EXPECT_EQ(a[0].text, R"({"data":{"type":"go","tag":"#1\"#"}})");
+  EXPECT_EQ(a[0].line, 1);
+  EXPECT_EQ(a[1].kind, InputScript::Action::Kind::Pick);
+  EXPECT_EQ(a[1].pick.kind, PickInput::Kind::File);
+  EXPECT_EQ(a[1].pick.path, (dir.path() / "pic.png").lexically_normal().string());
+  EXPECT_EQ(a[1].frame, 1);
+  EXPECT_EQ(a[2].pick.kind, PickInput::Kind::Cancel);
+  EXPECT_EQ(a[3].pick.kind, PickInput::Kind::Error);
+  EXPECT_EQ(a[3].line, 4);
+  EXPECT_EQ(s.length(), 4);
+}
+
+TEST(InputScript, TypeEscapesHashTheMarkIsSkippedAndErrorsQuoteShortly) {
+  auto s = InputScript::parse("\xEF\xBB\xBFtype a\\#b \\\\ c  # a comment\ntype \\#\ntype x\\y\n");
+  const auto& a = s.actions();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0].text, "a#b \\ c");
+  EXPECT_EQ(a[0].line, 1);
+  EXPECT_EQ(a[1].text, "#");
+  EXPECT_EQ(a[2].text, "x\\y") << "a backslash before anything else is typed";
+
+  const std::string longWord(5000, 'z');
+  for (const std::string& source : {longWord + "\n", "tap " + longWord + " 1\n", "pick " + longWord + "\n"}) {
+    try {
+      InputScript::parse(source);
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+      const std::string what = e.what();
+      EXPECT_LT(what.size(), 150u) << what;
+      EXPECT_NE(what.find(std::string(80, 'z') + "..."), std::string::npos) << what;
     }
   }
 }

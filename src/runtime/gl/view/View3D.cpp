@@ -28,7 +28,7 @@ void View3D::setCamera(std::shared_ptr<scene::Camera> camera) {
 }
 
 void View3D::setSize(int width, int height) {
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     throw std::invalid_argument("View3D::setSize: width and height must lie in 1..8192");
   }
   if (width == width_ && height == height_) return;

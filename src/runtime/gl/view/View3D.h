@@ -25,6 +25,9 @@ class View3D {
   const std::shared_ptr<scene::Camera>& camera() const { return camera_; }
   void setCamera(std::shared_ptr<scene::Camera> camera);
 
+  // The largest side setSize() takes.
+  static constexpr int kMaxSide = 8192;
+
   int width() const { return width_; }
   int height() const { return height_; }
   void setSize(int width, int height);
