@@ -8,7 +8,8 @@
 #include "app/VeskStr.h"
 #include "app/datas/custom/GlassesFrame.h"
 #include "app/commands/sql/SQLConnectionOpen.h"
-#include "app/commands/sql/SQLCreateTable.h"
+#include "app/commands/sql/SQLRepairTable.h"
+#include "app/core/AppBindings.h"
 #include "app/display/ArtworkTextures.h"
 #include "app/display/HyperExtreamProgressBar.h"
 #include "app/external/sdk/VeskSdk.h"
@@ -281,20 +282,39 @@ void VeskApp::openDatabase() {
                         fail("database");
                         return;
                       }
+                      auto table =
+                          std::make_shared<commands::sql::SQLRepairTable>(Vesk::sqlConnection(), Vesk::sqlFile());
+                      table->execute();
+                      using Outcome = commands::sql::SQLRepairTable::Outcome;
+                      if (table->outcome() == Outcome::Failed) {
+                        // A table that cannot be made (full disk) would fail every later save.
+                        Vesk::sqlConnection()->close();
+                        core::AppBindings::showAlert("125", "127", [this, life] {
+                          if (!life.expired()) fail("database");
+                        });
+                        return;
+                      }
                       _phase = Phase::DatabaseReady;
-                      auto rest = std::make_shared<SerialList>();
-                      rest->addCommands(std::make_shared<commands::sql::SQLCreateTable>(Vesk::sqlConnection()),
-                                        std::make_shared<Wait>(0.2), std::make_shared<Func>([this, life] {
-                                          if (life.expired()) return;
-                                          if (_bar) {
-                                            _bar->removeFromParent();
-                                            _bar->graphics().clear();
-                                            _bar.reset();
-                                          }
-                                          startContext();
-                                        }));
-                      _startup = rest;
-                      rest->execute();
+                      auto goOn = [this, life] {
+                        if (life.expired()) return;
+                        auto rest = std::make_shared<SerialList>();
+                        rest->addCommands(std::make_shared<Wait>(0.2), std::make_shared<Func>([this, life] {
+                                            if (life.expired()) return;
+                                            if (_bar) {
+                                              _bar->removeFromParent();
+                                              _bar->graphics().clear();
+                                              _bar.reset();
+                                            }
+                                            startContext();
+                                          }));
+                        _startup = rest;
+                        rest->execute();
+                      };
+                      // The customer learns that the list was made again before going on.
+                      if (table->outcome() == Outcome::Rebuilt &&
+                          Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("144"), goOn))
+                        return;
+                      goOn();
                     }));
   _startup = list;
   list->execute();

@@ -24,7 +24,7 @@ TEST(VeskStr, IdsWithAndWithoutPadding) {
 }
 
 TEST(VeskStr, UnknownIdThrowsWithTheAppsMessage) {
-  for (const char* id : {"143", "000", "abc"}) {
+  for (const char* id : {"999", "000", "abc"}) {
     try {
       VeskStr::getStringById(id);
       ADD_FAILURE() << id;

@@ -1,0 +1,217 @@
+// Start-up on damaged storage: things in the way of the design store, a full disk, damaged
+// files. Each start ends in the alert that names its cause, loses no file and leaves the
+// design folders as they were.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "StartupAppFixture.h"
+#include "app/VeskStr.h"
+#include "app/commands/sql/RecodeTable.h"
+#include "app/utils/DateUtil.h"
+#include "runtime/sql/SqlConnection.h"
+#include "support/FileSizeLimit.h"
+
+namespace vesk::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeAll(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Every file under a folder with its bytes and time: what "untouched" means.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& dir) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) out[fs::relative(e.path(), dir).string()] = {readAll(e.path()), e.last_write_time()};
+  return out;
+}
+
+class DamagedStorageTest : public StartupTest {
+ protected:
+  fs::path appStorage() const { return services_.storage->applicationStorage(); }
+  fs::path projects() const { return appStorage() / "projects"; }
+  // The composed frame shows the alert's red panel with its message written on it.
+  bool alertDrawn() {
+    compositor_.compose();
+    const auto* frame = compositor_.frame();
+    auto alert = display::VeskAlert::getInstance();
+    const auto panel = alert->panel()->getBounds(nullptr);
+    const auto message = alert->messageField()->getBounds(nullptr);
+    if ((frame->getPixel(static_cast<int>(panel.x + 8), static_cast<int>(panel.y + 20)) & 0xFFFFFF) != Vesk::BASE_COLOR)
+      return false;
+    int white = 0;
+    for (int y = static_cast<int>(message.y); y < static_cast<int>(message.bottom()); ++y)
+      for (int x = static_cast<int>(message.x); x < static_cast<int>(message.right()); ++x)
+        if ((frame->getPixel(x, y) & 0xE0E0E0) == 0xE0E0E0) ++white;
+    return white > 50;
+  }
+  std::string alertMessage() const { return display::VeskAlert::getInstance()->messageField()->text(); }
+
+  // Two saved designs as the app writes them (folder named by its first save, glasses.json).
+  void saveDesigns() {
+    writeAll(projects() / "1700000000000" / "glasses.json", R"({"sku":"KVA-21B-731","myDesignId":"MD001"})");
+    writeAll(projects() / "1700000000000" / "preview_01.png", "png bytes one");
+    writeAll(projects() / "1700000500000" / "glasses.json", R"({"sku":"PVA-21B-847","myDesignId":"MD002"})");
+    writeAll(projects() / "1700000500000" / "preview_01.png", "png bytes two");
+  }
+  // A design table holding the two designs, with enough rows to span several pages.
+  void writeTable() {
+    runtime::sql::SqlConnection db;
+    db.open(projects() / "mypage.db");
+    db.execute(commands::sql::RecodeTable::CREATE);
+    for (int i = 0; i < 200; ++i)
+      db.execute("INSERT INTO recode (create_date, edit_date, directory, design_id) VALUES (?, ?, ?, ?)",
+                 {std::string("2024-01-01 00:00:00"), std::string("2024-01-01 00:00:00"),
+                  std::string(i % 2 ? "1700000000000" : "1700000500000"), std::string(60, 'x')});
+  }
+  std::vector<runtime::sql::SqlRow> rows() {
+    runtime::sql::SqlConnection db;
+    db.open(projects() / "mypage.db");
+    return db.execute("SELECT directory, design_id, create_date FROM recode ORDER BY id");
+  }
+  // Frames until start-up runs or fails (alerts stay open).
+  void untilSettled(double seconds = 4) {
+    for (int i = 0; i < seconds * 60 && app->phase() != Phase::Running && !alertShowing(); ++i) frames(1.0 / 60);
+    // An alert takes touches once it has come in.
+    if (alertShowing()) frames(1);
+  }
+};
+
+// ---- the design table ----
+
+struct TableCase {
+  const char* name;
+  void (*damage)(const fs::path& projects);
+};
+
+class DatabaseInTheWayTest : public DamagedStorageTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(DatabaseInTheWayTest, EndsInTheDatabaseAlertAndKeepsWhatIsThere) {
+  GetParam().damage(projects());
+  const auto before = snapshot(appStorage());
+  startService();
+  start();
+  untilSettled();
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("127"));
+  EXPECT_FALSE(logged("uncaught error"));
+  EXPECT_TRUE(alertDrawn());
+  closeAlert();
+  frames(1);
+  EXPECT_EQ(app->phase(), Phase::Failed);
+  EXPECT_EQ(app->failure(), "database");
+  EXPECT_FALSE(app->document2d());
+  // Nothing that stood there was changed (the service keeps its own folder).
+  auto after = snapshot(appStorage());
+  for (const auto& [name, file] : before) EXPECT_EQ(after[name], file) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, DatabaseInTheWayTest,
+    ::testing::Values(TableCase{"FileInPlaceOfProjects",
+                                [](const fs::path& p) { writeAll(p, "not a folder"); }},
+                      TableCase{"FolderInPlaceOfTheDatabase",
+                                [](const fs::path& p) { writeAll(p / "mypage.db" / "in_the_way", "x"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedStorageTest, TableThatCannotBeMadeOnAFullDiskEndsInTheDatabaseAlert) {
+  saveDesigns();
+  const auto designs = snapshot(projects());
+  startService();
+  int* sunglassDone = count(Vesk::model(), "load_sunglass_model_complete");
+  start();
+  for (int i = 0; i < 240 && *sunglassDone == 0; ++i) frames(1.0 / 60);
+  ASSERT_EQ(*sunglassDone, 1);
+  {
+    FileSizeLimit full(0);
+    untilSettled();
+  }
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("127"));
+  EXPECT_TRUE(alertDrawn());
+  closeAlert();
+  frames(1);
+  EXPECT_EQ(app->failure(), "database");
+  EXPECT_FALSE(app->document2d());
+  EXPECT_EQ(snapshot(projects()).size(), designs.size() + 1);  // the empty database file
+  auto after = snapshot(projects());
+  for (const auto& [name, file] : designs) EXPECT_EQ(after[name], file) << name;
+}
+
+struct DamagedTable {
+  const char* name;
+  void (*damage)(const fs::path& file);
+};
+
+class DamagedTableTest : public DamagedStorageTest, public ::testing::WithParamInterface<DamagedTable> {};
+
+TEST_P(DamagedTableTest, IsSetAsideAndTheListIsRebuiltFromTheDesignFolders) {
+  saveDesigns();
+  writeTable();
+  GetParam().damage(projects() / "mypage.db");
+  const std::string damaged = readAll(projects() / "mypage.db");
+  const auto designs = snapshot(projects());
+  startService();
+  start();
+  untilSettled();
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("144"));
+  EXPECT_TRUE(alertDrawn());
+  closeAlert();
+  untilSettled();
+  EXPECT_EQ(app->phase(), Phase::Running);
+
+  // One row per design folder, oldest first, with its my-design id and first-save time.
+  auto table = rows();
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0].text("directory"), "1700000000000");
+  EXPECT_EQ(table[0].text("design_id"), "MD001");
+  EXPECT_EQ(table[0].text("create_date"),
+            utils::DateUtil::dateToSqliteFormat(utils::Date(std::chrono::milliseconds(1700000000000))));
+  EXPECT_EQ(table[1].text("directory"), "1700000500000");
+  EXPECT_EQ(table[1].text("design_id"), "MD002");
+  // The damaged file is kept next to the new one, byte for byte; the folders are untouched.
+  int setAside = 0;
+  for (const auto& e : fs::directory_iterator(projects()))
+    if (e.path().filename().string().rfind("mypage.db.damaged-", 0) == 0) {
+      ++setAside;
+      EXPECT_EQ(readAll(e.path()), damaged);
+    }
+  EXPECT_EQ(setAside, 1);
+  auto after = snapshot(projects());
+  for (const auto& [name, file] : designs) {
+    if (name == "mypage.db") continue;
+    EXPECT_EQ(after[name], file) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DamagedTableTest,
+                         ::testing::Values(DamagedTable{"Garbage",
+                                                        [](const fs::path& f) {
+                                                          writeAll(f, std::string(9000, 'Z'));
+                                                        }},
+                                           DamagedTable{"Cut",
+                                                        [](const fs::path& f) {
+                                                          fs::resize_file(f, fs::file_size(f) / 2 + 100);
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vesk::testing
