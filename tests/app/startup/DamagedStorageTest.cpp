@@ -8,7 +8,11 @@
 #include <sstream>
 
 #include "StartupAppFixture.h"
+#include "app/Document2dSprite.h"
 #include "app/VeskStr.h"
+#include "app/casts/terms/TermsCast.h"
+#include "runtime/services/RecordingWebView.h"
+#include "runtime/services/StorageFile.h"
 #include "app/commands/sql/RecodeTable.h"
 #include "app/utils/DateUtil.h"
 #include "runtime/sql/SqlConnection.h"
@@ -211,6 +215,55 @@ INSTANTIATE_TEST_SUITE_P(States, DamagedTableTest,
                                                         [](const fs::path& f) {
                                                           fs::resize_file(f, fs::file_size(f) / 2 + 100);
                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the terms ----
+
+struct TermsCase {
+  const char* name;
+  const char* blocked;  // a folder in place of this file, or none: a full disk
+};
+
+class TermsNotWritableTest : public DamagedStorageTest, public ::testing::WithParamInterface<TermsCase> {};
+
+TEST_P(TermsNotWritableTest, AcceptSaysSoAndGoesOnToMode) {
+  if (GetParam().blocked) writeAll(appStorage() / GetParam().blocked / "keep", "kept");
+  startService();
+  start();
+  for (int i = 0; i < 180 && app->phase() != Phase::Running; ++i) frames(1.0 / 60);
+  ASSERT_EQ(app->phase(), Phase::Running);
+  auto cast = std::dynamic_pointer_cast<casts::terms::TermsCast>(app->document2d()->getChildAt(0));
+  ASSERT_TRUE(cast);
+  services_.webViews->last()->sendPageMessage(R"({"data":{"type":"ready"}})");
+  frames(0.5);
+  {
+    std::optional<FileSizeLimit> full;
+    if (!GetParam().blocked) full.emplace(0);
+    // The accept button across the bottom, tapped as a finger would.
+    tap(270, 880);
+    frames(1);
+  }
+  EXPECT_FALSE(logged("uncaught error"));
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("145"));
+  EXPECT_TRUE(alertDrawn());
+  closeAlert();
+  frames(1);
+  EXPECT_TRUE(app->document2d()->scenesStarted());
+  EXPECT_EQ(Vesk::manager()->path(), "mode");
+  EXPECT_EQ(cast->parent(), nullptr);
+  if (GetParam().blocked) {
+    EXPECT_EQ(readAll(appStorage() / GetParam().blocked / "keep"), "kept");
+  }
+  // Not kept, so asked again next time.
+  EXPECT_FALSE(runtime::services::StorageFile(appStorage() / "terms").read().contains("accepted") &&
+               runtime::services::StorageFile(appStorage() / "terms_001").read().contains("accepted"));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TermsNotWritableTest,
+                         ::testing::Values(TermsCase{"FolderInPlaceOfTerms", "terms"},
+                                           TermsCase{"FolderInPlaceOfTheAcceptedCopy", "terms_001"},
+                                           TermsCase{"FullDisk", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
