@@ -30,6 +30,7 @@
 #include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainLoop.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/gl/scene/Camera.h"
@@ -127,6 +128,8 @@ void VeskApp::fail(const std::string& step) {
   _phase = Phase::Failed;
   _failure = step;
   Log::warn("start-up ended at: " + step);
+  // Nothing is loading any more: the dots stand still.
+  if (auto clip = std::dynamic_pointer_cast<runtime::display::MovieClip>(_indicator)) clip->stop();
 }
 
 void VeskApp::onAddedToStage() {
@@ -205,7 +208,9 @@ void VeskApp::runChecks() {
   }
   auto order = Vesk::model().order();
   if (!order || !order->setStaticContentDirectory(sdk->getStaticContents())) {
-    Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("126"));
+    // A copy this device could not make is no matter of the network.
+    Vesk::model().alert(VeskStr::getStringById("125"),
+                        VeskStr::getStringById(order && order->storageFault() ? "143" : "126"));
     fail("web contents");
     return;
   }
@@ -235,9 +240,21 @@ void VeskApp::download(bool sunglass) {
     int& count = sunglass ? _sunglassAttempts : _eyeglassAttempts;
     if (count < MAX_DOWNLOAD_ATTEMPTS) {
       download(sunglass);
-    } else {
-      fail(sunglass ? "sunglass models" : "eyeglass models");
+      return;
     }
+    fail(sunglass ? "sunglass models" : "eyeglass models");
+    // The customer may try again from here, with three new attempts.
+    Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("126"),
+                        [this, life, sunglass] {
+                          if (life.expired()) return;
+                          (sunglass ? _sunglassAttempts : _eyeglassAttempts) = 0;
+                          _phase = Phase::Downloading;
+                          _failure.clear();
+                          if (auto clip = std::dynamic_pointer_cast<runtime::display::MovieClip>(_indicator))
+                            clip->play();
+                          download(sunglass);
+                        },
+                        VeskStr::getStringById("131"));
   };
   int& count = sunglass ? _sunglassAttempts : _eyeglassAttempts;
   ++count;

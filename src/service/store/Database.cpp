@@ -42,6 +42,8 @@ std::optional<std::string> Database::meta(const std::string& key) {
 }
 
 void Database::setMeta(const std::string& key, const std::string& value) {
+  // Nothing is written for a value already held: a start on a full disk still gets its answers.
+  if (meta(key) == value) return;
   Statement s = prepare("INSERT INTO meta(key, value) VALUES(?1, ?2) "
                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   s.bind(1, key).bind(2, value).run();

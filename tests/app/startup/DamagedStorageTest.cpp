@@ -11,9 +11,11 @@
 #include "app/Document2dSprite.h"
 #include "app/VeskStr.h"
 #include "app/casts/terms/TermsCast.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/services/RecordingWebView.h"
 #include "runtime/services/StorageFile.h"
 #include "app/commands/sql/RecodeTable.h"
+#include "app/models/order/OrderModel.h"
 #include "app/utils/DateUtil.h"
 #include "runtime/sql/SqlConnection.h"
 #include "support/FileSizeLimit.h"
@@ -265,6 +267,76 @@ INSTANTIATE_TEST_SUITE_P(States, TermsNotWritableTest,
                                            TermsCase{"FolderInPlaceOfTheAcceptedCopy", "terms_001"},
                                            TermsCase{"FullDisk", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the web-contents copy ----
+
+struct CopyCase {
+  const char* name;
+  void (*damage)(const fs::path& appStorage, const fs::path& cache);
+  bool fullDisk;
+};
+
+class WebContentsCopyFaultTest : public DamagedStorageTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(WebContentsCopyFaultTest, SaysTheStorageCauseAndTheDotsStop) {
+  GetParam().damage(appStorage(), services_.storage->cache());
+  const auto before = snapshot(services_.storage->cache());
+  startService();
+  // The service has met this device before: its answers need no writes.
+  ASSERT_TRUE(Vesk::sdk()->getUuid());
+  start();
+  {
+    std::optional<FileSizeLimit> full;
+    if (GetParam().fullDisk) full.emplace(0);
+    frames(0.5);  // the checks, with the copy
+  }
+  untilSettled();
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("143"));
+  EXPECT_TRUE(alertDrawn());
+  EXPECT_EQ(app->failure(), "web contents");
+  auto dots = std::dynamic_pointer_cast<runtime::display::MovieClip>(app->loadingIndicator());
+  ASSERT_TRUE(dots);
+  EXPECT_FALSE(dots->isPlaying());
+  EXPECT_EQ(snapshot(services_.storage->cache()), before);
+  EXPECT_FALSE(fs::exists(projects()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, WebContentsCopyFaultTest,
+    ::testing::Values(
+        CopyCase{"FolderInPlaceOfTheStorageFile",
+                 [](const fs::path& a, const fs::path&) { writeAll(a / "static_contents" / "keep", "kept"); }, false},
+        CopyCase{"FileInPlaceOfTheWorkspace",
+                 [](const fs::path&, const fs::path& c) { writeAll(c / "webview", "not a folder"); }, false},
+        CopyCase{"FullDiskWithoutAnEarlierCopy", [](const fs::path&, const fs::path&) {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedStorageTest, FullDiskGoesOnWithTheEarlierCopyTheStorageFileNames) {
+  const fs::path earlier = services_.storage->cache() / "webview" / "1700000000000";
+  fs::create_directories(earlier);
+  fs::copy(fs::path(VESK_SOURCE_DIR) / "assets/webcontents/webview", earlier, fs::copy_options::recursive);
+  writeAll(appStorage() / "static_contents", R"({"webviewDir":"1700000000000"})");
+  const auto before = snapshot(services_.storage->cache());
+  startService();
+  // The service has met this device before: its answers need no writes.
+  ASSERT_TRUE(Vesk::sdk()->getUuid());
+  start();
+  {
+    FileSizeLimit full(0);
+    frames(0.5);
+  }
+  untilSettled();
+  EXPECT_FALSE(alertShowing());
+  EXPECT_EQ(app->phase(), Phase::Running);
+  EXPECT_EQ(Vesk::model().order()->webviewDir(), "1700000000000");
+  EXPECT_TRUE(logged("going on with the previous copy 1700000000000"));
+  EXPECT_EQ(snapshot(services_.storage->cache()), before);
+  EXPECT_EQ(readAll(appStorage() / "static_contents"), R"({"webviewDir":"1700000000000"})");
+  // The terms page of that copy is shown.
+  EXPECT_NE(services_.webViews->last()->loads().at(0).text.find("/1700000000000/terms.html"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace vesk::testing

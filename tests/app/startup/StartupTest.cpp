@@ -20,6 +20,7 @@
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/order/OrderModel.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/services/Files.h"
@@ -117,9 +118,19 @@ TEST_F(StartupTest, DownloadFailingThreeTimesEndsStartUp) {
   EXPECT_EQ(app->downloadAttempts(true), 3);
   EXPECT_EQ(app->phase(), Phase::Failed);
   EXPECT_EQ(app->failure(), "sunglass models");
-  EXPECT_FALSE(alertShowing());
   EXPECT_TRUE(app->splash());
   EXPECT_TRUE(app->progressBar());
+  // It ends on an alert that offers to try again, with the loading dots standing still.
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(display::VeskAlert::getInstance()->labelField()->text(), VeskStr::getStringById("131"));
+  auto dots = std::dynamic_pointer_cast<runtime::display::MovieClip>(app->loadingIndicator());
+  ASSERT_TRUE(dots);
+  EXPECT_FALSE(dots->isPlaying());
+  service->faults().clear();
+  closeAlert();
+  frames(2);
+  EXPECT_EQ(app->downloadAttempts(true), 1);
+  EXPECT_EQ(app->phase(), Phase::Running);
 }
 
 // A document whose layers cannot start.
