@@ -1,6 +1,7 @@
 #include "main/VeskHostApp.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/AndroidPrdDocument.h"
 #include "app/Vesk.h"
@@ -50,7 +51,12 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
 
   auto config = service::EmbeddedOrderServiceConfig::fromEnvironment(
       services_.storage->applicationStorage() / "order_service", assets);
-  service_ = std::make_shared<service::EmbeddedOrderService>(config);
+  try {
+    service_ = std::make_shared<service::EmbeddedOrderService>(config);
+  } catch (const std::invalid_argument& e) {
+    // Only the switches are checked this way: say where they came from.
+    throw std::invalid_argument(std::string("VESK_SERVICE_FAULTS: ") + e.what());
+  }
   std::weak_ptr<service::EmbeddedOrderService> weak = service_;
   customorder::ane::ExtensionContext::setProvider(
       [weak](const std::string& id, const std::optional<std::string>&) -> std::shared_ptr<service::OrderServiceExtension> {

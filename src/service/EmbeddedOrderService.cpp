@@ -58,7 +58,7 @@ EmbeddedOrderService::EmbeddedOrderService(EmbeddedOrderServiceConfig config) {
   if (config.storageDir.empty()) throw std::invalid_argument("EmbeddedOrderService: storageDir is empty");
   if (config.assetsDir.empty()) throw std::invalid_argument("EmbeddedOrderService: assetsDir is empty");
   state_ = std::make_shared<State>(config);
-  if (!config.faults.empty()) faults_.apply(config.faults);
+  if (!config.faults.empty()) faults_.apply(config.faults, state_->table.names());
   Log::info("[service] embedded order service ready");
 }
 

@@ -117,8 +117,25 @@ TEST_F(RobustnessTest, FaultsFromTheConfigurationApplyAtStart) {
 
 TEST_F(RobustnessTest, BadFaultSpecsAreRejected) {
   FaultSwitches f;
-  for (const char* switches : {"getUuid", "=offline", "getUuid=sometimes", "getUuid=delay:x", "getUuid=delay:-5"})
+  for (const char* switches : {"getUuid", "=offline", "getUuid=sometimes", "getUuid=delay:x", "getUuid=delay:-5",
+                               "getUuid=delay:inf", "getUuid=delay:nan", "getUuid=delay:1e999", "getUuid=delay:5ms"})
     EXPECT_THROW(f.apply(switches), std::invalid_argument) << switches;
+  // Through the configuration, a name that is no operation is refused with that name.
+  service.reset();
+  EmbeddedOrderServiceConfig config;
+  config.storageDir = storage;
+  config.assetsDir = assets;
+  for (const char* switches : {"getModel=offline", "getModels=delay:inf"}) {
+    config.faults = switches;
+    try {
+      EmbeddedOrderService refused(config);
+      ADD_FAILURE() << switches;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("\"getModel"), std::string::npos) << e.what();
+    }
+  }
+  config.faults = "*=offline,getModels=delay:30000";
+  EXPECT_NO_THROW(EmbeddedOrderService accepted(config));
 }
 
 TEST_F(RobustnessTest, NamesFromRequestsBecomePlainNames) {

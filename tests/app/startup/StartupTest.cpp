@@ -133,6 +133,26 @@ TEST_F(StartupTest, DownloadFailingThreeTimesEndsStartUp) {
   EXPECT_EQ(app->phase(), Phase::Running);
 }
 
+TEST_F(StartupTest, SilentServiceEndsTheDownloadAsOfflineAfterThirtySeconds) {
+  startService("getModels=delay:100000000");
+  start();
+  frames(29);
+  EXPECT_FALSE(alertShowing());
+  frames(1.5);
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_FALSE(Vesk::sdk()->isOnline());
+  EXPECT_TRUE(logged("model download timed out"));
+  // Closing it tries again; the service is still silent, so that attempt ends the same way.
+  frames(1);
+  closeAlert();
+  EXPECT_EQ(app->downloadAttempts(false), 2);
+  EXPECT_FALSE(alertShowing());
+  frames(30);
+  EXPECT_TRUE(alertShowing());
+  EXPECT_EQ(app->phase(), Phase::Downloading);
+}
+
 // A document whose layers cannot start.
 class BrokenLayersApp : public VeskApp {
  public:
