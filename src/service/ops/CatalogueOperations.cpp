@@ -129,6 +129,9 @@ std::vector<Json> CatalogueOperations::downloadModels(const Json& request, const
       continue;
     }
     try {
+      // An empty model is no model: it fails like a copy cut short.
+      if (fs::file_size(*item.file) == 0)
+        throw fs::filesystem_error("empty model", *item.file, std::make_error_code(std::errc::invalid_argument));
       const fs::path copy = ctx_.files.copyFile(replyKey == "model" ? "models" : "sunglasses_models", *item.file,
                                                 item.code + ".glb");
       Json reply = Reply::success();
