@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/AndroidPrdDocument.h"
 #include "app/Vesk.h"
@@ -44,6 +45,13 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   started_ = true;
   auto device = services_.device;
   VeskStr::setDeviceLanguageProvider([device] { return device ? device->language() : std::string("ja"); });
+
+  // Without a storage folder nothing can start: one clear line, and the host ends the run.
+  for (const auto& folder : {services_.storage->applicationStorage(), services_.storage->cache()}) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw std::runtime_error("storage folder cannot be used: " + folder.string() + ": " + ec.message());
+  }
 
   const auto assets = assetsDir();
   runtime::artwork::ArtworkLibrary::instance().setFolder(assets / "artwork");
