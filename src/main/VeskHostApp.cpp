@@ -22,6 +22,7 @@
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/HostContext.h"
+#include "runtime/host/StartError.h"
 #include "runtime/text/TextInputRouter.h"
 #include "runtime/tween/TweenEngine.h"
 #include "service/EmbeddedOrderService.h"
@@ -50,7 +51,9 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   for (const auto& folder : {services_.storage->applicationStorage(), services_.storage->cache()}) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw std::runtime_error("storage folder cannot be used: " + folder.string() + ": " + ec.message());
+    if (ec)
+      throw runtime::host::StartError(VeskStr::getStringById("001"), VeskStr::getStringById("146"),
+                                      "storage folder cannot be used: " + folder.string() + ": " + ec.message());
   }
 
   const auto assets = assetsDir();
