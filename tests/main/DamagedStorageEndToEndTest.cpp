@@ -12,24 +12,15 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/sql/SqlConnection.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
+using vesk::testing::readBytes;
+using vesk::testing::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
 
 bool near(std::uint32_t rgb, std::uint32_t want, int tolerance) {
   for (int shift : {0, 8, 16})
@@ -77,10 +68,10 @@ class DamagedStorageEndToEnd : public ::testing::Test {
 };
 
 TEST_F(DamagedStorageEndToEnd, StorageRootThatCannotBeUsedEndsWithOneLineAndExitOne) {
-  writeAll(storage, "a file where the storage folder should be");
+  writeBytes(storage, "a file where the storage folder should be");
   EXPECT_EQ(run("wait 10\n"), 1);
   EXPECT_TRUE(logged("storage folder cannot be used: " + appStorage().string()));
-  EXPECT_EQ(readAll(storage), "a file where the storage folder should be");
+  EXPECT_EQ(readBytes(storage), "a file where the storage folder should be");
 }
 
 TEST_F(DamagedStorageEndToEnd, UnknownFaultSwitchIsRefusedWithALineNamingIt) {
@@ -93,7 +84,7 @@ TEST_F(DamagedStorageEndToEnd, UnknownFaultSwitchIsRefusedWithALineNamingIt) {
 
 TEST_F(DamagedStorageEndToEnd, DamagedServiceDatabaseIsSetAsideAndTheAppStarts) {
   const auto database = appStorage() / "order_service" / "order_service.sqlite3";
-  writeAll(database, std::string(5000, 'G'));
+  writeBytes(database, std::string(5000, 'G'));
   ASSERT_EQ(run("wait 150\nshot terms\n"), 0);
   // The terms page with its red accept button, no alert.
   auto terms = shot("terms");
@@ -103,17 +94,17 @@ TEST_F(DamagedStorageEndToEnd, DamagedServiceDatabaseIsSetAsideAndTheAppStarts) 
   for (const auto& e : fs::directory_iterator(database.parent_path()))
     if (e.path().filename().string().rfind("order_service.sqlite3.damaged-", 0) == 0) {
       ++aside;
-      EXPECT_EQ(readAll(e.path()), std::string(5000, 'G'));
+      EXPECT_EQ(readBytes(e.path()), std::string(5000, 'G'));
     }
   EXPECT_EQ(aside, 1);
 }
 
 TEST_F(DamagedStorageEndToEnd, DamagedDesignTableIsRebuiltWithAnAlertAndTheFoldersStay) {
   const auto projects = appStorage() / "projects";
-  writeAll(projects / "1700000000000" / "glasses.json", R"({"sku":"KVA-21B-731","myDesignId":"MD001"})");
-  writeAll(projects / "1700000000000" / "texture.png", "texture");
-  writeAll(projects / "mypage.db", std::string(3000, 'Z'));
-  writeAll(appStorage() / "terms", R"({"accepted":true})");
+  writeBytes(projects / "1700000000000" / "glasses.json", R"({"sku":"KVA-21B-731","myDesignId":"MD001"})");
+  writeBytes(projects / "1700000000000" / "texture.png", "texture");
+  writeBytes(projects / "mypage.db", std::string(3000, 'Z'));
+  writeBytes(appStorage() / "terms", R"({"accepted":true})");
   ASSERT_EQ(run("wait 150\nshot rebuilt\ntap 270 560\nwait 90\nshot mode\n"), 0);
   EXPECT_TRUE(alertIn(*shot("rebuilt")));
   EXPECT_FALSE(alertIn(*shot("mode")));
@@ -122,7 +113,7 @@ TEST_F(DamagedStorageEndToEnd, DamagedDesignTableIsRebuiltWithAnAlertAndTheFolde
   auto rows = db.execute("SELECT directory, design_id FROM recode");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text("design_id"), "MD001");
-  EXPECT_EQ(readAll(projects / "1700000000000" / "texture.png"), "texture");
+  EXPECT_EQ(readBytes(projects / "1700000000000" / "texture.png"), "texture");
 }
 
 }  // namespace

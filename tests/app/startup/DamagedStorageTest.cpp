@@ -11,13 +11,14 @@
 #include "app/Document2dSprite.h"
 #include "app/VeskStr.h"
 #include "app/casts/terms/TermsCast.h"
-#include "runtime/display/MovieClip.h"
-#include "runtime/services/RecordingWebView.h"
-#include "runtime/services/StorageFile.h"
 #include "app/commands/sql/RecodeTable.h"
 #include "app/models/order/OrderModel.h"
 #include "app/utils/DateUtil.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/services/RecordingWebView.h"
+#include "runtime/services/StorageFile.h"
 #include "runtime/sql/SqlConnection.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 namespace vesk::testing {
@@ -25,25 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
 // Every file under a folder with its bytes and time: what "untouched" means.
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& dir) {
   std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return out;
   for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file()) out[fs::relative(e.path(), dir).string()] = {readAll(e.path()), e.last_write_time()};
+    if (e.is_regular_file()) out[fs::relative(e.path(), dir).string()] = {readBytes(e.path()), e.last_write_time()};
   return out;
 }
 
@@ -70,10 +59,10 @@ class DamagedStorageTest : public StartupTest {
 
   // Two saved designs as the app writes them (folder named by its first save, glasses.json).
   void saveDesigns() {
-    writeAll(projects() / "1700000000000" / "glasses.json", R"({"sku":"KVA-21B-731","myDesignId":"MD001"})");
-    writeAll(projects() / "1700000000000" / "preview_01.png", "png bytes one");
-    writeAll(projects() / "1700000500000" / "glasses.json", R"({"sku":"PVA-21B-847","myDesignId":"MD002"})");
-    writeAll(projects() / "1700000500000" / "preview_01.png", "png bytes two");
+    writeBytes(projects() / "1700000000000" / "glasses.json", R"({"sku":"KVA-21B-731","myDesignId":"MD001"})");
+    writeBytes(projects() / "1700000000000" / "preview_01.png", "png bytes one");
+    writeBytes(projects() / "1700000500000" / "glasses.json", R"({"sku":"PVA-21B-847","myDesignId":"MD002"})");
+    writeBytes(projects() / "1700000500000" / "preview_01.png", "png bytes two");
   }
   // A design table holding the two designs, with enough rows to span several pages.
   void writeTable() {
@@ -131,9 +120,9 @@ TEST_P(DatabaseInTheWayTest, EndsInTheDatabaseAlertAndKeepsWhatIsThere) {
 INSTANTIATE_TEST_SUITE_P(
     States, DatabaseInTheWayTest,
     ::testing::Values(TableCase{"FileInPlaceOfProjects",
-                                [](const fs::path& p) { writeAll(p, "not a folder"); }},
+                                [](const fs::path& p) { writeBytes(p, "not a folder"); }},
                       TableCase{"FolderInPlaceOfTheDatabase",
-                                [](const fs::path& p) { writeAll(p / "mypage.db" / "in_the_way", "x"); }}),
+                                [](const fs::path& p) { writeBytes(p / "mypage.db" / "in_the_way", "x"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedStorageTest, TableThatCannotBeMadeOnAFullDiskEndsInTheDatabaseAlert) {
@@ -171,7 +160,7 @@ TEST_P(DamagedTableTest, IsSetAsideAndTheListIsRebuiltFromTheDesignFolders) {
   saveDesigns();
   writeTable();
   GetParam().damage(projects() / "mypage.db");
-  const std::string damaged = readAll(projects() / "mypage.db");
+  const std::string damaged = readBytes(projects() / "mypage.db");
   const auto designs = snapshot(projects());
   startService();
   start();
@@ -198,7 +187,7 @@ TEST_P(DamagedTableTest, IsSetAsideAndTheListIsRebuiltFromTheDesignFolders) {
   for (const auto& e : fs::directory_iterator(projects()))
     if (e.path().filename().string().rfind("mypage.db.damaged-", 0) == 0) {
       ++setAside;
-      EXPECT_EQ(readAll(e.path()), damaged);
+      EXPECT_EQ(readBytes(e.path()), damaged);
     }
   EXPECT_EQ(setAside, 1);
   auto after = snapshot(projects());
@@ -211,7 +200,7 @@ TEST_P(DamagedTableTest, IsSetAsideAndTheListIsRebuiltFromTheDesignFolders) {
 INSTANTIATE_TEST_SUITE_P(States, DamagedTableTest,
                          ::testing::Values(DamagedTable{"Garbage",
                                                         [](const fs::path& f) {
-                                                          writeAll(f, std::string(9000, 'Z'));
+                                                          writeBytes(f, std::string(9000, 'Z'));
                                                         }},
                                            DamagedTable{"Cut",
                                                         [](const fs::path& f) {
@@ -229,7 +218,7 @@ struct TermsCase {
 class TermsNotWritableTest : public DamagedStorageTest, public ::testing::WithParamInterface<TermsCase> {};
 
 TEST_P(TermsNotWritableTest, AcceptSaysSoAndGoesOnToMode) {
-  if (GetParam().blocked) writeAll(appStorage() / GetParam().blocked / "keep", "kept");
+  if (GetParam().blocked) writeBytes(appStorage() / GetParam().blocked / "keep", "kept");
   startService();
   start();
   for (int i = 0; i < 180 && app->phase() != Phase::Running; ++i) frames(1.0 / 60);
@@ -255,7 +244,7 @@ TEST_P(TermsNotWritableTest, AcceptSaysSoAndGoesOnToMode) {
   EXPECT_EQ(Vesk::manager()->path(), "mode");
   EXPECT_EQ(cast->parent(), nullptr);
   if (GetParam().blocked) {
-    EXPECT_EQ(readAll(appStorage() / GetParam().blocked / "keep"), "kept");
+    EXPECT_EQ(readBytes(appStorage() / GetParam().blocked / "keep"), "kept");
   }
   // Not kept, so asked again next time.
   EXPECT_FALSE(runtime::services::StorageFile(appStorage() / "terms").read().contains("accepted") &&
@@ -307,9 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
     States, WebContentsCopyFaultTest,
     ::testing::Values(
         CopyCase{"FolderInPlaceOfTheStorageFile",
-                 [](const fs::path& a, const fs::path&) { writeAll(a / "static_contents" / "keep", "kept"); }, false},
+                 [](const fs::path& a, const fs::path&) { writeBytes(a / "static_contents" / "keep", "kept"); }, false},
         CopyCase{"FileInPlaceOfTheWorkspace",
-                 [](const fs::path&, const fs::path& c) { writeAll(c / "webview", "not a folder"); }, false},
+                 [](const fs::path&, const fs::path& c) { writeBytes(c / "webview", "not a folder"); }, false},
         CopyCase{"FullDiskWithoutAnEarlierCopy", [](const fs::path&, const fs::path&) {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -317,7 +306,7 @@ TEST_F(DamagedStorageTest, FullDiskGoesOnWithTheEarlierCopyTheStorageFileNames) 
   const fs::path earlier = services_.storage->cache() / "webview" / "1700000000000";
   fs::create_directories(earlier);
   fs::copy(fs::path(VESK_SOURCE_DIR) / "assets/webcontents/webview", earlier, fs::copy_options::recursive);
-  writeAll(appStorage() / "static_contents", R"({"webviewDir":"1700000000000"})");
+  writeBytes(appStorage() / "static_contents", R"({"webviewDir":"1700000000000"})");
   const auto before = snapshot(services_.storage->cache());
   startService();
   // The service has met this device before: its answers need no writes.
@@ -333,7 +322,7 @@ TEST_F(DamagedStorageTest, FullDiskGoesOnWithTheEarlierCopyTheStorageFileNames) 
   EXPECT_EQ(Vesk::model().order()->webviewDir(), "1700000000000");
   EXPECT_TRUE(logged("going on with the previous copy 1700000000000"));
   EXPECT_EQ(snapshot(services_.storage->cache()), before);
-  EXPECT_EQ(readAll(appStorage() / "static_contents"), R"({"webviewDir":"1700000000000"})");
+  EXPECT_EQ(readBytes(appStorage() / "static_contents"), R"({"webviewDir":"1700000000000"})");
   // The terms page of that copy is shown.
   EXPECT_NE(services_.webViews->last()->loads().at(0).text.find("/1700000000000/terms.html"), std::string::npos);
 }
