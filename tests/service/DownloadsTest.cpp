@@ -77,7 +77,10 @@ TEST_F(DownloadsTest, ModelThatIsNotCompleteIsAFailedItemAndLeavesTheEarlierCopy
     std::string source;
     rlim_t limit;
   };
-  for (const Case& c : {Case{"full disk", std::string(8192, 'n'), 1000}, Case{"empty source", "", RLIM_INFINITY}}) {
+  // A binary glTF header that says 4096 bytes, on a file cut to 2048.
+  std::string cut = std::string("glTF") + std::string("\x02\0\0\0\0\x10\0\0", 8) + std::string(2036, 'c');
+  for (const Case& c : {Case{"full disk", std::string(8192, 'n'), 1000}, Case{"empty source", "", RLIM_INFINITY},
+                        Case{"cut source", cut, RLIM_INFINITY}}) {
     SCOPED_TRACE(c.name);
     model("KVA-22B-418.glb", c.source);
     std::vector<Json> r;
