@@ -26,7 +26,10 @@ bool wholeModel(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   unsigned char header[12] = {};
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return true;
-  if (std::string(reinterpret_cast<char*>(header), 4) != "glTF") return true;
+  // Only a binary glTF header (magic, version 2) says how long the file must be.
+  if (std::string(reinterpret_cast<char*>(header), 4) != "glTF" || header[4] != 2 || header[5] || header[6] ||
+      header[7])
+    return true;
   const std::uint32_t declared = header[8] | (header[9] << 8) | (header[10] << 16) |
                                  (static_cast<std::uint32_t>(header[11]) << 24);
   return declared == size;
