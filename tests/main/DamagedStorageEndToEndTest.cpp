@@ -116,4 +116,37 @@ TEST_F(DamagedStorageEndToEnd, DamagedDesignTableIsRebuiltWithAnAlertAndTheFolde
   EXPECT_EQ(readBytes(projects / "1700000000000" / "texture.png"), "texture");
 }
 
+// Things in the way of the app's own files: the run still ends with exit 0, the frame shows the
+// alert that names the cause, and what stood in the way is kept.
+struct InTheWay {
+  const char* name;
+  const char* path;  // under application storage: a file there, or a folder holding one
+  bool file;
+  const char* script;
+  bool reachesMode;  // the alert is closed and the app goes on
+};
+
+class InTheWayEndToEnd : public DamagedStorageEndToEnd, public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(InTheWayEndToEnd, AlertIsDrawnAndNothingIsLost) {
+  const fs::path kept = GetParam().file ? appStorage() / GetParam().path : appStorage() / GetParam().path / "keep";
+  writeBytes(kept, "kept");
+  ASSERT_EQ(run(GetParam().script), 0);
+  EXPECT_TRUE(alertIn(*shot("alert")));
+  EXPECT_EQ(readBytes(kept), "kept");
+  if (GetParam().reachesMode) {
+    auto mode = shot("mode");
+    EXPECT_FALSE(alertIn(*mode));
+    EXPECT_TRUE(near(mode->getPixel(20, 10), 0xF9F9F9, 2)) << "the header";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, InTheWayEndToEnd,
+    ::testing::Values(InTheWay{"ProjectsIsAFile", "projects", true, "wait 150\nshot alert\n", false},
+                      InTheWay{"TermsIsAFolder", "terms", false,
+                               "wait 150\ntap 270 880\nwait 60\nshot alert\ntap 270 570\nwait 90\nshot mode\n", true},
+                      InTheWay{"StaticContentsIsAFolder", "static_contents", false, "wait 150\nshot alert\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
