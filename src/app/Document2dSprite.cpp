@@ -89,10 +89,9 @@ void Document2dSprite::onAddedToStage() {
   std::weak_ptr<int> life = _life;
   auto cast = std::make_shared<casts::terms::TermsCast>([this, life] {
     if (life.expired()) return;
-    auto file = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, TERMS_FILE);
-    file->readStorage();
-    file->data["accepted"] = true;
-    file->flush();
+    // Not kept (full disk): said once, and the app goes on for this run all the same.
+    if (!casts::terms::TermsCast::writeAccepted(TERMS_FILE) && !Vesk::model().isAlertShowing)
+      casts::terms::TermsCast::showNotSaved();
     startScenes();
   });
   // Kept: the cast's commands wait for its page, and a command nobody holds never completes.

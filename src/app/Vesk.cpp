@@ -162,7 +162,11 @@ std::filesystem::path Vesk::projectDir() {
   const auto& storage = runtime::services::HostServices::current().storage;
   if (!storage) throw framework::utils::Error("Vesk.projectDir: no storage folders");
   auto dir = storage->applicationStorage() / "projects";
-  std::filesystem::create_directories(dir);
+  // Whatever stands in the way shows when the database or a design folder is opened, each
+  // with its own alert; a path is always given.
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) runtime::core::Log::warn("projects folder cannot be made: " + ec.message());
   return dir;
 }
 

@@ -8,7 +8,8 @@
 #include "app/VeskStr.h"
 #include "app/datas/custom/GlassesFrame.h"
 #include "app/commands/sql/SQLConnectionOpen.h"
-#include "app/commands/sql/SQLCreateTable.h"
+#include "app/commands/sql/SQLRepairTable.h"
+#include "app/core/AppBindings.h"
 #include "app/display/ArtworkTextures.h"
 #include "app/display/HyperExtreamProgressBar.h"
 #include "app/external/sdk/VeskSdk.h"
@@ -29,6 +30,7 @@
 #include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainLoop.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/gl/scene/Camera.h"
@@ -126,6 +128,8 @@ void VeskApp::fail(const std::string& step) {
   _phase = Phase::Failed;
   _failure = step;
   Log::warn("start-up ended at: " + step);
+  // Nothing is loading any more: the dots stand still.
+  if (auto clip = std::dynamic_pointer_cast<runtime::display::MovieClip>(_indicator)) clip->stop();
 }
 
 void VeskApp::onAddedToStage() {
@@ -204,7 +208,9 @@ void VeskApp::runChecks() {
   }
   auto order = Vesk::model().order();
   if (!order || !order->setStaticContentDirectory(sdk->getStaticContents())) {
-    Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("126"));
+    // A copy this device could not make is no matter of the network.
+    Vesk::model().alert(VeskStr::getStringById("125"),
+                        VeskStr::getStringById(order && order->storageFault() ? "143" : "126"));
     fail("web contents");
     return;
   }
@@ -234,9 +240,21 @@ void VeskApp::download(bool sunglass) {
     int& count = sunglass ? _sunglassAttempts : _eyeglassAttempts;
     if (count < MAX_DOWNLOAD_ATTEMPTS) {
       download(sunglass);
-    } else {
-      fail(sunglass ? "sunglass models" : "eyeglass models");
+      return;
     }
+    fail(sunglass ? "sunglass models" : "eyeglass models");
+    // The customer may try again from here, with three new attempts.
+    Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("126"),
+                        [this, life, sunglass] {
+                          if (life.expired()) return;
+                          (sunglass ? _sunglassAttempts : _eyeglassAttempts) = 0;
+                          _phase = Phase::Downloading;
+                          _failure.clear();
+                          if (auto clip = std::dynamic_pointer_cast<runtime::display::MovieClip>(_indicator))
+                            clip->play();
+                          download(sunglass);
+                        },
+                        VeskStr::getStringById("131"));
   };
   int& count = sunglass ? _sunglassAttempts : _eyeglassAttempts;
   ++count;
@@ -281,20 +299,39 @@ void VeskApp::openDatabase() {
                         fail("database");
                         return;
                       }
+                      auto table =
+                          std::make_shared<commands::sql::SQLRepairTable>(Vesk::sqlConnection(), Vesk::sqlFile());
+                      table->execute();
+                      using Outcome = commands::sql::SQLRepairTable::Outcome;
+                      if (table->outcome() == Outcome::Failed) {
+                        // A table that cannot be made (full disk) would fail every later save.
+                        Vesk::sqlConnection()->close();
+                        core::AppBindings::showAlert("125", "127", [this, life] {
+                          if (!life.expired()) fail("database");
+                        });
+                        return;
+                      }
                       _phase = Phase::DatabaseReady;
-                      auto rest = std::make_shared<SerialList>();
-                      rest->addCommands(std::make_shared<commands::sql::SQLCreateTable>(Vesk::sqlConnection()),
-                                        std::make_shared<Wait>(0.2), std::make_shared<Func>([this, life] {
-                                          if (life.expired()) return;
-                                          if (_bar) {
-                                            _bar->removeFromParent();
-                                            _bar->graphics().clear();
-                                            _bar.reset();
-                                          }
-                                          startContext();
-                                        }));
-                      _startup = rest;
-                      rest->execute();
+                      auto goOn = [this, life] {
+                        if (life.expired()) return;
+                        auto rest = std::make_shared<SerialList>();
+                        rest->addCommands(std::make_shared<Wait>(0.2), std::make_shared<Func>([this, life] {
+                                            if (life.expired()) return;
+                                            if (_bar) {
+                                              _bar->removeFromParent();
+                                              _bar->graphics().clear();
+                                              _bar.reset();
+                                            }
+                                            startContext();
+                                          }));
+                        _startup = rest;
+                        rest->execute();
+                      };
+                      // The customer learns that the list was made again before going on.
+                      if (table->outcome() == Outcome::Rebuilt &&
+                          Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("144"), goOn))
+                        return;
+                      goOn();
                     }));
   _startup = list;
   list->execute();

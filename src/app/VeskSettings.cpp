@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/Log.h"
@@ -63,7 +64,13 @@ std::filesystem::path VeskSettings::defaultFile() {
 
 VeskSettings VeskSettings::load(const std::filesystem::path& file) {
   VeskSettings s = defaults();
-  if (!file.empty() && std::filesystem::exists(file)) {
+  std::error_code ec;
+  // A folder, a symlink loop or an unreadable file means the defaults, with a warning.
+  const bool present = !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+  const bool readable = present && std::filesystem::is_regular_file(file, ec) && !ec;
+  if (present && !readable) {
+    runtime::core::Log::warn("settings: " + file.filename().string() + " cannot be read; using the defaults");
+  } else if (readable) {
     std::ifstream in(file);
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {

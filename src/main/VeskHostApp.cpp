@@ -1,6 +1,8 @@
 #include "main/VeskHostApp.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <system_error>
 
 #include <gio/gio.h>
 
@@ -22,6 +24,7 @@
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/HostContext.h"
+#include "runtime/host/StartError.h"
 #include "runtime/services/GtkCameraRoll.h"
 #include "runtime/services/ScriptedCameraRoll.h"
 #include "runtime/text/TextInputRouter.h"
@@ -51,13 +54,27 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   auto device = services_.device;
   VeskStr::setDeviceLanguageProvider([device] { return device ? device->language() : std::string("ja"); });
 
+  // Without a storage folder nothing can start: one clear line, and the host ends the run.
+  for (const auto& folder : {services_.storage->applicationStorage(), services_.storage->cache()}) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+      throw runtime::host::StartError(VeskStr::getStringById("001"), VeskStr::getStringById("146"),
+                                      "storage folder cannot be used: " + folder.string() + ": " + ec.message());
+  }
+
   const auto assets = assetsDir();
   runtime::artwork::ArtworkLibrary::instance().setFolder(assets / "artwork");
   media::VeskSound::setFolder(assets / "sounds");
 
   auto config = service::EmbeddedOrderServiceConfig::fromEnvironment(
       services_.storage->applicationStorage() / "order_service", assets);
-  service_ = std::make_shared<service::EmbeddedOrderService>(config);
+  try {
+    service_ = std::make_shared<service::EmbeddedOrderService>(config);
+  } catch (const std::invalid_argument& e) {
+    // Only the switches are checked this way: say where they came from.
+    throw std::invalid_argument(std::string("VESK_SERVICE_FAULTS: ") + e.what());
+  }
   std::weak_ptr<service::EmbeddedOrderService> weak = service_;
   customorder::ane::ExtensionContext::setProvider(
       [weak](const std::string& id, const std::optional<std::string>&) -> std::shared_ptr<service::OrderServiceExtension> {

@@ -57,8 +57,11 @@ struct EmbeddedOrderService::State {
 EmbeddedOrderService::EmbeddedOrderService(EmbeddedOrderServiceConfig config) {
   if (config.storageDir.empty()) throw std::invalid_argument("EmbeddedOrderService: storageDir is empty");
   if (config.assetsDir.empty()) throw std::invalid_argument("EmbeddedOrderService: assetsDir is empty");
+  // A damaged file would stop every start: a new one is made and the old one kept aside.
+  if (auto aside = store::Database::setAsideIfUnusable(config.storageDir / kDatabaseName))
+    Log::warn("[service] database could not be opened; set aside as " + aside->filename().string());
   state_ = std::make_shared<State>(config);
-  if (!config.faults.empty()) faults_.apply(config.faults);
+  if (!config.faults.empty()) faults_.apply(config.faults, state_->table.names());
   Log::info("[service] embedded order service ready");
 }
 

@@ -1,5 +1,7 @@
 #include "service/FaultSwitches.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -41,7 +43,8 @@ void FaultSwitches::setCode(const std::string& operation, int code, const std::s
 void FaultSwitches::clearFault(const std::string& operation) { faults_.erase(operation); }
 
 void FaultSwitches::setDelay(const std::string& operation, double ms) {
-  if (ms < 0) throw std::invalid_argument("FaultSwitches::setDelay: ms must not be negative");
+  if (!std::isfinite(ms) || ms < 0)
+    throw std::invalid_argument("FaultSwitches::setDelay: ms must be a finite number, not negative");
   if (ms == 0)
     delays_.erase(operation);
   else
@@ -66,7 +69,7 @@ double FaultSwitches::delayFor(const std::string& operation) const {
   return it == delays_.end() ? 0 : it->second;
 }
 
-void FaultSwitches::apply(const std::string& switches) {
+void FaultSwitches::apply(const std::string& switches, const std::vector<std::string>& operations) {
   std::istringstream in(switches);
   std::string entry;
   while (std::getline(in, entry, ',')) {
@@ -77,6 +80,8 @@ void FaultSwitches::apply(const std::string& switches) {
     const std::string op = trim(entry.substr(0, eq));
     const std::string value = trim(entry.substr(eq + 1));
     if (op.empty()) throw std::invalid_argument("fault switches: bad entry \"" + entry + "\"");
+    if (!operations.empty() && op != kAll && std::find(operations.begin(), operations.end(), op) == operations.end())
+      throw std::invalid_argument("fault switches: unknown operation \"" + op + "\"");
     if (value == "offline") {
       setOffline(op);
     } else if (value == "maintenance") {
@@ -87,7 +92,11 @@ void FaultSwitches::apply(const std::string& switches) {
       setOutOfPublication(op);
     } else if (value.rfind("delay:", 0) == 0) {
       try {
-        setDelay(op, std::stod(value.substr(6)));
+        std::size_t used = 0;
+        const std::string ms = value.substr(6);
+        const double delay = std::stod(ms, &used);
+        if (used != ms.size()) throw std::invalid_argument(ms);
+        setDelay(op, delay);
       } catch (const std::logic_error&) {
         throw std::invalid_argument("fault switches: bad delay in \"" + entry + "\"");
       }

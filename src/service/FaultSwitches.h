@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace service {
 
@@ -30,9 +31,10 @@ class FaultSwitches {
   double delayFor(const std::string& operation) const;
 
   // Applies a text such as "getPsGroups=offline,saveOrders=8,*=delay:500": values are
-  // offline, maintenance, stock, publication, a result code, or delay:<ms>. Throws
-  // std::invalid_argument naming a bad entry.
-  void apply(const std::string& switches);
+  // offline, maintenance, stock, publication, a result code, or delay:<ms> (finite). With
+  // operations given, an operation name that is neither one of them nor "*" is refused.
+  // Throws std::invalid_argument naming a bad entry.
+  void apply(const std::string& switches, const std::vector<std::string>& operations = {});
 
  private:
   std::map<std::string, Fault> faults_;

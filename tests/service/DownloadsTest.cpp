@@ -1,5 +1,9 @@
 #include "ServiceFixture.h"
 
+#include <optional>
+
+#include "support/FileSizeLimit.h"
+
 namespace service::testing {
 
 class DownloadsTest : public ServiceFixture {
@@ -58,6 +62,43 @@ TEST_F(DownloadsTest, SunglassModelsUseTheirOwnKeyAndNothingToSendIsACountOfZero
   auto none = replies("getSunglasses", Json{{"includeFiles", Json::array()}});
   ASSERT_EQ(none.size(), 1u);
   EXPECT_EQ(none[0]["downloads"], 0);
+}
+
+// A model that cannot be copied whole is a failed item; the copy served before stays whole and
+// nothing of the cut one is left.
+TEST_F(DownloadsTest, ModelThatIsNotCompleteIsAFailedItemAndLeavesTheEarlierCopy) {
+  const std::string whole(4096, 'm');
+  model("KVA-22B-418.glb", whole);
+  auto first = replies("getModels", request({"KVA-22B-418"}));
+  ASSERT_EQ(first.size(), 2u);
+  const std::filesystem::path served = first[1]["model"]["3dmodelDataPath"].get<std::string>();
+  struct Case {
+    const char* name;
+    std::string source;
+    rlim_t limit;
+  };
+  // A binary glTF header that says 4096 bytes, on a file cut to 2048.
+  std::string cut = std::string("glTF") + std::string("\x02\0\0\0\0\x10\0\0", 8) + std::string(2036, 'c');
+  for (const Case& c : {Case{"full disk", std::string(8192, 'n'), 1000}, Case{"empty source", "", RLIM_INFINITY},
+                        Case{"cut source", cut, RLIM_INFINITY}}) {
+    SCOPED_TRACE(c.name);
+    model("KVA-22B-418.glb", c.source);
+    std::vector<Json> r;
+    {
+      std::optional<vesk::testing::FileSizeLimit> full;
+      if (c.limit != RLIM_INFINITY) full.emplace(c.limit);
+      r = replies("getModels", request({"KVA-22B-418"}));
+    }
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["downloads"], 1);
+    EXPECT_EQ(r[1]["resultCode"], 5);
+    EXPECT_EQ(r[1]["kataCd"], "KVA-22B-418");
+    std::ifstream in(served, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), whole);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(served.parent_path()),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
 }
 
 TEST_F(DownloadsTest, FailedDownloadSendsOneErrorReply) {

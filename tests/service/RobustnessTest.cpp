@@ -117,8 +117,25 @@ TEST_F(RobustnessTest, FaultsFromTheConfigurationApplyAtStart) {
 
 TEST_F(RobustnessTest, BadFaultSpecsAreRejected) {
   FaultSwitches f;
-  for (const char* switches : {"getUuid", "=offline", "getUuid=sometimes", "getUuid=delay:x", "getUuid=delay:-5"})
+  for (const char* switches : {"getUuid", "=offline", "getUuid=sometimes", "getUuid=delay:x", "getUuid=delay:-5",
+                               "getUuid=delay:inf", "getUuid=delay:nan", "getUuid=delay:1e999", "getUuid=delay:5ms"})
     EXPECT_THROW(f.apply(switches), std::invalid_argument) << switches;
+  // Through the configuration, a name that is no operation is refused with that name.
+  service.reset();
+  EmbeddedOrderServiceConfig config;
+  config.storageDir = storage;
+  config.assetsDir = assets;
+  for (const char* switches : {"getModel=offline", "getModels=delay:inf"}) {
+    config.faults = switches;
+    try {
+      EmbeddedOrderService refused(config);
+      ADD_FAILURE() << switches;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("\"getModel"), std::string::npos) << e.what();
+    }
+  }
+  config.faults = "*=offline,getModels=delay:30000";
+  EXPECT_NO_THROW(EmbeddedOrderService accepted(config));
 }
 
 TEST_F(RobustnessTest, NamesFromRequestsBecomePlainNames) {
@@ -160,6 +177,57 @@ TEST_F(RobustnessTest, ABrokenStoredUserFailsWithoutItsDataInTheLog) {
     named = named || line.find("getUser") != std::string::npos;
   }
   EXPECT_TRUE(named);
+}
+
+// A database the service cannot use is set aside whole and a new one made, so the app starts.
+TEST_F(RobustnessTest, DamagedDatabaseIsSetAsideAndANewOneMade) {
+  namespace fs = std::filesystem;
+  const fs::path file = storage / EmbeddedOrderService::kDatabaseName;
+  struct Case {
+    const char* name;
+    void (*damage)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string(5000, 'G'); }},
+      {"cut", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2 + 100); }},
+      {"folder", [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directories(f);
+         std::ofstream(f / "keep") << "kept";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      store::Database db(file);
+      for (int i = 0; i < 300; ++i) db.setMeta("filler." + std::to_string(i), std::string(100, 'f'));
+    }
+    service.reset();
+    c.damage(file);
+    // The file itself is refused by the store (its handle is let go, the error names the file).
+    if (!fs::is_directory(file)) {
+      EXPECT_THROW(store::Database refused(file), std::runtime_error);
+    }
+    std::vector<std::string> lines;
+    auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { lines.emplace_back(line); });
+    ASSERT_NO_THROW(open());
+    runtime::core::Log::setSink(previous);
+    EXPECT_EQ(code(sync("getUuid")), 0);
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(storage)) {
+      if (e.path().filename().string().rfind(std::string(EmbeddedOrderService::kDatabaseName) + ".damaged-", 0) != 0)
+        continue;
+      ++aside;
+      if (e.is_directory()) {
+        EXPECT_TRUE(fs::exists(e.path() / "keep"));
+      }
+      fs::remove_all(e.path());
+    }
+    EXPECT_EQ(aside, 1);
+    bool said = false;
+    for (const auto& line : lines) said = said || line.find("set aside") != std::string::npos;
+    EXPECT_TRUE(said);
+  }
 }
 
 TEST_F(RobustnessTest, IsoTimesWithZonesAndFractions) {

@@ -116,6 +116,12 @@ void ViewDeckSprite::setUp() {
     _entryListeners.push_back(listener);
   }
   if (_container->height() + 500 * s > H) _container->setScale(H / (_container->height() + 500 * s));
+  // On squarer screens (tablets) the column, with its top offset, would run into the footer:
+  // it is fitted above the footer's top line with a small gap.
+  const auto column = _container->getBounds(_container.get());
+  const double room = _footer->y() - COLUMN_GAP * s;
+  if (column.bottom() > 0 && column.bottom() * _container->scaleY() > room)
+    _container->setScale(room / column.bottom());
 
   _background->setAlpha(0);
   std::vector<TweenPtr> show{Tweens::to(_background, {{"alpha", 1}}, 0.6, Easing::expoOut)};
@@ -156,13 +162,9 @@ void ViewDeckSprite::selectEntry(int index) {
     return;
   }
   if (index == 5) {
-    std::weak_ptr<int> life = _life;
-    auto done = [life] {
-      if (life.expired()) return;
-      if (auto d = Vesk::model().viewDeck()) d->isTransition = false;
-    };
+    // No swipe tutorial to start yet: the entry closes the deck rather than doing nothing.
     runtime::core::Log::info("[ViewDeck] swipe tutorial not available");
-    done();
+    close();
     return;
   }
   gotoPath(entryPath(index));

@@ -17,6 +17,8 @@ namespace vesk::display {
 class ViewDeckSprite : public runtime::display::Sprite {
  public:
   static constexpr int ENTRY_COUNT = 6;
+  // Content units kept free between the entry column and the footer.
+  static constexpr double COLUMN_GAP = 24;
   // Scene paths of the entries that go to a scene (empty for settings and the tutorial).
   static const char* entryPath(int index);
 

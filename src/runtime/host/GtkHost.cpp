@@ -5,6 +5,7 @@
 
 #include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
+#include "runtime/host/StartError.h"
 
 namespace runtime::host {
 
@@ -51,6 +52,25 @@ void GtkHost::setSoftKeyboard(bool visible) {
     gtk_im_context_focus_out(im_);
     gtk_im_context_reset(im_);
   }
+}
+
+void GtkHost::showStartError(const std::string& title, const std::string& message) {
+  GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                             GTK_BUTTONS_CLOSE, "%s", title.c_str());
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", message.c_str());
+  startErrorDialog_ = dialog;
+  g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog* d, int, gpointer self) {
+                     auto* h = static_cast<GtkHost*>(self);
+                     h->startErrorDialog_ = nullptr;
+                     gtk_window_destroy(GTK_WINDOW(d));
+                     g_main_loop_quit(h->mainLoop_);
+                   }),
+                   this);
+  gtk_window_present(GTK_WINDOW(window_));
+  gtk_window_present(GTK_WINDOW(dialog));
+  g_main_loop_run(mainLoop_);
+  gtk_widget_set_visible(window_, FALSE);
+  app_ = nullptr;
 }
 
 void GtkHost::quit() {
@@ -219,7 +239,20 @@ int GtkHost::run(Application& app) {
   gtk_widget_add_controller(window_, keys);
   g_signal_connect(window_, "close-request", G_CALLBACK(&GtkHost::onCloseRequest), this);
 
-  if (!core::guard("start", [&] { app.start(*this); })) return 1;
+  try {
+    app.start(*this);
+  } catch (const StartError& e) {
+    // The user is told in the window why nothing else comes; the run ends when it is closed.
+    core::Log::error(std::string("uncaught error in start: ") + e.what());
+    showStartError(e.title(), e.message());
+    return 1;
+  } catch (const std::exception& e) {
+    core::Log::error(std::string("uncaught error in start: ") + e.what());
+    return 1;
+  } catch (...) {
+    core::Log::error("uncaught error in start");
+    return 1;
+  }
   gtk_widget_add_tick_callback(area_, &GtkHost::onTick, this, nullptr);
   gtk_window_present(GTK_WINDOW(window_));
   g_main_loop_run(mainLoop_);

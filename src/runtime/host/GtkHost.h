@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 #include "runtime/core/GLibMainLoop.h"
 #include "runtime/host/Application.h"
 #include "runtime/host/HostContext.h"
@@ -31,8 +33,11 @@ class GtkHost : public HostContext {
   GtkWidget* overlay() const override { return overlay_; }
   double displayScale() const override;
   void quit() override;
+  // The dialog that says why the start failed, while it shows (else null).
+  GtkWidget* startErrorDialog() const { return startErrorDialog_; }
 
  private:
+  void showStartError(const std::string& title, const std::string& message);
   static gboolean onTick(GtkWidget* widget, GdkFrameClock* clock, gpointer self);
   static void onDraw(GtkDrawingArea* area, cairo_t* cr, int w, int h, gpointer self);
   static gboolean onLegacyEvent(GtkEventControllerLegacy* controller, GdkEvent* event, gpointer self);
@@ -50,6 +55,7 @@ class GtkHost : public HostContext {
   Application* app_ = nullptr;
   GMainLoop* mainLoop_ = nullptr;
   GtkWidget* window_ = nullptr;
+  GtkWidget* startErrorDialog_ = nullptr;
   GtkWidget* overlay_ = nullptr;
   GtkWidget* area_ = nullptr;
   GtkIMContext* im_ = nullptr;

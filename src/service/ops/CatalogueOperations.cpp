@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 #include <map>
 
 #include "service/IsoTime.h"
@@ -15,6 +17,23 @@ namespace service::ops {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A model is whole when it is not empty and, for a binary glTF file, as long as its header says.
+bool wholeModel(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size == 0) return false;
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[12] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return true;
+  // Only a binary glTF header (magic, version 2) says how long the file must be.
+  if (std::string(reinterpret_cast<char*>(header), 4) != "glTF" || header[4] != 2 || header[5] || header[6] ||
+      header[7])
+    return true;
+  const std::uint32_t declared = header[8] | (header[9] << 8) | (header[10] << 16) |
+                                 (static_cast<std::uint32_t>(header[11]) << 24);
+  return declared == size;
+}
 
 std::string squash(const std::string& s) {
   std::string out;
@@ -129,6 +148,10 @@ std::vector<Json> CatalogueOperations::downloadModels(const Json& request, const
       continue;
     }
     try {
+      // An empty or cut model is no model: it fails like a copy cut short.
+      if (!wholeModel(*item.file))
+        throw fs::filesystem_error("model is not complete", *item.file,
+                                   std::make_error_code(std::errc::invalid_argument));
       const fs::path copy = ctx_.files.copyFile(replyKey == "model" ? "models" : "sunglasses_models", *item.file,
                                                 item.code + ".glb");
       Json reply = Reply::success();

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <system_error>
 
 namespace service::store {
 
@@ -15,8 +17,51 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     throw std::runtime_error("service database: cannot open " + file.string() + ": " + why);
   }
   sqlite3_busy_timeout(db_, 2000);
-  exec("PRAGMA foreign_keys = ON");
-  createSchema();
+  try {
+    exec("PRAGMA foreign_keys = ON");
+    createSchema();
+  } catch (...) {
+    // The destructor does not run for a constructor that throws.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+bool Database::intact() {
+  try {
+    Statement s = prepare("PRAGMA quick_check");
+    return s.step() && s.text(0) == "ok";
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::optional<std::filesystem::path> Database::setAsideIfUnusable(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return std::nullopt;
+  try {
+    Database probe(file);
+    if (probe.intact()) return std::nullopt;
+  } catch (const std::exception&) {
+  }
+  // Kept under a new name, never deleted: what it held may still be read by hand.
+  const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  std::filesystem::path aside = file;
+  aside += ".damaged-" + std::to_string(stamp);
+  std::filesystem::rename(file, aside);
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    std::filesystem::path side = file;
+    side += suffix;
+    if (std::filesystem::exists(std::filesystem::symlink_status(side, ec))) {
+      std::filesystem::path to = aside;
+      to += suffix;
+      std::filesystem::rename(side, to, ec);
+    }
+  }
+  return aside;
 }
 
 Database::~Database() { sqlite3_close(db_); }
@@ -42,6 +87,8 @@ std::optional<std::string> Database::meta(const std::string& key) {
 }
 
 void Database::setMeta(const std::string& key, const std::string& value) {
+  // Nothing is written for a value already held: a start on a full disk still gets its answers.
+  if (meta(key) == value) return;
   Statement s = prepare("INSERT INTO meta(key, value) VALUES(?1, ?2) "
                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   s.bind(1, key).bind(2, value).run();

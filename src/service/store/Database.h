@@ -32,6 +32,13 @@ class Database {
   std::int64_t nextNumber(const std::string& sequence);
 
   const std::filesystem::path& file() const { return file_; }
+  // Whether SQLite finds the file whole.
+  bool intact();
+
+  // A file (or folder) at that path that cannot be opened as a whole service database is
+  // renamed aside; returns its new path, or nothing when the file is usable or missing.
+  // Throws std::filesystem::filesystem_error when it cannot be moved.
+  static std::optional<std::filesystem::path> setAsideIfUnusable(const std::filesystem::path& file);
 
  private:
   void createSchema();

@@ -1,6 +1,7 @@
 #include "service/store/FileStore.h"
 
 #include <cctype>
+#include <system_error>
 
 #include "runtime/core/Log.h"
 #include "service/ResultCode.h"
@@ -72,7 +73,21 @@ fs::path FileStore::copyFile(const std::string& area, const fs::path& source, co
   const fs::path dir = root_ / plainName(area);
   fs::create_directories(dir);
   fs::path target = dir / plainName(name);
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+  // Beside the target first, then over it: a copy cut short (full disk) never replaces a
+  // whole one, and what was written of it goes.
+  fs::path partial = target;
+  partial += ".part";
+  try {
+    fs::copy_file(source, partial, fs::copy_options::overwrite_existing);
+    if (fs::file_size(partial) != fs::file_size(source))
+      throw fs::filesystem_error("copy is not complete", source, partial,
+                                 std::make_error_code(std::errc::no_space_on_device));
+    fs::rename(partial, target);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(partial, ec);
+    throw;
+  }
   return target;
 }
 

@@ -24,7 +24,7 @@ TEST(VeskStr, IdsWithAndWithoutPadding) {
 }
 
 TEST(VeskStr, UnknownIdThrowsWithTheAppsMessage) {
-  for (const char* id : {"143", "000", "abc"}) {
+  for (const char* id : {"999", "000", "abc"}) {
     try {
       VeskStr::getStringById(id);
       ADD_FAILURE() << id;
@@ -73,4 +73,22 @@ TEST(VeskSettings, FileThenEnvironmentOverTheBuildDefaults) {
   std::ofstream(file) << "{not json";
   VeskSettings broken = VeskSettings::load(file);
   EXPECT_EQ(broken.applicationId, VeskSettings::defaults().applicationId);
+}
+
+TEST(VeskSettings, AFolderOrASymlinkLoopMeansTheDefaultsWithAWarning) {
+  vesk::testing::TempDir dir;
+  const auto folder = dir.path() / "folder.json";
+  std::filesystem::create_directories(folder);
+  const auto loop = dir.path() / "loop.json";
+  std::filesystem::create_symlink(loop, loop);
+  for (const auto& file : {folder, loop}) {
+    std::vector<std::string> lines;
+    auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { lines.emplace_back(line); });
+    VeskSettings s;
+    EXPECT_NO_THROW(s = VeskSettings::load(file)) << file;
+    runtime::core::Log::setSink(previous);
+    EXPECT_EQ(s.applicationId, VeskSettings::defaults().applicationId);
+    ASSERT_EQ(lines.size(), 1u) << file;
+    EXPECT_NE(lines[0].find("using the defaults"), std::string::npos);
+  }
 }

@@ -71,19 +71,27 @@ TEST_F(OrderModelTest, MissingRootOrFolderChangesNothing) {
   EXPECT_EQ(Files::list(model.domain()).size(), 1u);
 }
 
-TEST_F(OrderModelTest, FailedCopyKeepsTheOldCopyAndReportsFalse) {
+TEST_F(OrderModelTest, FailedCopyGoesOnWithTheWholePreviousCopyElseReportsAStorageFault) {
   OrderModel model;
   ASSERT_TRUE(model.setStaticContentDirectory(source.string()));
   const std::string kept = model.webviewDir();
   // A special file that cannot be copied makes the copy fail half-way.
   const fs::path fifo = source / "webview" / "zz_pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_FALSE(model.setStaticContentDirectory(source.string()));
+  EXPECT_TRUE(model.setStaticContentDirectory(source.string()));
+  EXPECT_FALSE(model.storageFault());
   EXPECT_EQ(model.webviewDir(), kept);
   auto entries = Files::list(model.domain());
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].filename().string(), kept);
   EXPECT_TRUE(Files::exists(model.domain() + "/" + kept + "/terms.html"));
+  EXPECT_EQ(runtime::services::StorageFile(storageFile()).read()["webviewDir"], kept);
+
+  // A previous copy that lost a page is not used.
+  fs::remove(fs::path(model.domain()) / kept / "terms.html");
+  OrderModel again;
+  EXPECT_FALSE(again.setStaticContentDirectory(source.string()));
+  EXPECT_TRUE(again.storageFault());
   EXPECT_EQ(runtime::services::StorageFile(storageFile()).read()["webviewDir"], kept);
 }
 

@@ -345,7 +345,62 @@ TEST_F(ShortViewDeckTest, EntryColumnShrinksToFit) {
   Vesk::stage()->addChild(deck);
   const double s = Vesk::contentScale();
   EXPECT_LT(deck->container()->scaleY(), 1);
-  EXPECT_NEAR(deck->container()->height() + 500 * s * deck->container()->scaleY(), 600, 1e-6);
+  // At least as small as the column with 500 units below it fits; smaller still when only that
+  // keeps it above the footer.
+  EXPECT_LE(deck->container()->height() + 500 * s * deck->container()->scaleY(), 600 + 1e-6);
+  run(1.2);
+  const auto last = deck->entries().back()->getBounds(nullptr);
+  EXPECT_LE(last.bottom(), deck->footer()->y() - ViewDeckSprite::COLUMN_GAP * s + 1e-6);
+}
+
+// The entry column, its top offset included, stays above the footer's top line at every screen
+// ratio; the phone layout it was drawn for keeps its places.
+class ViewDeckRatioTest : public StartupFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ViewDeckRatioTest() : StartupFixture(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(ViewDeckRatioTest, EntryColumnEndsAboveTheFooter) {
+  auto deck = std::make_shared<ViewDeckSprite>();
+  Vesk::model().viewDeck()->setIsShowing(true);
+  Vesk::stage()->addChild(deck);
+  run(1.2);
+  const double s = Vesk::contentScale();
+  const auto last = deck->entries().back()->getBounds(nullptr);
+  EXPECT_LE(last.bottom(), deck->footer()->y() - ViewDeckSprite::COLUMN_GAP * s + 1e-6);
+  EXPECT_GT(last.height, 0);
+  // The first entry keeps its left edge; the column keeps its proportions.
+  EXPECT_DOUBLE_EQ(deck->container()->scaleX(), deck->container()->scaleY());
+  if (GetParam() == std::pair{540, 960}) {
+    EXPECT_DOUBLE_EQ(deck->container()->scaleY(), 1);
+    EXPECT_NEAR(deck->entries()[0]->y(), 150 * s, 1e-6);
+  }
+  // The frame shows the last entry's label above the footer's line and nothing of it below.
+  compositor_.compose();
+  const auto* frame = compositor_.frame();
+  int drawn = 0;
+  for (int y = static_cast<int>(last.y); y < static_cast<int>(last.bottom()); ++y)
+    for (int x = static_cast<int>(last.x); x < static_cast<int>(last.right()); ++x)
+      drawn += (frame->getPixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_GT(drawn, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ViewDeckRatioTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{768, 1024}, std::pair{1536, 2048},
+                                           std::pair{600, 800}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+TEST_F(ViewDeckTest, HowToUseClosesTheDeckUntilThereIsATutorial) {
+  open();
+  run(1.2);
+  deck->selectEntry(5);
+  run(1.5);
+  EXPECT_EQ(deck->stage(), nullptr);
+  EXPECT_FALSE(Vesk::model().viewDeck()->isShowing());
+  EXPECT_FALSE(Vesk::model().viewDeck()->isTransition);
+  EXPECT_EQ(Vesk::manager()->path(), "title");
 }
 
 }  // namespace

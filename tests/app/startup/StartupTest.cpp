@@ -2,7 +2,7 @@
 // switches, the touch gate, the terms gate and the preview turn and pinch.
 #include <gtest/gtest.h>
 
-#include "StartupFixture.h"
+#include "StartupAppFixture.h"
 #include "app/Document2dSprite.h"
 #include "app/VeskApp.h"
 #include "app/VeskStr.h"
@@ -20,6 +20,7 @@
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/order/OrderModel.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/services/Files.h"
@@ -29,60 +30,6 @@
 
 namespace vesk::testing {
 namespace {
-
-using Phase = VeskApp::Phase;
-
-class StartupTest : public StartupFixture {
- protected:
-  explicit StartupTest(bool ios = false) : StartupFixture(540, 960, ios) {}
-  ~StartupTest() override {
-    app.reset();
-    Vesk::setView3dDocument(nullptr);
-    external::sdk::VeskSdk::resetShared();
-    customorder::ane::VESKCustomOrder::reset();
-    customorder::ane::ExtensionContext::setProvider(nullptr);
-    models::custom::view3d::View3dModel::clearRegistries();
-  }
-
-  void startService(const std::string& faults = "", const std::string& serverVersion = "7") {
-    auto config = service::EmbeddedOrderServiceConfig{};
-    config.storageDir = services_.storage->applicationStorage() / "order_service";
-    config.assetsDir = std::filesystem::path(VESK_SOURCE_DIR) / "assets";
-    config.serverVersion = serverVersion;
-    config.faults = faults;
-    service = std::make_shared<service::EmbeddedOrderService>(config);
-    std::weak_ptr<service::EmbeddedOrderService> weak = service;
-    customorder::ane::ExtensionContext::setProvider(
-        [weak](const std::string&, const std::optional<std::string>&) -> std::shared_ptr<service::OrderServiceExtension> {
-          return weak.lock();
-        });
-  }
-  void start() {
-    app = std::make_shared<VeskApp>(compositor_);
-    compositor_.stage().addChild(app);
-  }
-  // Host frames: the document's frame, then the loop's clock.
-  void frames(double seconds) {
-    const int n = static_cast<int>(std::ceil(seconds * 60 - 1e-9));
-    for (int i = 0; i < n; ++i) {
-      app->enterFrame();
-      loop_.advance(1000.0 / 60);
-    }
-  }
-  bool alertShowing() const { return display::VeskAlert::getInstance()->isShowing(); }
-  std::string alertTitle() const { return display::VeskAlert::getInstance()->titleField()->text(); }
-  void closeAlert() {
-    auto area = display::VeskAlert::getInstance()->singleArea();
-    auto b = area->getBounds(nullptr);
-    compositor_.pointer({0, runtime::host::PointerInput::Phase::Began, b.x + b.width / 2, b.y + b.height / 2, true});
-    frames(1.0 / 60);
-    compositor_.pointer({0, runtime::host::PointerInput::Phase::Ended, b.x + b.width / 2, b.y + b.height / 2, true});
-    frames(1.5);
-  }
-
-  std::shared_ptr<service::EmbeddedOrderService> service;
-  std::shared_ptr<VeskApp> app;
-};
 
 TEST_F(StartupTest, StepsRunInOrderToTheFirstScene) {
   startService();
@@ -171,9 +118,39 @@ TEST_F(StartupTest, DownloadFailingThreeTimesEndsStartUp) {
   EXPECT_EQ(app->downloadAttempts(true), 3);
   EXPECT_EQ(app->phase(), Phase::Failed);
   EXPECT_EQ(app->failure(), "sunglass models");
-  EXPECT_FALSE(alertShowing());
   EXPECT_TRUE(app->splash());
   EXPECT_TRUE(app->progressBar());
+  // It ends on an alert that offers to try again, with the loading dots standing still.
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(display::VeskAlert::getInstance()->labelField()->text(), VeskStr::getStringById("131"));
+  auto dots = std::dynamic_pointer_cast<runtime::display::MovieClip>(app->loadingIndicator());
+  ASSERT_TRUE(dots);
+  EXPECT_FALSE(dots->isPlaying());
+  service->faults().clear();
+  closeAlert();
+  frames(2);
+  EXPECT_EQ(app->downloadAttempts(true), 1);
+  EXPECT_EQ(app->phase(), Phase::Running);
+}
+
+TEST_F(StartupTest, SilentServiceEndsTheDownloadAsOfflineAfterThirtySeconds) {
+  startService("getModels=delay:100000000");
+  start();
+  frames(29);
+  EXPECT_FALSE(alertShowing());
+  frames(1.5);
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_FALSE(Vesk::sdk()->isOnline());
+  EXPECT_TRUE(logged("model download timed out"));
+  // Closing it tries again; the service is still silent, so that attempt ends the same way.
+  frames(1);
+  closeAlert();
+  EXPECT_EQ(app->downloadAttempts(false), 2);
+  EXPECT_FALSE(alertShowing());
+  frames(30);
+  EXPECT_TRUE(alertShowing());
+  EXPECT_EQ(app->phase(), Phase::Downloading);
 }
 
 // A document whose layers cannot start.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/host/GtkHost.h"
+#include "runtime/host/StartError.h"
 
 using namespace runtime;
 
@@ -35,4 +36,44 @@ TEST(GtkHost, OpensTheWindowAndPresentsFrames) {
   EXPECT_GE(h.framesPresented(), 3);
   EXPECT_GE(app.ticks, 1);
   EXPECT_TRUE(app.sawOverlay);
+}
+
+namespace {
+class RefusedApp : public SolidApp {
+ public:
+  void start(host::HostContext&) override { throw host::StartError("起動できません", "保存先を利用できません", "detail"); }
+};
+}  // namespace
+
+TEST(GtkHost, AStartThatCannotGoOnIsExplainedInADialogThenTheRunEnds) {
+  host::LaunchOptions o;
+  o.width = 270;
+  o.height = 480;
+  host::GtkHost h(o);
+  RefusedApp app;
+  struct Seen {
+    host::GtkHost* host;
+    std::string title, message;
+  } seen{&h, "", ""};
+  g_timeout_add(
+      200,
+      +[](gpointer data) -> gboolean {
+        auto* s = static_cast<Seen*>(data);
+        GtkWidget* dialog = s->host->startErrorDialog();
+        if (!dialog) return G_SOURCE_CONTINUE;
+        gchar* title = nullptr;
+        gchar* message = nullptr;
+        g_object_get(dialog, "text", &title, "secondary-text", &message, nullptr);
+        s->title = title ? title : "";
+        s->message = message ? message : "";
+        g_free(title);
+        g_free(message);
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
+        return G_SOURCE_REMOVE;
+      },
+      &seen);
+  EXPECT_EQ(h.run(app), 1);
+  EXPECT_EQ(seen.title, "起動できません");
+  EXPECT_EQ(seen.message, "保存先を利用できません");
+  EXPECT_EQ(h.framesPresented(), 0);
 }

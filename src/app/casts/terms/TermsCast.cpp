@@ -14,6 +14,7 @@
 #include "app/net/VeskStorage.h"
 #include "app/net/VeskStorageType.h"
 #include "app/net/VeskWebViewEvent.h"
+#include "runtime/core/Log.h"
 
 namespace vesk::casts::terms {
 
@@ -64,10 +65,7 @@ void TermsCast::accept() {
   if (_accepted) return;
   _accepted = true;
   media::VeskSound::sineLow();
-  auto storage = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, ACCEPTED_FILE);
-  storage->readStorage();
-  storage->data["accepted"] = true;
-  storage->flush();
+  if (!writeAccepted(ACCEPTED_FILE)) showNotSaved();
   _button->setTouchable(false);
   _removal = std::make_shared<RemoveChild>(sharedAs<runtime::display::DisplayObject>());
   // The command holds this cast: let go of it once it is done.
@@ -76,6 +74,24 @@ void TermsCast::accept() {
     if (auto self = weak.lock()) self->_removal.reset();
   };
   _removal->execute();
+}
+
+bool TermsCast::writeAccepted(const std::string& name) {
+  try {
+    auto storage = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, name);
+    storage->readStorage();
+    storage->data["accepted"] = true;
+    storage->flush();
+    return true;
+  } catch (const std::exception& e) {
+    // The app goes on for this run; the terms are asked again at the next start.
+    runtime::core::Log::warn("terms acceptance not saved (" + name + "): " + e.what());
+    return false;
+  }
+}
+
+void TermsCast::showNotSaved() {
+  Vesk::model().alert(VeskStr::getStringById("125"), VeskStr::getStringById("145"));
 }
 
 void TermsCast::destroy() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/display/FooterButton.h"
 #include "app/framework/casts/CastSprite.h"
@@ -27,6 +28,11 @@ class TermsCast : public framework::casts::CastSprite {
 
   const std::shared_ptr<net::VeskWebView>& webView() const { return _webView; }
   const std::shared_ptr<display::FooterButton>& footerButton() const { return _button; }
+
+  // Marks the terms accepted in a storage file; false (logged) when the file cannot be written.
+  static bool writeAccepted(const std::string& name);
+  // Tells the customer that the acceptance was not kept.
+  static void showNotSaved();
 
  private:
   void accept();

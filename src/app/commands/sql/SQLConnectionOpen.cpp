@@ -27,8 +27,9 @@ void SQLConnectionOpen::execute() {
     _connection->open(_file);
     runtime::core::Log::info("sql open...");
     complete();
-  } catch (const runtime::sql::SqlError&) {
-    runtime::core::Log::warn("sql close...");
+  } catch (const std::exception& e) {
+    // A database error or a file-system one (something in the way of the folder): the same alert.
+    runtime::core::Log::warn(std::string("sql close... ") + e.what());
     _error = true;
     std::weak_ptr<Command> weak = weak_from_this();
     core::AppBindings::showAlert("125", "127", [weak]() {

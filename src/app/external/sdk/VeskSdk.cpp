@@ -23,6 +23,8 @@
 #include "app/external/sdk/WireImageNumbering.h"
 #include "app/framework/utils/Error.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/MainLoop.h"
+#include "runtime/services/OneShotTimer.h"
 
 namespace vesk::external::sdk {
 
@@ -726,6 +728,7 @@ void VeskSdk::modelRefresh(bool sunglass, std::function<void()> complete, std::f
     long long count = 0;
     bool ended = false;
     std::string callbackId;
+    runtime::core::MainLoop::TimerId timeout = 0;
   };
   auto attempt = std::make_shared<Attempt>();
   std::weak_ptr<VeskSdk> self = weak_from_this();
@@ -735,6 +738,7 @@ void VeskSdk::modelRefresh(bool sunglass, std::function<void()> complete, std::f
   auto fail = [attempt, error] {
     if (attempt->ended) return;
     attempt->ended = true;
+    if (attempt->timeout) runtime::services::OneShotTimer::cancel(attempt->timeout);
     try {
       ExtensionCall::release(VESKCustomOrder::context(), attempt->callbackId);
     } catch (const std::exception&) {
@@ -752,6 +756,7 @@ void VeskSdk::modelRefresh(bool sunglass, std::function<void()> complete, std::f
                     {"progress", static_cast<double>(attempt->count) / static_cast<double>(attempt->downloads)}});
     if (attempt->count == attempt->downloads) {
       attempt->ended = true;
+      if (attempt->timeout) runtime::services::OneShotTimer::cancel(attempt->timeout);
       if (complete) complete();
     }
   };
@@ -784,6 +789,15 @@ void VeskSdk::modelRefresh(bool sunglass, std::function<void()> complete, std::f
     // A count of 0, or a reply that is neither count nor item: nothing more will come.
     fail();
   };
+  // A service that never answers ends the attempt as offline, so start-up never waits for ever.
+  if (runtime::core::MainLoop::hasCurrent())
+    attempt->timeout = runtime::services::OneShotTimer::after(MODEL_TIMEOUT_MS, [self, attempt, fail] {
+      attempt->timeout = 0;
+      if (attempt->ended) return;
+      runtime::core::Log::warn("[VeskSdk] model download timed out");
+      if (auto sdk = self.lock()) sdk->isOnline_ = false;
+      fail();
+    });
   try {
     if (sunglass)
       VESKCustomOrder::getSunglassesModels(request, handler);

@@ -38,6 +38,8 @@ class VeskSdk : public std::enable_shared_from_this<VeskSdk> {
   static constexpr const char* APPLICATION_VERSION = "7";
   static constexpr int GALLERY_PAGE_SIZE = 10;
   static constexpr int PURCHASE_PAGE_SIZE = 5;
+  // A model download the service has not finished by then ends as offline.
+  static constexpr double MODEL_TIMEOUT_MS = 30000;
 
   // Set by the document class before the first access; empty: the build's settings.
   static std::string applicationId;

@@ -74,7 +74,27 @@ std::optional<fs::path> OrderModel::currentCopyPath() {
   return fs::path(domain()) / dir;
 }
 
+std::optional<std::string> OrderModel::wholePreviousCopy(const fs::path& source) {
+  const auto data = runtime::services::StorageFile(storageFile()).read();
+  if (!data.contains("webviewDir") || !data["webviewDir"].is_string()) return std::nullopt;
+  const std::string name = data["webviewDir"].get<std::string>();
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return std::nullopt;
+  const fs::path copy = fs::path(domain()) / name;
+  std::error_code ec;
+  if (!fs::is_directory(copy, ec)) return std::nullopt;
+  for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path there = copy / fs::relative(it->path(), source, ec);
+    std::error_code sizeEc;
+    if (ec || fs::file_size(there, sizeEc) != it->file_size(ec) || sizeEc || ec) return std::nullopt;
+  }
+  if (ec) return std::nullopt;
+  return name;
+}
+
 bool OrderModel::setStaticContentDirectory(const std::string& rootPath) {
+  _storageFault = false;
   if (debugModeFunction() && debugModeFunction()()) return true;
   if (rootPath.empty()) return false;
   const fs::path source = fs::path(rootPath) / WORKSPACE_NAME;
@@ -96,6 +116,13 @@ bool OrderModel::setStaticContentDirectory(const std::string& rootPath) {
     Log::error(std::string("web contents copy failed: ") + e.what());
     std::error_code ec;
     fs::remove_all(target, ec);
+    // The storage file still names the copy made by an earlier start.
+    if (auto previous = wholePreviousCopy(source)) {
+      Log::warn("web contents: going on with the previous copy " + *previous);
+      _webviewDir = *previous;
+      return true;
+    }
+    _storageFault = true;
     return false;
   }
   _webviewDir = name;

@@ -60,19 +60,25 @@ class OrderModel : public core::models::VeskModel {
 
   // Refreshes the copy from <rootPath>/webview. The new copy is made beside the old one and
   // the old copies are removed only once it is complete, so a failed copy leaves the pages and
-  // the storage file as they were; the failure is reported as false.
+  // the storage file as they were. When this device cannot make the copy (full disk, something
+  // in the way) and the copy the storage file names is still whole, that one is used; else the
+  // failure is reported as false, with storageFault() telling a local cause from the service's.
   bool setStaticContentDirectory(const std::string& rootPath);
+  bool storageFault() const { return _storageFault; }
 
   // Skips the copy (the facade's debug mode answers true at once). Set by the bridge.
   static void setDebugModeFunction(std::function<bool()> debugMode);
 
  private:
   std::filesystem::path storageFile() const;
+  // The copy the storage file names, when it holds every file of source at its size.
+  std::optional<std::string> wholePreviousCopy(const std::filesystem::path& source);
 
   std::shared_ptr<datas::sdk::OrderData> _orderData;
   std::string _lensOption;
   std::string _domain;
   std::string _webviewDir;
+  bool _storageFault = false;
 };
 
 }  // namespace vesk::models::order
