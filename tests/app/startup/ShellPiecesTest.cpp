@@ -17,6 +17,7 @@
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/common/ViewDeckModel.h"
 #include "app/models/order/OrderModel.h"
+#include "app/core/scenes/VeskSceneObject.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/VeskSceneManger.h"
 #include "runtime/display/Stage.h"
@@ -52,8 +53,9 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   auto get = [&](const std::string& p) {
     return std::dynamic_pointer_cast<scenes::PlaceholderScene>(manager->getSceneByPath(p));
   };
-  EXPECT_EQ(get("mode")->title(), VeskStr::getStringById("135"));
-  EXPECT_FALSE(get("mode")->overlap());
+  auto mode = std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("mode"));
+  EXPECT_EQ(mode->title(), VeskStr::getStringById("135"));
+  EXPECT_FALSE(mode->overlap());
   EXPECT_TRUE(get("share")->overlap());
   EXPECT_EQ(get("shopping")->contentType(), "scrollContainer");
   EXPECT_EQ(get("menu/part")->title(), " ");
