@@ -6,6 +6,7 @@
 // Frame choice scenes.
 #include "app/scenes/menu/MenuScene.h"
 #include "app/scenes/menu/ModeScene.h"
+#include "app/scenes/title/NormalTitleScene.h"
 
 namespace vesk::scenes {
 
@@ -38,6 +39,7 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   const std::string& name = row.setup.name;
   if (name == "mode") return std::make_shared<menu::ModeScene>();
   if (name == "menu") return std::make_shared<menu::MenuScene>();
+  if (name == "title") return std::make_shared<title::NormalTitleScene>();
   return nullptr;
 }
 
