@@ -7,6 +7,7 @@
 #include "app/scenes/menu/MenuScene.h"
 #include "app/scenes/menu/ModeScene.h"
 #include "app/scenes/title/NormalTitleScene.h"
+#include "app/scenes/title/SunglassTitleScene.h"
 
 namespace vesk::scenes {
 
@@ -40,6 +41,7 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   if (name == "mode") return std::make_shared<menu::ModeScene>();
   if (name == "menu") return std::make_shared<menu::MenuScene>();
   if (name == "title") return std::make_shared<title::NormalTitleScene>();
+  if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
   return nullptr;
 }
 
