@@ -6,6 +6,10 @@
 
 #include "app/assets/AtlasAsset.h"
 
+// One read-only accessor named as its region, the same as the look-up by that name.
+#define VESK_ATLAS_REGION(region) \
+  static std::shared_ptr<runtime::display::Texture> region() { return getTextureByName(#region); }
+
 namespace vesk::assets {
 
 // The static face of one atlas class: `Owner` names its sheet with NAME. Only static
