@@ -11,6 +11,9 @@
 #include "app/VeskStr.h"
 #include "app/customorder/ane/ExtensionContext.h"
 #include "app/customorder/ane/VESKCustomOrder.h"
+#include "app/assets/PngCustomAsset.h"
+#include "app/assets/PngSunglassTitleAsset.h"
+#include "app/assets/PngTitleAsset.h"
 #include "app/display/ArtworkTextures.h"
 #include "app/display/Loading.h"
 #include "app/display/SaveOrSending.h"
@@ -66,6 +69,7 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   const auto assets = assetsDir();
   runtime::artwork::ArtworkLibrary::instance().setFolder(assets / "artwork");
   media::VeskSound::setFolder(assets / "sounds");
+  assets::AtlasAsset::setFolder(assets / "atlases");
 
   auto config = service::EmbeddedOrderServiceConfig::fromEnvironment(
       services_.storage->applicationStorage() / "order_service", assets);
@@ -125,6 +129,10 @@ void VeskHostApp::stop() {
   customorder::ane::ExtensionContext::setProvider(nullptr);
   models::custom::view3d::View3dModel::clearRegistries();
   display::ArtworkTextures::clear();
+  assets::PngCustomAsset::destroy();
+  assets::PngTitleAsset::destroy();
+  assets::PngSunglassTitleAsset::destroy();
+  assets::AtlasAsset::setFolder(std::nullopt);
   runtime::text::TextInputRouter::reset();
   compositor_.reset();
   service_.reset();

@@ -9,7 +9,7 @@ namespace vesk::display {
 
 // Textures of the 2D layer drawn from artwork symbols: the symbol's first frame rendered once
 // at its own size, with its registration point at the texture's top left, and kept for the
-// run. The header and footer pictures come from here.
+// run. The splash picture comes from here.
 class ArtworkTextures {
  public:
   ArtworkTextures() = delete;

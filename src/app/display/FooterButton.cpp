@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Vesk.h"
-#include "app/display/ArtworkTextures.h"
+#include "app/assets/PngCustomAsset.h"
 #include "app/framework/command/AddChild.h"
 #include "app/framework/command/RemoveChild.h"
 
@@ -48,7 +48,7 @@ std::string FooterButton::labelName(const std::string& type) {
 FooterButton::FooterButton(std::string type) : CastButton(ensuredUp(), "", ensuredDown()), _type(std::move(type)) {}
 
 void FooterButton::create() {
-  _label = std::make_shared<runtime::display::Image>(ArtworkTextures::getTextureByName(labelName(_type)));
+  _label = std::make_shared<runtime::display::Image>(assets::PngCustomAsset::getTextureByName(labelName(_type)));
   _label->setPivotX(std::floor(_label->width() / 2));
   _label->setPivotY(std::floor(_label->height() / 2));
   _label->setPosition(540, 164);

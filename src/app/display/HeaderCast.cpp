@@ -2,7 +2,7 @@
 
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
-#include "app/display/ArtworkTextures.h"
+#include "app/assets/PngCustomAsset.h"
 #include "app/framework/command/AddChild.h"
 #include "app/framework/command/RemoveChild.h"
 #include "app/framework/command/list/SerialList.h"
@@ -47,7 +47,7 @@ HeaderCast::~HeaderCast() {
 }
 
 std::shared_ptr<framework::display::CastButton> HeaderCast::makeButton(const std::string& texture, double padding) {
-  return std::make_shared<framework::display::CastButton>(ArtworkTextures::getTextureByName(texture), "", nullptr,
+  return std::make_shared<framework::display::CastButton>(assets::PngCustomAsset::getTextureByName(texture), "", nullptr,
                                                           padding);
 }
 

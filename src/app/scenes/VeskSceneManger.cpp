@@ -3,6 +3,11 @@
 #include "app/Vesk.h"
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/SunglassCustomScene.h"
+// Frame choice scenes.
+#include "app/scenes/menu/MenuScene.h"
+#include "app/scenes/menu/ModeScene.h"
+#include "app/scenes/title/NormalTitleScene.h"
+#include "app/scenes/title/SunglassTitleScene.h"
 
 namespace vesk::scenes {
 
@@ -27,6 +32,17 @@ VeskSceneManger::Row page(std::string name, std::string cls, std::string file, s
   auto row = scene("shopping", std::move(name), std::move(cls), SPRITE, std::move(title), false);
   row.setup.page = std::move(file);
   return row;
+}
+
+// Frame choice: the mode choice, the two title screens and the menu group.
+std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskSceneManger::Row& row) {
+  if (!row.parent.empty()) return nullptr;
+  const std::string& name = row.setup.name;
+  if (name == "mode") return std::make_shared<menu::ModeScene>();
+  if (name == "menu") return std::make_shared<menu::MenuScene>();
+  if (name == "title") return std::make_shared<title::NormalTitleScene>();
+  if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
+  return nullptr;
 }
 
 }  // namespace
@@ -113,6 +129,7 @@ VeskSceneManger::VeskSceneManger() {
     std::shared_ptr<framework::scenes::SceneObject> built;
     if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
     else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
+    else if (auto frameChoice = frameChoiceScene(row)) built = frameChoice;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -35,7 +35,8 @@ void Image::renderDirect(cairo_t* cr, const RenderContext& ctx) const {
   const auto& bmp = texture_->bitmapData();
   const geom::Rectangle& region = texture_->region();
   double fx = texture_->frame() ? -texture_->frame()->x : 0, fy = texture_->frame() ? -texture_->frame()->y : 0;
-  double tw = texture_->width(), th = texture_->height();
+  // In bitmap pixels: the quad's vertices carry the layout size.
+  double tw = texture_->pixelWidth(), th = texture_->pixelHeight();
   if (tw <= 0 || th <= 0) return;
   cairo_filter_t filter = smoothing_ || ctx.forceSmoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
   const auto& v = vertices();

@@ -78,6 +78,7 @@ class EditorFrameTest : public AppGlobalsFixture {
     for (int i = 0, n = static_cast<int>(std::ceil(seconds * 60)); i < n; ++i) frame();
   }
   void goTo(const std::string& path) {
+    for (int i = 0; i < 600 && Vesk::manager()->isTransition(); ++i) frame();
     Vesk::manager()->gotoScene(path);
     for (int i = 0; i < 600 && (Vesk::manager()->isTransition() || Vesk::manager()->path() != path); ++i) frame();
     ASSERT_EQ(Vesk::manager()->path(), path);

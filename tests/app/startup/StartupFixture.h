@@ -7,6 +7,7 @@
 #include "app/display/ArtworkTextures.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/framework/utils/EnterFrameUtil.h"
+#include "runtime/services/StorageFile.h"
 #include "support/AppGlobalsFixture.h"
 
 namespace vesk::testing {
@@ -18,6 +19,10 @@ class StartupFixture : public AppGlobalsFixture {
       : AppGlobalsFixture(width, height, ios, "storage") {
     framework::utils::EnterFrameUtil::init(compositor_.stagePtr());
     Vesk::model();
+    // The swipe tutorials were closed before on this installation: the roads to the title
+    // screens go straight on.
+    for (const char* flag : {"glasses_tutorial", "sunglasses_tutorial"})
+      runtime::services::StorageFile(services_.storage->applicationStorage() / flag).write({{"visited", true}});
   }
 
   // Frames (frame broadcasts, the frame registry and tweens) for the given seconds.
@@ -26,6 +31,7 @@ class StartupFixture : public AppGlobalsFixture {
   // Goes to a path and lets the transition finish (at most 5 s).
   void goTo(const std::string& path) {
     auto manager = Vesk::manager();
+    for (int i = 0; i < 300 && manager->isTransition(); ++i) run(1.0 / 60);
     manager->gotoScene(path);
     for (int i = 0; i < 300 && manager->isTransition(); ++i) run(1.0 / 60);
   }

@@ -285,6 +285,8 @@ class TermsGateTest : public StartupTest {
     start();
     for (int i = 0; i < 180 && app->phase() != Phase::Running; ++i) frames(1.0 / 60);
     ASSERT_EQ(app->phase(), Phase::Running);
+    // The first scene's entrance runs to its end.
+    for (int i = 0; i < 180 && Vesk::manager()->isTransition(); ++i) frames(1.0 / 60);
   }
   std::shared_ptr<runtime::services::RecordingWebView> termsView() const { return services_.webViews->last(); }
 };

@@ -13,6 +13,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/TextureAtlas.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/TouchEvent.h"
 
@@ -133,6 +134,30 @@ TEST(Compositor, DistortedQuadAndImage) {
   EXPECT_TRUE(near(f.getPixel32(20, 300), 0xFF0000));   // texture u 0.1
   EXPECT_TRUE(near(f.getPixel32(250, 340), 0x0000FF));  // texture u 0.87 in the second triangle
   EXPECT_TRUE(near(f.getPixel32(20, 380), 0xFFFFFF));
+}
+
+TEST(Compositor, AHalfScaleAtlasRegionKeepsItsLayoutSizeAndOnlyItsPixels) {
+  // A 40 x 20 half-size atlas: red region at x 0 (21 x 10 pixels), blue at x 22.
+  auto bmp = std::make_shared<bitmap::BitmapData>(40, 20, false, 0xFF00FF00);
+  bmp->fillRect({0, 0, 21, 10}, 0xFFFF0000);
+  bmp->fillRect({22, 0, 18, 10}, 0xFF0000FF);
+  display::TextureAtlas atlas(display::Texture::fromBitmapData(bmp, 0.5),
+                              R"(<TextureAtlas><SubTexture name="red" x="0" y="0" width="21" height="10"/>)"
+                              R"(<SubTexture name="blue" x="22" y="0" width="18" height="10"/></TextureAtlas>)");
+  auto red = atlas.getTexture("red");
+  EXPECT_DOUBLE_EQ(red->width(), 42);
+  EXPECT_DOUBLE_EQ(red->height(), 20);
+  EXPECT_DOUBLE_EQ(red->scale(), 0.5);
+  compositor::Compositor c(100, 100);
+  auto img = std::make_shared<display::Image>(red);
+  img->setPosition(10, 10);
+  c.stage().addChild(img);
+  const auto& f = c.compose();
+  EXPECT_TRUE(near(f.getPixel32(12, 12), 0xFF0000));
+  EXPECT_TRUE(near(f.getPixel32(50, 28), 0xFF0000));
+  EXPECT_TRUE(near(f.getPixel32(54, 20), 0xFFFFFF));  // the neighbour stays out
+  EXPECT_TRUE(near(f.getPixel32(20, 32), 0xFFFFFF));
+  EXPECT_THROW(display::Texture::fromBitmapData(bmp, 0), std::invalid_argument);
 }
 
 TEST(Compositor, ColourFiltersAnd3dLayer) {
