@@ -109,7 +109,9 @@ TEST_F(PatternTablesTest, EveryTextureClipHasAColourLayerAndAWholeOpaqueTile) {
     const int h = static_cast<int>(clip->child("_mask")->height());
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
-    if (name == TexturePattern::AMERICA) EXPECT_GE(w, 5.05 * h);
+    if (name == TexturePattern::AMERICA) {
+      EXPECT_GE(w, 5.05 * h);
+    }
     BitmapData tile(w, h, true, 0x00000000);
     tile.draw(*clip, runtime::geom::Matrix(), true);
     // Opaque in every corner and in the middle: the base layer covers the tile.
