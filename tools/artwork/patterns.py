@@ -514,7 +514,8 @@ def brand(seed, kind, w=200, h=200):
             grid(t, 3, circle(10), 2, 2, 10, dx=w / 4, dy=h / 4)
         elif kind == "confetti":
             for layer in (1, 2, 3):
-                scatter(t, layer, rect(24, 10, rnd.uniform(0, 180)), 12, 13, seed * 10 + layer)
+                for _ in range(12):
+                    t.add(layer, rect(24, 10, rnd.uniform(0, 180)), rnd.uniform(0, w), rnd.uniform(0, h), 13)
         elif kind == "scales":
             for j in range(5):
                 for i in range(4):
@@ -574,11 +575,13 @@ STAMPS = {
     "square": '<rect x="-36" y="-36" width="72" height="72"/>',
     "star": poly(star_points(5, 46, 19))(0, 4),
     "snow": "\n    ".join(rect(8, 84, 60 * k)(0, 0) for k in range(3)) + "\n    " +
-            "\n    ".join(rect(22, 6, 60 * k + 90)(28 * math.sin(math.radians(60 * k)) * s,
+            "\n    ".join(rect(26, 6, 60 * k)(28 * math.sin(math.radians(60 * k)) * s,
                                                    -28 * math.cos(math.radians(60 * k)) * s)
                            for k in range(3) for s in (1, -1)),
     "leaf": path(LEAF, 30, 3.2)(0, 0),
-    "geometry": poly(regular(6, 44, 30))(0, 0).replace("/>", ' fill-rule="evenodd"/>'),
+    "geometry": '<path fill-rule="evenodd" d="M%s Z M%s Z"/>' % (
+        " L".join("%s,%s" % (f(x), f(y)) for x, y in regular(6, 46, 30)),
+        " L".join("%s,%s" % (f(x), f(y)) for x, y in regular(3, 26, -90))),
     "noise": "\n    ".join(circle(r)(x, y) for x, y, r in
                            ((-20, -24, 9), (12, -30, 6), (28, -6, 10), (-30, 8, 7), (0, 4, 12), (20, 28, 8),
                             (-14, 32, 6), (36, 18, 4), (-38, -10, 4), (6, -12, 4))),
