@@ -148,6 +148,27 @@ TEST_F(CollaborationSetsEndToEnd, ASetOutOfItsWindowRefusesTheOpenWithItsAlert) 
   EXPECT_FALSE(display::custom::CustomPreviewButton::copyrightBitmap());
 }
 
+TEST_F(CollaborationSetsEndToEnd, ACopyrightThatCannotBeLoadedOnOpenLeavesNothingToPrint) {
+  eyeglassDesign();
+  loadEyeglassSets();
+  collaboration_->usePsData()->addCollaborationPattern("outer_left", "P0001");
+  auto row = saveWith("10000015");
+  Vesk::model().clearEditDataAll();
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(3);
+  EXPECT_FALSE(cancelled);
+  ASSERT_TRUE(collaboration_->selectedPsGroupData());
+  EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "10000015");
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertText(), VeskStr::getStringById("125") + "/" + VeskStr::getStringById("133"));
+  EXPECT_FALSE(Vesk::model().isModalShowing());  // the loading overlay went with the failure
+  EXPECT_FALSE(collaboration_->selectedPsGroupData()->copyrightBitmapData());
+  EXPECT_FALSE(collaboration_->selectedPsGroupData()->getCopyrightMatrix("001"));
+  EXPECT_FALSE(external::sdk::VeskSdkBindings::selectedCopyright());
+  EXPECT_FALSE(display::custom::CustomPreviewButton::copyrightBitmap());
+}
+
 TEST_F(CollaborationSetsEndToEnd, ThePreviewIsRefusedOnlyForOverlappingStampsOfASetThatForbidsIt) {
   collaboration_->loadPgGroupListForSunglass(nullptr);
   run(0.2);
