@@ -367,11 +367,18 @@ def honey():
 
 
 def houndstooth():
+    # Per 4 x 4 cell: a dark square in the top-left quarter and "/" stripes in the two quarters
+    # beside it, which together make the tooth.
     t = Tile(120, 120)
-    tooth = [(0, 0), (20, 0), (40, 20), (40, 40), (60, 60), (40, 60), (20, 40), (0, 40), (-20, 20), (-20, 0)]
+    u = 15
+    stripes_ = [[(0, u), (u, 0), (2 * u, 0), (0, 2 * u)], [(2 * u, u), (2 * u, 2 * u), (u, 2 * u)]]
     for j in range(2):
         for i in range(2):
-            t.add(1, poly(tooth), i * 60 + 10, j * 60 + 10, 70)
+            x0, y0 = i * 4 * u, j * 4 * u
+            t.raw(1, '<rect x="%d" y="%d" width="%d" height="%d"/>' % (x0, y0, 2 * u, 2 * u))
+            for qx, qy in ((x0 + 2 * u, y0), (x0, y0 + 2 * u)):
+                for pts in stripes_:
+                    t.raw(1, poly(pts)(qx, qy))
     return t
 
 
@@ -506,7 +513,7 @@ def brand(seed, kind, w=200, h=200):
             y = 0
             while y < h:
                 hh = rnd.choice((10, 18, 26))
-                t.raw(1 + rnd.randrange(3), '<rect x="0" y="%s" width="%d" height="%s"/>' % (f(y), w, f(hh)))
+                hbands(t, 1 + rnd.randrange(3), y + hh / 2, hh)  # one crossing the bottom wraps to the top
                 y += hh + rnd.choice((6, 12))
         elif kind == "rings":
             grid(t, 1, circle(34), 2, 2, 34)
