@@ -91,6 +91,16 @@ TEST_F(CollaborationSetsEndToEnd, SavedWithASetTheDesignOpensAgainWithItsSetAndR
   EXPECT_EQ(copyright->image, image);
   const auto area = custom_->view3d()->glasses()->printArea().value_or("");
   EXPECT_EQ(copyright->placement, *collaboration_->selectedPsGroupData()->getCopyrightMatrix(area));
+  // The order upload's copy of the right inner print carries it.
+  Vesk::sdk()->saveDesignsForOrders(row->directory, [](const std::string&) {});
+  run(1);
+  ASSERT_TRUE(fs::exists(folder / "inner_right_copyright.png"));
+  const auto plain = readPng(folder / "inner_right.png");
+  const auto marked = readPng(folder / "inner_right_copyright.png");
+  int changed = 0;
+  for (int y = 0; y < plain->height(); ++y)
+    for (int x = 0; x < plain->width(); ++x) changed += plain->getPixel32(x, y) != marked->getPixel32(x, y) ? 1 : 0;
+  EXPECT_GT(changed, 100);
   EXPECT_EQ(collaboration_->getSdkObject()["usePatternStamp"],
             (Json{{"original_aloha", {"1stRight"}}, {"P0001", {"2ndLeft", "2ndRight"}}}));
 }
