@@ -3,6 +3,9 @@
 #include "app/Vesk.h"
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/SunglassCustomScene.h"
+#include "app/scenes/gallery/GallaryScene.h"
+#include "app/scenes/gallery/gpreview/GPreviewScene.h"
+#include "app/scenes/gallery/index/IndexScene.h"
 
 namespace vesk::scenes {
 
@@ -113,6 +116,10 @@ VeskSceneManger::VeskSceneManger() {
     std::shared_ptr<framework::scenes::SceneObject> built;
     if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
     else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
+    // Gallery.
+    else if (row.parent.empty() && row.setup.name == "gallery") built = std::make_shared<gallery::GallaryScene>();
+    else if (row.parent == "gallery" && row.setup.name == "index") built = std::make_shared<gallery::index::IndexScene>();
+    else if (row.parent == "gallery" && row.setup.name == "preview") built = std::make_shared<gallery::gpreview::GPreviewScene>();
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -4,6 +4,7 @@
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/social/SocialModel.h"
 
 namespace vesk::models::gallery {
 
@@ -53,5 +54,32 @@ void GalleryModel::releaseFarFrom(const std::vector<Item>& items, long first) {
     if (item->isLoaded() || item->isLoading()) item->unload();
   }
 }
+
+void GalleryModel::toggleFav(datas::gallery::GalleryItemData& item) {
+  auto s = sdk();
+  const bool liked = !item.fav();
+  item.setFav(liked);
+  if (!s) return;
+  if (liked)
+    s->saveMyFavoriteGallery(item.galleryId, nullptr);
+  else
+    s->deleteMyFavoriteGallery(item.galleryId, nullptr);
+}
+
+void GalleryModel::fillShare(social::SocialModel& social, const datas::gallery::GalleryItemData& item) {
+  social.paintBy = item.userName;
+  social.userName = item.userName;
+  social.setPreviewPathA(item.galleryImage1Url);
+  social.setPreviewPathB(item.galleryImage2Url);
+  social.shareInnerLeftPath = item.galleryImage3Url;
+  social.shareInnerRightPath = item.galleryImage4Url;
+  social.shareOuterLeftPath = item.galleryImage5Url;
+  social.shareOuterRightPath = item.galleryImage6Url;
+  social.shareTexturePath = item.galleryImage7Url;
+  social.iconUrl = item.userImageUrl;
+  social.shareType = social::SocialModel::SHARE_TYPE_GALLERY;
+}
+
+bool GalleryModel::isSunglassSku(const std::string& sku) { return sku.substr(0, sku.find('-')) == "TVA"; }
 
 }  // namespace vesk::models::gallery

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/core/models/VeskModel.h"
@@ -11,6 +12,9 @@ class GalleryItemData;
 }
 namespace vesk::models::custom::view3d {
 class View3dModel;
+}
+namespace vesk::models::social {
+class SocialModel;
 }
 
 namespace vesk::models::gallery {
@@ -47,6 +51,13 @@ class GalleryModel : public core::models::VeskModel {
   // decoded images, so a long list holds a bounded number of pictures.
   void releaseFarFrom(long first) const { releaseFarFrom(_dataList, first); }
   static void releaseFarFrom(const std::vector<Item>& items, long first);
+
+  // Likes or unlikes the entry at once and tells the service; its answer is not used.
+  static void toggleFav(datas::gallery::GalleryItemData& item);
+  // Puts the entry's images, author and icon into the sharing model for a gallery share.
+  static void fillShare(social::SocialModel& social, const datas::gallery::GalleryItemData& item);
+  // Whether the SKU names a sunglass frame (its first field is "TVA").
+  static bool isSunglassSku(const std::string& sku);
 
   double position = 0;
   double viewHeight = 0;
