@@ -6,6 +6,8 @@
 #include "app/scenes/gallery/GallaryScene.h"
 #include "app/scenes/gallery/gpreview/GPreviewScene.h"
 #include "app/scenes/gallery/index/IndexScene.h"
+#include "app/scenes/maypage/MypageScene.h"
+#include "app/scenes/maypage/index/IndexScene.h"
 
 namespace vesk::scenes {
 
@@ -120,6 +122,9 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent.empty() && row.setup.name == "gallery") built = std::make_shared<gallery::GallaryScene>();
     else if (row.parent == "gallery" && row.setup.name == "index") built = std::make_shared<gallery::index::IndexScene>();
     else if (row.parent == "gallery" && row.setup.name == "preview") built = std::make_shared<gallery::gpreview::GPreviewScene>();
+    // My page.
+    else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
+    else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

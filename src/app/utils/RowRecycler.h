@@ -22,6 +22,9 @@ class RowRecycler {
   static long firstIndex(double position, double space);
   // One slot per row, in row order.
   static std::vector<Slot> place(double position, double space, int rows, std::size_t length);
+  // Whether entry j lies within `keep` entries of the rows shown from `first` on: the entries
+  // whose decoded pictures a list keeps.
+  static bool isNear(long j, long first, int rows, int keep) { return j >= first - keep && j < first + rows + keep; }
 };
 
 }  // namespace vesk::utils

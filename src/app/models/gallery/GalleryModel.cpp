@@ -5,6 +5,7 @@
 #include "app/external/sdk/VeskSdk.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/social/SocialModel.h"
+#include "app/utils/RowRecycler.h"
 
 namespace vesk::models::gallery {
 
@@ -49,7 +50,7 @@ void GalleryModel::clear() {
 void GalleryModel::releaseFarFrom(const std::vector<Item>& items, long first) {
   const long n = static_cast<long>(items.size());
   for (long j = 0; j < n; ++j) {
-    if (j >= first - KEEP_LOADED && j < first + ITEM_MAX + KEEP_LOADED) continue;
+    if (utils::RowRecycler::isNear(j, first, ITEM_MAX, KEEP_LOADED)) continue;
     const auto& item = items[static_cast<std::size_t>(j)];
     if (item->isLoaded() || item->isLoading()) item->unload();
   }

@@ -8,6 +8,7 @@
 
 #include "app/datas/custom/CustomData.h"
 #include "app/models/social/SocialModel.h"
+#include "app/utils/RowRecycler.h"
 
 namespace vesk::models::mypage {
 
@@ -48,6 +49,15 @@ void MypageModel::clear() {
   for (auto& record : _dataList)
     if (record) record->dispose();
   _dataList = {};
+}
+
+void MypageModel::releaseFarFrom(long first) const {
+  const long n = static_cast<long>(_dataList.size());
+  for (long j = 0; j < n; ++j) {
+    if (utils::RowRecycler::isNear(j, first, ITEM_MAX, KEEP_LOADED)) continue;
+    const auto& record = _dataList[static_cast<std::size_t>(j)];
+    if (record->isLoaded || record->isLoading) record->unload();
+  }
 }
 
 std::optional<MypageModel::SetState> MypageModel::collaborationSet(const std::string&) { return std::nullopt; }

@@ -28,6 +28,8 @@ class MypageModel : public core::models::VeskModel {
   static constexpr double SPACE = 596;
   static constexpr double HEIGHT = 2980;
   static constexpr const char* DELETE = "delete";
+  // Rows either side of the shown ones whose records keep their thumbnails.
+  static constexpr int KEEP_LOADED = 12;
 
   // A collaboration set as the share check sees it.
   struct SetState {
@@ -51,6 +53,9 @@ class MypageModel : public core::models::VeskModel {
   bool removeData(const Record& record);
   double positionMax() const { return static_cast<double>(_dataList.size()) * SPACE - viewHeight; }
   void clear() override;
+  // Records far from the shown ones (`first` .. `first + ITEM_MAX - 1`) let go of their
+  // thumbnails, so many designs hold a bounded number of pictures.
+  void releaseFarFrom(long first) const;
 
   double position = 0;
   double viewHeight = 0;

@@ -21,7 +21,6 @@ namespace vesk::casts::gallery::index {
 
 using models::gallery::GalleryModel;
 using runtime::events::TouchEvent;
-using runtime::events::TouchPhase;
 
 namespace {
 constexpr const char* PREVIEW = "gallery/preview";
@@ -125,32 +124,18 @@ void IndexCast::startFrames(bool on) {
 
 void IndexCast::onTouch(TouchEvent& event) {
   auto& model = gallery();
-  const runtime::events::Touch* touch = nullptr;
-  if (_touchId >= 0) touch = event.getTouch(_container.get(), std::nullopt, _touchId);
-  if (!touch) touch = event.getTouch(_container.get(), TouchPhase::Began);
-  if (!touch) return;
-  if (touch->phase == TouchPhase::Began) {
-    _touchId = touch->id;
-    _lastTouchY = touch->globalY;
-    model.isTouch = true;
-    model.v = 0;
-    startFrames(false);
-    return;
-  }
-  if (touch->phase == TouchPhase::Moved && model.isTouch) {
-    model.v = touch->globalY - _lastTouchY;
-    _lastTouchY = touch->globalY;
-    if (model.v != 0) {
-      const bool beyond = model.position > 0 || model.position < -model.positionMax();
-      model.position += beyond ? model.v / 2 : model.v;
-    }
-    updatePosition();
-    return;
-  }
-  if (touch->phase == TouchPhase::Ended) {
-    _touchId = -1;
-    model.isTouch = false;
-    startFrames(true);
+  switch (_drag.handle(event, _container.get(), {model.position, model.v, model.isTouch, model.positionMax()})) {
+    case utils::ListDrag::Phase::Began:
+      startFrames(false);
+      break;
+    case utils::ListDrag::Phase::Moved:
+      updatePosition();
+      break;
+    case utils::ListDrag::Phase::Ended:
+      startFrames(true);
+      break;
+    case utils::ListDrag::Phase::None:
+      break;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/core/casts/VeskCast.h"
 #include "app/framework/utils/EnterFrameUtil.h"
+#include "app/utils/ListDrag.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace runtime::display {
@@ -50,8 +51,7 @@ class IndexCast : public core::casts::VeskCast {
   framework::utils::FrameFunction _frame;
   bool _touchListening = false;
   long _shownFirst = -1;
-  double _lastTouchY = 0;
-  int _touchId = -1;
+  utils::ListDrag _drag;
 };
 
 }  // namespace vesk::casts::gallery::index
