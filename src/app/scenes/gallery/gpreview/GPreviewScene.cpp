@@ -8,6 +8,7 @@
 #include "app/datas/custom/GlassesFrame.h"
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/display/Loading.h"
+#include "app/events/VeskEvent.h"
 #include "app/events/View3dEvent.h"
 #include "app/framework/command/AddChild.h"
 #include "app/framework/command/Func.h"
@@ -16,6 +17,7 @@
 #include "app/framework/command/net/LoadImage.h"
 #include "app/framework/command/list/ParallelList.h"
 #include "app/framework/command/list/SerialList.h"
+#include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
@@ -58,6 +60,10 @@ framework::command::CommandPtr loaded(const std::shared_ptr<View3dModel>& view3d
 
 GPreviewScene::GPreviewScene() : VeskSceneObject("preview", "sprite", VeskStr::getStringById("080")) {
   _overlap = false;
+  _backHandler = framework::models::makeHandler([this] {
+    if (_cast && _cast->parent()) return;
+    if (auto manager = Vesk::manager()) manager->gotoHistoryBack();
+  });
 }
 
 std::shared_ptr<datas::custom::GlassesFrame> GPreviewScene::frameOf(const std::string& sku, bool sunglass) {
@@ -88,9 +94,11 @@ void GPreviewScene::create() {
   auto selected = model.galleryModel()->selectedData;
   _frame = selected ? frameOf(selected->sku, selected->sunglassFlag) : nullptr;
   _cast = std::make_shared<casts::gallery::preview::PreviewCast>();
+  model.add(events::VeskEvent::TRIGRERD_BACK, _backHandler);
 }
 
 void GPreviewScene::destroy() {
+  Vesk::model().remove(events::VeskEvent::TRIGRERD_BACK, _backHandler);
   _cast.reset();
   _frame.reset();
   VeskSceneObject::destroy();

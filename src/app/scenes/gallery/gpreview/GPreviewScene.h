@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/core/scenes/VeskSceneObject.h"
+#include "app/framework/models/AbstractModel.h"
 
 namespace runtime::bitmap {
 class BitmapData;
@@ -40,6 +41,8 @@ class GPreviewScene : public core::scenes::VeskSceneObject {
  private:
   std::shared_ptr<casts::gallery::preview::PreviewCast> _cast;
   std::shared_ptr<datas::custom::GlassesFrame> _frame;
+  // Back while no preview screen shows (a frame without an embedded model).
+  framework::models::Handler _backHandler;
 };
 
 }  // namespace vesk::scenes::gallery::gpreview
