@@ -105,11 +105,7 @@ const std::shared_ptr<BitmapData>& GalleryItemData::iconMask() {
   return mask;
 }
 
-std::shared_ptr<BitmapData> GalleryItemData::iconData() {
-  if (iconData_) return iconData_;
-  if (!iconLoader_ || !iconLoader_->bitmapData()) return nullptr;
-  const auto& icon = *iconLoader_->bitmapData();
-  if (icon.width() <= 0) return nullptr;
+std::shared_ptr<BitmapData> GalleryItemData::composeIcon(const BitmapData& icon) {
   auto out = std::make_shared<BitmapData>(ICON_SIZE, ICON_SIZE, false, 0xFFFF0000);
   runtime::bitmap::DrawOptions options;
   const double s = static_cast<double>(ICON_SIZE) / icon.width();
@@ -117,7 +113,13 @@ std::shared_ptr<BitmapData> GalleryItemData::iconData() {
   options.smoothing = true;
   out->draw(icon, options);
   out->draw(*iconMask(), runtime::bitmap::DrawOptions{});
-  iconData_ = out;
+  return out;
+}
+
+std::shared_ptr<BitmapData> GalleryItemData::iconData() {
+  if (iconData_) return iconData_;
+  if (!iconLoader_ || !iconLoader_->bitmapData() || iconLoader_->bitmapData()->width() <= 0) return nullptr;
+  iconData_ = composeIcon(*iconLoader_->bitmapData());
   return iconData_;
 }
 

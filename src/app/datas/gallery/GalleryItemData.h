@@ -61,6 +61,8 @@ class GalleryItemData : public framework::models::Model {
 
   // The white square with the round hole laid over every icon (made once for the run).
   static const std::shared_ptr<runtime::bitmap::BitmapData>& iconMask();
+  // An icon scaled to the square's width from its top left over red, under the mask.
+  static std::shared_ptr<runtime::bitmap::BitmapData> composeIcon(const runtime::bitmap::BitmapData& icon);
 
  private:
   void iconEnded();
