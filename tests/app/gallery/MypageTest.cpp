@@ -53,7 +53,9 @@ TEST(MypageShareCheck, ADesignIsSharedUnlessItsCollaborationSetForbidsIt) {
       return c.set;
     });
     EXPECT_EQ(result, c.shareable) << c.name;
-    if (c.shareable && c.collaboration) EXPECT_EQ(asked, "P1");
+    if (c.shareable && c.collaboration) {
+      EXPECT_EQ(asked, "P1");
+    }
   }
   // The collaboration model is not there: no set is known, so a design using one is refused.
   EXPECT_FALSE(MypageModel::isShareable(folder));

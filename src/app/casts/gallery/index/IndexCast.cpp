@@ -15,12 +15,10 @@
 #include "app/utils/RowRecycler.h"
 #include "app/utils/TweenUtil.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/events/TouchEvent.h"
 
 namespace vesk::casts::gallery::index {
 
 using models::gallery::GalleryModel;
-using runtime::events::TouchEvent;
 
 namespace {
 constexpr const char* PREVIEW = "gallery/preview";
@@ -29,8 +27,6 @@ GalleryModel& gallery() { return *Vesk::model().galleryModel(); }
 }  // namespace
 
 IndexCast::IndexCast() {
-  _touchListener = runtime::events::listenerFor<TouchEvent>([this](TouchEvent& e) { onTouch(e); });
-  _frame = framework::utils::makeFrameFunction([this] { enterFrame(); });
   onTrigerdBack = [] {
     auto view3d = gallery().view3d();
     if (view3d && view3d->isShowing()) view3d->hide();
@@ -40,23 +36,12 @@ IndexCast::IndexCast() {
   };
 }
 
-IndexCast::~IndexCast() {
-  startFrames(false);
-  listenTouches(false);
-}
-
 void IndexCast::create() {
   VeskCast::create();
   auto& model = gallery();
   model.isTouch = false;
   model.v = 0;
-  const double top = Vesk::headerHeight();
-  const double height = Vesk::stageHeight() - top;
-  _container = std::make_shared<runtime::display::Sprite>();
-  _container->setY(top);
-  _container->setClipRect(runtime::geom::Rectangle{0, 0, Vesk::stageWidth(), height});
-  model.viewHeight = height;
-  listenTouches(true);
+  model.viewHeight = makeContainer();
   if (model.viewHeight >= model.height()) listenTouches(false);
   for (int k = 0; k < GalleryModel::ITEM_MAX; ++k) {
     auto entry = k < static_cast<int>(model.length()) ? model.dataList()[k] : nullptr;
@@ -70,15 +55,9 @@ void IndexCast::create() {
 }
 
 void IndexCast::destroy() {
-  startFrames(false);
-  listenTouches(false);
   for (auto& item : _items) item->dispose();
   _items.clear();
-  if (_container) {
-    _container->removeFromParent();
-    _container->dispose();
-  }
-  _container.reset();
+  disposeContainer();
   _shownFirst = -1;
   VeskCast::destroy();
 }
@@ -106,37 +85,9 @@ framework::command::CommandPtr IndexCast::atRemovedCommand() {
   return list;
 }
 
-void IndexCast::listenTouches(bool on) {
-  if (!_container || on == _touchListening) return;
-  _touchListening = on;
-  if (on)
-    _container->addEventListener(TouchEvent::TOUCH, _touchListener);
-  else
-    _container->removeEventListener(TouchEvent::TOUCH, _touchListener);
-}
-
-void IndexCast::startFrames(bool on) {
-  if (on)
-    framework::utils::EnterFrameUtil::addEnterFrameFunction(_frame);
-  else
-    framework::utils::EnterFrameUtil::removeEnterFrameFunction(_frame);
-}
-
-void IndexCast::onTouch(TouchEvent& event) {
+utils::ListDrag::State IndexCast::dragState() {
   auto& model = gallery();
-  switch (_drag.handle(event, _container.get(), {model.position, model.v, model.isTouch, model.positionMax()})) {
-    case utils::ListDrag::Phase::Began:
-      startFrames(false);
-      break;
-    case utils::ListDrag::Phase::Moved:
-      updatePosition();
-      break;
-    case utils::ListDrag::Phase::Ended:
-      startFrames(true);
-      break;
-    case utils::ListDrag::Phase::None:
-      break;
-  }
+  return {model.position, model.v, model.isTouch, model.positionMax()};
 }
 
 void IndexCast::enterFrame() {

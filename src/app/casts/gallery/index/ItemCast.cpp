@@ -5,6 +5,7 @@
 #include "app/Vesk.h"
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/display/ArtworkTextures.h"
+#include "app/display/ListRowParts.h"
 #include "app/display/SharePanel.h"
 #include "app/events/GalleryEvent.h"
 #include "app/framework/command/Goto.h"
@@ -28,10 +29,7 @@ using runtime::display::TexturePtr;
 namespace {
 
 // Shared by every row: the white stand-ins and the transparent whole-row surface.
-const TexturePtr& picturePlaceholder() {
-  static const TexturePtr t = Texture::fromColor(800, 536, 0xFFFFFFFF);
-  return t;
-}
+const TexturePtr& picturePlaceholder() { return display::ListRowParts::picturePlaceholder(); }
 const TexturePtr& iconPlaceholder() {
   static const TexturePtr t = Texture::fromColor(143, 143, 0xFFFFFFFF);
   return t;
@@ -110,17 +108,11 @@ void ItemCast::build() {
   _count->setTouchable(false);
   addChild(_count);
 
-  _like = std::make_shared<framework::display::CastButton>(
-      display::ArtworkTextures::getTextureByName("gallery_heart_empty"), "", nullptr, HIT_MARGIN);
-  _like->setPivotX(_like->background()->width() / 2);
-  _like->setPivotY(_like->background()->height() / 2);
+  _like = display::ListRowParts::centredButton("gallery_heart_empty", HIT_MARGIN);
   _like->setY(BAR_Y);
   _like->onTriggered = [this](framework::display::CastButton&) { like(); };
   addChild(_like);
-  _share = std::make_shared<framework::display::CastButton>(display::ArtworkTextures::getTextureByName("gallery_share"),
-                                                            "", nullptr, HIT_MARGIN);
-  _share->setPivotX(_share->background()->width() / 2);
-  _share->setPivotY(_share->background()->height() / 2);
+  _share = display::ListRowParts::centredButton("gallery_share", HIT_MARGIN);
   _share->setY(BAR_Y);
   _share->onTriggered = [this](framework::display::CastButton&) { share(); };
   addChild(_share);

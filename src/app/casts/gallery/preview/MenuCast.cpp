@@ -3,6 +3,7 @@
 #include "app/Vesk.h"
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/display/ArtworkTextures.h"
+#include "app/display/ListRowParts.h"
 #include "app/display/SharePanel.h"
 #include "app/framework/command/AddChild.h"
 #include "app/framework/command/Func.h"
@@ -27,25 +28,16 @@ std::shared_ptr<datas::gallery::GalleryItemData> selected() {
   auto gallery = Vesk::model().galleryModel();
   return gallery ? gallery->selectedData : nullptr;
 }
-
-void centrePivot(framework::display::CastButton& button) {
-  button.setPivotX(button.background()->width() / 2);
-  button.setPivotY(button.background()->height() / 2);
-}
 }  // namespace
 
 MenuCast::MenuCast() = default;
 
 void MenuCast::create() {
   _background = std::make_shared<runtime::display::Quad>(Vesk::CONTENT_WIDTH, HEIGHT, 0x262626);
-  _like = std::make_shared<framework::display::CastButton>(
-      display::ArtworkTextures::getTextureByName("gallery_menu_like"));
-  centrePivot(*_like);
+  _like = display::ListRowParts::centredButton("gallery_menu_like");
   _like->setPosition(LIKE_X, HEIGHT / 2);
   _like->onTriggered = [this](framework::display::CastButton&) { like(); };
-  _share = std::make_shared<framework::display::CastButton>(
-      display::ArtworkTextures::getTextureByName("gallery_menu_share"));
-  centrePivot(*_share);
+  _share = display::ListRowParts::centredButton("gallery_menu_share");
   _share->setPosition(SHARE_X, HEIGHT / 2);
   _share->onTriggered = [this](framework::display::CastButton&) { share(); };
   auto item = selected();
@@ -60,7 +52,7 @@ void MenuCast::destroy() {
 
 void MenuCast::showLiked(bool liked) {
   _like->setUpState(display::ArtworkTextures::getTextureByName(liked ? "gallery_menu_like_active" : "gallery_menu_like"));
-  centrePivot(*_like);
+  display::ListRowParts::centrePivot(*_like);
 }
 
 framework::command::CommandPtr MenuCast::atAddedCommand() {

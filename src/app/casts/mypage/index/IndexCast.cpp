@@ -9,12 +9,10 @@
 #include "app/models/mypage/MypageModel.h"
 #include "app/utils/RowRecycler.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/events/TouchEvent.h"
 
 namespace vesk::casts::mypage::index {
 
 using models::mypage::MypageModel;
-using runtime::events::TouchEvent;
 
 namespace {
 MypageModel& mypage() { return *Vesk::model().mypageModel(); }
@@ -22,8 +20,6 @@ bool fits(const MypageModel& model) { return model.viewHeight >= model.dataList(
 }  // namespace
 
 IndexCast::IndexCast() {
-  _touchListener = runtime::events::listenerFor<TouchEvent>([this](TouchEvent& e) { onTouch(e); });
-  _frame = framework::utils::makeFrameFunction([this] { enterFrame(); });
   _deleteHandler = framework::models::makeHandler([this] { onDelete(); });
   onTrigerdBack = [] {
     if (auto manager = Vesk::manager()) {
@@ -34,8 +30,6 @@ IndexCast::IndexCast() {
 }
 
 IndexCast::~IndexCast() {
-  startFrames(false);
-  listenTouches(false);
   if (auto model = Vesk::model().mypageModel()) model->remove(MypageModel::DELETE, _deleteHandler);
 }
 
@@ -46,13 +40,7 @@ void IndexCast::create() {
   model.isTouch = false;
   model.v = 0;
   model.position = 0;
-  const double top = Vesk::headerHeight();
-  const double height = Vesk::stageHeight() - top;
-  _container = std::make_shared<runtime::display::Sprite>();
-  _container->setY(top);
-  _container->setClipRect(runtime::geom::Rectangle{0, 0, Vesk::stageWidth(), height});
-  model.viewHeight = height;
-  listenTouches(true);
+  model.viewHeight = makeContainer();
   if (fits(model)) listenTouches(false);
   std::weak_ptr<runtime::events::EventDispatcher> weak = weak_from_this();
   for (int k = 0; k < MypageModel::ITEM_MAX; ++k) {
@@ -68,16 +56,10 @@ void IndexCast::create() {
 }
 
 void IndexCast::destroy() {
-  startFrames(false);
-  listenTouches(false);
   mypage().remove(MypageModel::DELETE, _deleteHandler);
   for (auto& item : _items) item->dispose();
   _items.clear();
-  if (_container) {
-    _container->removeFromParent();
-    _container->dispose();
-  }
-  _container.reset();
+  disposeContainer();
   _shownFirst = -1;
   VeskCast::destroy();
 }
@@ -90,37 +72,9 @@ framework::command::CommandPtr IndexCast::atAddedCommand() {
   return list;
 }
 
-void IndexCast::listenTouches(bool on) {
-  if (!_container || on == _touchListening) return;
-  _touchListening = on;
-  if (on)
-    _container->addEventListener(TouchEvent::TOUCH, _touchListener);
-  else
-    _container->removeEventListener(TouchEvent::TOUCH, _touchListener);
-}
-
-void IndexCast::startFrames(bool on) {
-  if (on)
-    framework::utils::EnterFrameUtil::addEnterFrameFunction(_frame);
-  else
-    framework::utils::EnterFrameUtil::removeEnterFrameFunction(_frame);
-}
-
-void IndexCast::onTouch(TouchEvent& event) {
+utils::ListDrag::State IndexCast::dragState() {
   auto& model = mypage();
-  switch (_drag.handle(event, _container.get(), {model.position, model.v, model.isTouch, model.positionMax()})) {
-    case utils::ListDrag::Phase::Began:
-      startFrames(false);
-      break;
-    case utils::ListDrag::Phase::Moved:
-      updatePosition();
-      break;
-    case utils::ListDrag::Phase::Ended:
-      startFrames(true);
-      break;
-    case utils::ListDrag::Phase::None:
-      break;
-  }
+  return {model.position, model.v, model.isTouch, model.positionMax()};
 }
 
 void IndexCast::onDelete() {

@@ -4,6 +4,7 @@
 #include "app/VeskStr.h"
 #include "app/datas/custom/CustomData.h"
 #include "app/display/ArtworkTextures.h"
+#include "app/display/ListRowParts.h"
 #include "app/display/SharePanel.h"
 #include "app/display/VeskAlert.h"
 #include "app/events/GalleryEvent.h"
@@ -23,16 +24,10 @@ using runtime::display::TexturePtr;
 
 namespace {
 
-const TexturePtr& picturePlaceholder() {
-  static const TexturePtr t = Texture::fromColor(800, 536, 0xFFFFFFFF);
-  return t;
-}
+const TexturePtr& picturePlaceholder() { return display::ListRowParts::picturePlaceholder(); }
 
 std::shared_ptr<framework::display::CastButton> button(const char* artwork, double x) {
-  auto b = std::make_shared<framework::display::CastButton>(display::ArtworkTextures::getTextureByName(artwork), "",
-                                                            nullptr, ItemCast::HIT_MARGIN);
-  b->setPivotX(b->background()->width() / 2);
-  b->setPivotY(b->background()->height() / 2);
+  auto b = display::ListRowParts::centredButton(artwork, ItemCast::HIT_MARGIN);
   b->setPosition(x, ItemCast::BUTTON_Y);
   return b;
 }
