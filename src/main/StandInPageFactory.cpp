@@ -49,6 +49,16 @@ bool StandInPageFactory::pageSendsReady(const std::string& url) {
                   text->find("VeskExternalInterface.ready") != std::string::npos);
 }
 
+std::shared_ptr<runtime::services::RecordingWebView> StandInPageFactory::shownLocalPage() const {
+  for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
+    const auto& view = *it;
+    if (view->disposed() || !view->attached() || !view->visible()) continue;
+    const std::string at = view->location();
+    if (at.rfind("file://", 0) == 0 || at.rfind("/", 0) == 0) return view;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<runtime::services::WebView> StandInPageFactory::create() {
   auto view = std::make_shared<StandInPage>(loop_);
   created_.push_back(view);

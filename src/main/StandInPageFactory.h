@@ -18,6 +18,9 @@ class StandInPageFactory : public runtime::services::WebViewFactory {
   std::shared_ptr<runtime::services::WebView> create() override;
   const std::vector<std::shared_ptr<runtime::services::RecordingWebView>>& created() const { return created_; }
 
+  // The newest view on show (attached, visible) holding a local file page, or null.
+  std::shared_ptr<runtime::services::RecordingWebView> shownLocalPage() const;
+
   // Whether the page at a file address announces itself when loaded.
   static bool pageSendsReady(const std::string& url);
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <gio/gio.h>
+
 #include "app/AndroidPrdDocument.h"
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
@@ -20,6 +22,8 @@
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/HostContext.h"
+#include "runtime/services/GtkCameraRoll.h"
+#include "runtime/services/ScriptedCameraRoll.h"
 #include "runtime/text/TextInputRouter.h"
 #include "runtime/tween/TweenEngine.h"
 #include "service/EmbeddedOrderService.h"
@@ -38,7 +42,10 @@ std::filesystem::path VeskHostApp::assetsDir() {
 void VeskHostApp::start(runtime::host::HostContext& host) {
   services_ = runtime::services::HostServices::forHost(host);
   // Headless, local pages still say they are ready, so the screens waiting for them go on.
-  if (host.headless()) services_.webViews = std::make_shared<StandInPageFactory>(host.loop());
+  if (host.headless()) {
+    pages_ = std::make_shared<StandInPageFactory>(host.loop());
+    services_.webViews = pages_;
+  }
   runtime::services::HostServices::setCurrent(&services_);
   started_ = true;
   auto device = services_.device;
@@ -104,7 +111,49 @@ void VeskHostApp::stop() {
   runtime::text::TextInputRouter::reset();
   compositor_.reset();
   service_.reset();
+  pages_.reset();
   runtime::services::HostServices::setCurrent(nullptr);
+}
+
+bool VeskHostApp::pageMessage(const std::string& json) {
+  if (!pages_) return false;
+  auto view = pages_->shownLocalPage();
+  // The message takes a real page's way in: the app's own checks decide whether it counts.
+  if (!view) return false;
+  view->sendPageMessage(json);
+  return true;
+}
+
+bool VeskHostApp::pick(const runtime::host::PickInput& pick) {
+  auto roll = std::dynamic_pointer_cast<runtime::services::ScriptedCameraRoll>(services_.cameraRoll);
+  if (!roll) return false;
+  switch (pick.kind) {
+    case runtime::host::PickInput::Kind::File: {
+      // Described as the desktop's chooser describes a chosen file.
+      runtime::services::MediaPick media;
+      std::string error;
+      GFile* file = g_file_new_for_path(pick.path.c_str());
+      const bool ok = runtime::services::GtkCameraRoll::describe(file, media, error);
+      g_object_unref(file);
+      if (ok)
+        roll->queueSelect(media);
+      else
+        roll->queueError(error);
+      break;
+    }
+    case runtime::host::PickInput::Kind::Cancel:
+      roll->queueCancel();
+      break;
+    case runtime::host::PickInput::Kind::Error:
+      roll->queueError("the picture could not be read");
+      break;
+  }
+  return true;
+}
+
+int VeskHostApp::picksWaiting() const {
+  auto roll = std::dynamic_pointer_cast<runtime::services::ScriptedCameraRoll>(services_.cameraRoll);
+  return roll ? roll->queued() : 0;
 }
 
 }  // namespace vesk::main

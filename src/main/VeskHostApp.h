@@ -16,6 +16,8 @@ class AndroidPrdDocument;
 
 namespace vesk::main {
 
+class StandInPageFactory;
+
 // The app as a host runs it: the host's services, the embedded order service as the order
 // extension, the compositor of the three layers and the document on its classic stage.
 class VeskHostApp : public runtime::host::Application {
@@ -33,12 +35,16 @@ class VeskHostApp : public runtime::host::Application {
   void key(const runtime::host::KeyInput& input) override;
   void text(const std::string& utf8) override;
   void stop() override;
+  bool pageMessage(const std::string& json) override;
+  bool pick(const runtime::host::PickInput& pick) override;
+  int picksWaiting() const override;
 
   const std::shared_ptr<AndroidPrdDocument>& document() const { return document_; }
   const std::shared_ptr<service::EmbeddedOrderService>& service() const { return service_; }
 
  private:
   runtime::services::HostServices services_;
+  std::shared_ptr<StandInPageFactory> pages_;  // headless only
   std::unique_ptr<runtime::compositor::Compositor> compositor_;
   std::shared_ptr<service::EmbeddedOrderService> service_;
   std::shared_ptr<AndroidPrdDocument> document_;

@@ -1,4 +1,5 @@
 #include "ServiceFixture.h"
+#include "service/store/Database.h"
 
 namespace service::testing {
 
@@ -45,6 +46,66 @@ TEST_F(DesignsTest, MyDesignIsSavedUpdatedAndDeletedWithCopiesOfItsImages) {
   EXPECT_TRUE(sync("getMyDesigns")["myDesigns"].empty());
   EXPECT_EQ(filesUnder(storage / "files" / "my_designs"), 0u);
   EXPECT_EQ(code(sync("deleteMyDesigns", Json{{"myDesign", {{"myDesignId", id}}}})), 5);
+}
+
+TEST_F(DesignsTest, DeleteAndUpdateRemoveOnlyAPlainFolderOfTheirOwnStore) {
+  namespace fs = std::filesystem;
+  const fs::path area = storage / "files" / "my_designs";
+  const fs::path victim = temp.path() / "outside" / "victim";
+  fs::create_directories(victim);
+  std::ofstream(victim / "keep.png") << "x";
+  auto save = [&] {
+    Json design = images("myDesignImage", false);
+    design["sku"] = "KVA-21B-731-84";
+    return sync("saveMyDesigns", Json{{"myDesign", design}})["myDesign"]["myDesignId"].get<std::string>();
+  };
+  // A damaged service database names a folder for the design's images.
+  auto pointAt = [&](const std::string& id, const fs::path& file) {
+    service.reset();
+    {
+      store::Database db(storage / EmbeddedOrderService::kDatabaseName);
+      auto s = db.prepare("UPDATE my_designs SET images = ?2 WHERE id = ?1");
+      s.bind(1, id).bind(2, Json{{"myDesignImage1Path", file.string()}}.dump()).run();
+    }
+    open();
+  };
+  struct Case {
+    const char* name;
+    std::function<fs::path()> file;
+  } cases[] = {
+      {"a folder outside the store", [&] { return victim / "a.png"; }},
+      {"the store's area itself", [&] { return area / "a.png"; }},
+      {"the store's root", [&] { return storage / "files" / "a.png"; }},
+      {"a way out of the area", [&] { return area / "x" / ".." / ".." / ".." / ".." / "outside" / "victim" / "a.png"; }},
+      {"a link in the area", [&] {
+         fs::create_directory_symlink(victim, area / "link");
+         return area / "link" / "a.png";
+       }},
+  };
+  for (const char* op : {"deleteMyDesigns", "updateMyDesigns"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(op) + ": " + c.name);
+      const std::string other = save();
+      const std::string id = save();
+      pointAt(id, c.file());
+      Json request{{"myDesignId", id}};
+      if (std::string(op) == "updateMyDesigns") {
+        request = images("myDesignImage", false);
+        request["myDesignId"] = id;
+        request["sku"] = "KVA-21B-731-84";
+      }
+      EXPECT_EQ(code(sync(op, Json{{"myDesign", request}})), 0);
+      EXPECT_TRUE(fs::exists(victim / "keep.png"));
+      EXPECT_TRUE(fs::exists(storage / EmbeddedOrderService::kDatabaseName));
+      // The other design keeps its copies.
+      Json list = sync("getMyDesigns", Json{{"limit", 100}});
+      for (const auto& d : list["myDesigns"])
+        if (d["myDesignId"] == other) {
+          EXPECT_TRUE(fs::exists(d["myDesignImage3Url"].get<std::string>().substr(7)));
+        }
+      fs::remove(area / "link");
+    }
+  }
 }
 
 TEST_F(DesignsTest, SunglassDesignsSendFourImages) {

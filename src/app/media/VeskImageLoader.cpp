@@ -95,14 +95,15 @@ void VeskImageLoader::load(const std::string& url) {
       });
 }
 
-void VeskImageLoader::loadFile(const fs::path& file) {
+bool VeskImageLoader::loadFile(const fs::path& file) {
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return;
+  if (!fs::is_regular_file(file, ec)) return false;
   std::string bytes;
-  if (!readAll(file, bytes) || bytes.empty()) return;
+  if (!readAll(file, bytes) || bytes.empty()) return false;
   stop();
   source_ = file.string();
   decodeLater(std::move(bytes));
+  return true;
 }
 
 void VeskImageLoader::decodeLater(std::string bytes) {

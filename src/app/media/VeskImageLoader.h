@@ -28,8 +28,8 @@ class VeskImageLoader : public framework::models::Model {
 
   // An empty address throws ArgumentError.
   void load(const std::string& url);
-  // A missing or empty file starts nothing and sends no event.
-  void loadFile(const std::filesystem::path& file);
+  // A missing or empty file starts nothing and sends no event: false.
+  bool loadFile(const std::filesystem::path& file);
   void unload();
   void dispose();
 

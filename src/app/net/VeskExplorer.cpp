@@ -1,5 +1,6 @@
 #include "app/net/VeskExplorer.h"
 
+#include <array>
 #include <chrono>
 #include <system_error>
 
@@ -67,8 +68,44 @@ VeskExplorer::Bitmap decode(const std::optional<std::string>& bytes) {
   }
 }
 
+// Far above what a saved design writes; refused before it is read.
+constexpr std::uintmax_t MAX_JSON_BYTES = 1 << 20;
+constexpr std::uintmax_t MAX_PRINT_BYTES = 32 << 20;
+
+// The file's bytes when it is a plain file of at most limit bytes.
+std::optional<std::string> readUpTo(const fs::path& file, std::uintmax_t limit) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size > limit) {
+    runtime::core::Log::warn("design file too large: " + file.filename().string());
+    return std::nullopt;
+  }
+  return Files::read(file);
+}
+
+// A print file's image, only when it decodes whole at exactly its print size: the size is
+// read from the PNG header first, so a huge image is never decoded.
+VeskExplorer::Bitmap decodePrint(const fs::path& file, int width, int height) {
+  const auto bytes = readUpTo(file, MAX_PRINT_BYTES);
+  if (!bytes) return nullptr;
+  static const char signature[] = "\x89PNG\r\n\x1a\n";
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
+    return v;
+  };
+  if (bytes->size() < 24 || bytes->compare(0, 8, signature, 8) != 0 || bytes->compare(12, 4, "IHDR") != 0 ||
+      be32(16) != static_cast<std::uint32_t>(width) || be32(20) != static_cast<std::uint32_t>(height)) {
+    runtime::core::Log::warn("design print is not a " + std::to_string(width) + " x " + std::to_string(height) +
+                             " PNG: " + file.filename().string());
+    return nullptr;
+  }
+  return decode(bytes);
+}
+
 std::optional<nlohmann::ordered_json> readJson(const fs::path& file) {
-  const auto text = Files::read(file);
+  const auto text = readUpTo(file, MAX_JSON_BYTES);
   if (!text) return std::nullopt;
   auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
@@ -101,7 +138,8 @@ struct VeskExplorer::OpenState {
   std::function<void()> cancelHandler;
   fs::path folder;
   std::string type, id, colorCode;
-  std::optional<std::string> lens, outerLeft, outerRight, innerLeft, innerRight;
+  // Outer left, outer right, inner left, inner right, lens: as read from the folder.
+  std::array<Bitmap, 5> prints;
   bool stopped = false;
 };
 
@@ -328,6 +366,23 @@ void VeskExplorer::open(const std::shared_ptr<datas::custom::CustomData>& data, 
     cancelOpen(state, "120");
     return;
   }
+  // Every print must be whole before anything of the design is taken: a print opened blank
+  // from a damaged file would be saved over that file for good.
+  bool whole = true;
+  if (state->type == datas::custom::GlassesFrame::TYPE_SUNGLASS) {
+    state->prints[4] = decodePrint(state->folder / "sunglass_lens.png", Vesk::OUTPUT_LENS_WIDTH, Vesk::OUTPUT_LENS_HEIGHT);
+    whole = state->prints[4] != nullptr;
+  } else {
+    const char* names[] = {"outer_left.png", "outer_right.png", "inner_left.png", "inner_right.png"};
+    for (int i = 0; i < 4 && whole; ++i) {
+      state->prints[i] = decodePrint(state->folder / names[i], Vesk::OUTPUT_TEMPLE_WIDTH, Vesk::OUTPUT_TEMPLE_HEIGHT);
+      whole = state->prints[i] != nullptr;
+    }
+  }
+  if (!whole) {
+    cancelOpen(state, "120");
+    return;
+  }
 
   std::error_code ec;
   if (fs::exists(state->folder / COLLABORATION_JSON, ec)) {
@@ -355,14 +410,6 @@ void VeskExplorer::open(const std::shared_ptr<datas::custom::CustomData>& data, 
 void VeskExplorer::continueOpen(const std::shared_ptr<OpenState>& state) {
   const bool sunglass = state->type == datas::custom::GlassesFrame::TYPE_SUNGLASS;
   _model.setMode(sunglass ? models::custom::EditMode::SUNGLASS : models::custom::EditMode::TEMPLE);
-  if (sunglass) {
-    state->lens = Files::read(state->folder / "sunglass_lens.png");
-  } else {
-    state->outerLeft = Files::read(state->folder / "outer_left.png");
-    state->outerRight = Files::read(state->folder / "outer_right.png");
-    state->innerLeft = Files::read(state->folder / "inner_left.png");
-    state->innerRight = Files::read(state->folder / "inner_right.png");
-  }
 
   std::weak_ptr<VeskExplorer> weak = weak_from_this();
   auto& m = _model;
@@ -375,39 +422,31 @@ void VeskExplorer::continueOpen(const std::shared_ptr<OpenState>& state) {
   };
   list->addCommands(std::make_shared<Func>([] { display::Loading::show(); }));
   add(progress(0.2));
-  auto decoded = std::make_shared<std::array<Bitmap, 5>>();
+  // The prints were decoded and checked by open().
   if (sunglass) {
     add(progress(0.3));
-    list->addCommands(std::make_shared<Func>([state, decoded] { (*decoded)[4] = decode(state->lens); }));
     add(progress(0.7));
     add(progress(0.8));
     add(progress(0.9));
-    list->addCommands(std::make_shared<Func>([&m, decoded] {
+    list->addCommands(std::make_shared<Func>([&m, state] {
       m.fixOuterLeftBitmapData = m.fixOuterRightBitmapData = m.fixInnerLeftBitmapData = m.fixInnerRightBitmapData =
           nullptr;
       m.fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
-      if ((*decoded)[4]) m.fixSunglassBitmapData->draw(*(*decoded)[4], Matrix(), false);
+      if (state->prints[4]) m.fixSunglassBitmapData->draw(*state->prints[4], Matrix(), false);
       m.drawSubglassBitmapDataFromMyPage();
     }));
   } else {
-    const std::optional<std::string>* files[] = {&state->outerLeft, &state->outerRight, &state->innerLeft,
-                                                 &state->innerRight};
-    const double values[] = {0.3, 0.4, 0.5, 0.6};
-    for (int i = 0; i < 4; ++i) {
-      add(progress(values[i]));
-      const auto* file = files[i];
-      list->addCommands(std::make_shared<Func>([state, decoded, i, file] { (*decoded)[i] = decode(*file); }));
-    }
+    for (double value : {0.3, 0.4, 0.5, 0.6}) add(progress(value));
     add(progress(0.7));
     add(progress(0.8));
     add(progress(0.9));
-    list->addCommands(std::make_shared<Func>([&m, decoded] {
+    list->addCommands(std::make_shared<Func>([&m, state] {
       m.fixSunglassBitmapData = nullptr;
       Bitmap* prints[] = {&m.fixOuterLeftBitmapData, &m.fixOuterRightBitmapData, &m.fixInnerLeftBitmapData,
                           &m.fixInnerRightBitmapData};
       for (int i = 0; i < 4; ++i) {
         *prints[i] = m.createEmptyPrintData();
-        const auto& image = (*decoded)[i];
+        const auto& image = state->prints[i];
         // The inner faces are stored mirrored: turned back here.
         if (image) (*prints[i])->draw(*image, i >= 2 ? mirrorMatrix((*prints[i])->width()) : Matrix(), false);
       }

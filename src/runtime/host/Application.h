@@ -23,6 +23,15 @@ class Application {
   // Text committed by the input method (or typed by a script).
   virtual void text(const std::string& utf8) = 0;
   virtual void stop() {}
+
+  // Script lines of headless runs. The local page on show sends json as its page message, as a
+  // real page's message arrives; false when no local page is shown.
+  virtual bool pageMessage(const std::string& /*json*/) { return false; }
+  // The next camera-roll browse (or the one open now) takes this answer; false when the run
+  // has no scripted camera roll.
+  virtual bool pick(const PickInput& /*pick*/) { return false; }
+  // Picks given that no browse has taken yet.
+  virtual int picksWaiting() const { return 0; }
 };
 
 }  // namespace runtime::host

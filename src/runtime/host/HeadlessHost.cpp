@@ -1,5 +1,6 @@
 #include "runtime/host/HeadlessHost.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "runtime/bitmap/PngCodec.h"
@@ -45,7 +46,14 @@ int HeadlessHost::run(Application& app) {
   const std::vector<InputScript::Action> none;
   const auto& actions = script_ ? script_->actions() : none;
   char name[32];
-  for (int f = 0; f < frames && !quit_; ++f) {
+  // A script fault found while running stops the run after its frame and fails it.
+  bool scriptFailed = false;
+  auto scriptFault = [&](int line, const std::string& message) {
+    core::Log::error(ScriptError(line, message).what());
+    scriptFailed = true;
+  };
+  std::vector<int> pickLines;
+  for (int f = 0; f < frames && !quit_ && !scriptFailed; ++f) {
     std::vector<std::string> shots;
     // Input of this frame first, then the clock, then the tick: as a real frame would see it.
     while (next < actions.size() && actions[next].frame <= f) {
@@ -64,20 +72,39 @@ int HeadlessHost::run(Application& app) {
         case InputScript::Action::Kind::Shot:
           shots.push_back(a.text);
           break;
+        case InputScript::Action::Kind::Page: {
+          bool shown = false;
+          core::guard("page message", [&] { shown = app.pageMessage(a.text); });
+          if (!shown) scriptFault(a.line, "page: no local page is shown");
+          break;
+        }
+        case InputScript::Action::Kind::Pick: {
+          bool taken = false;
+          core::guard("pick", [&] { taken = app.pick(a.pick); });
+          if (taken)
+            pickLines.push_back(a.line);
+          else
+            scriptFault(a.line, "pick: this run has no scripted camera roll");
+          break;
+        }
       }
     }
     loop_.advance(kFrameMs);
     core::guard("tick", [&] { app.tick(); });
     ++framesTicked_;
     for (const auto& s : shots) write(app, s);
-    bool last = f + 1 == frames || quit_;
+    bool last = f + 1 == frames || quit_ || scriptFailed;
     if (last || (options_.every > 0 && framesTicked_ % options_.every == 0)) {
       std::snprintf(name, sizeof name, "frame-%05d", framesTicked_);
       write(app, name);
     }
   }
+  // Picks are taken in order, so the ones left are the last ones given.
+  const int left = std::min<int>(app.picksWaiting(), static_cast<int>(pickLines.size()));
+  for (int i = static_cast<int>(pickLines.size()) - left; i < static_cast<int>(pickLines.size()); ++i)
+    scriptFault(pickLines[i], "pick: no camera-roll browse took this answer");
   core::guard("stop", [&] { app.stop(); });
-  return 0;
+  return scriptFailed ? kScriptFailed : 0;
 }
 
 }  // namespace runtime::host

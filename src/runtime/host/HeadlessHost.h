@@ -17,6 +17,8 @@ namespace runtime::host {
 class HeadlessHost : public HostContext {
  public:
   static constexpr double kFrameMs = 1000.0 / 60.0;
+  // The exit code of a run whose script failed while running (a page or pick nothing took).
+  static constexpr int kScriptFailed = 2;
 
   explicit HeadlessHost(LaunchOptions options);
   ~HeadlessHost() override;

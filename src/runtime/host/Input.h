@@ -22,4 +22,11 @@ struct KeyInput {
   std::string name;       // "back", "Return", "BackSpace", a letter ...
 };
 
+// A script's answer for the next camera-roll browse: a file (absolute path), a cancel or a failure.
+struct PickInput {
+  enum class Kind { File, Cancel, Error };
+  Kind kind = Kind::Cancel;
+  std::string path;
+};
+
 }  // namespace runtime::host

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace runtime::host {
 
@@ -34,9 +37,35 @@ int whole(const std::string& s, int line, const char* what) {
   return static_cast<int>(v);
 }
 
+// The rest of a line after its command word, spaces around it dropped.
+std::string restAfter(const std::string& text, const std::string& cmd) {
+  auto start = text.find(cmd) + cmd.size();
+  auto first = text.find_first_not_of(" \t", start);
+  if (first == std::string::npos) return "";
+  auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last + 1 - first);
+}
+
+// A page line's text up to its comment: a '#' inside a JSON string is part of the message.
+std::string jsonUpToComment(const std::string& line) {
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '#') {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
-InputScript InputScript::parse(const std::string& source) {
+InputScript InputScript::parse(const std::string& source, const std::string& folder) {
   InputScript script;
   int frame = 0;
   int lineNo = 0;
@@ -45,6 +74,7 @@ InputScript InputScript::parse(const std::string& source) {
   auto pointer = [&](int at, int id, PointerInput::Phase phase, double x, double y) {
     Action a;
     a.frame = at;
+    a.line = lineNo;
     a.kind = Action::Kind::Pointer;
     a.pointer = PointerInput{id, phase, x, y, true};
     script.actions_.push_back(a);
@@ -125,6 +155,7 @@ InputScript InputScript::parse(const std::string& source) {
       if (text.empty()) throw ScriptError(lineNo, "expected: type TEXT");
       Action a;
       a.frame = frame;
+      a.line = lineNo;
       a.kind = Action::Kind::Text;
       a.text = text;
       script.actions_.push_back(a);
@@ -133,6 +164,7 @@ InputScript InputScript::parse(const std::string& source) {
       expect(w, 2, "key NAME");
       Action a;
       a.frame = frame;
+      a.line = lineNo;
       a.kind = Action::Kind::Key;
       a.key.name = w[1];
       a.key.back = w[1] == "back";
@@ -149,10 +181,44 @@ InputScript InputScript::parse(const std::string& source) {
           throw ScriptError(lineNo, "shot names use letters, digits, '-' and '_'");
       Action a;
       a.frame = frame;
+      a.line = lineNo;
       a.kind = Action::Kind::Shot;
       a.text = w[1];
       script.actions_.push_back(a);
       // A shot takes its own frame, so input on the next line never lands before it.
+      frame += 1;
+    } else if (cmd == "page") {
+      const std::string json = restAfter(jsonUpToComment(line), cmd);
+      auto parsed = nlohmann::json::parse(json, nullptr, false);
+      if (json.empty() || parsed.is_discarded() || !parsed.is_object())
+        throw ScriptError(lineNo, "expected: page JSON (one JSON object)");
+      Action a;
+      a.frame = frame;
+      a.line = lineNo;
+      a.kind = Action::Kind::Page;
+      a.text = json;
+      script.actions_.push_back(a);
+      frame += 1;
+    } else if (cmd == "pick") {
+      const std::string what = restAfter(body, cmd);
+      if (what.empty()) throw ScriptError(lineNo, "expected: pick FILE, pick cancel or pick error");
+      Action a;
+      a.frame = frame;
+      a.line = lineNo;
+      a.kind = Action::Kind::Pick;
+      if (what == "cancel") {
+        a.pick.kind = PickInput::Kind::Cancel;
+      } else if (what == "error") {
+        a.pick.kind = PickInput::Kind::Error;
+      } else {
+        std::filesystem::path file(what);
+        if (file.is_relative() && !folder.empty()) file = std::filesystem::path(folder) / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) throw ScriptError(lineNo, "pick: no file '" + what + "'");
+        a.pick.kind = PickInput::Kind::File;
+        a.pick.path = std::filesystem::absolute(file, ec).lexically_normal().string();
+      }
+      script.actions_.push_back(a);
       frame += 1;
     } else {
       throw ScriptError(lineNo, "unknown command '" + cmd + "'");
@@ -168,7 +234,7 @@ InputScript InputScript::load(const std::string& path) {
   if (!f) throw std::runtime_error("cannot read script " + path);
   std::stringstream s;
   s << f.rdbuf();
-  return parse(s.str());
+  return parse(s.str(), std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace runtime::host

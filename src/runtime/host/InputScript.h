@@ -24,16 +24,19 @@ class ScriptError : public std::runtime_error {
 class InputScript {
  public:
   struct Action {
-    enum class Kind { Pointer, Key, Text, Shot };
+    enum class Kind { Pointer, Key, Text, Shot, Page, Pick };
     int frame = 0;
+    int line = 0;  // the script line it came from
     Kind kind = Kind::Pointer;
     PointerInput pointer;
     KeyInput key;
-    std::string text;  // typed text, or the shot's name
+    PickInput pick;
+    std::string text;  // typed text, the shot's name, or a page message's JSON
   };
 
-  static InputScript parse(const std::string& source);  // throws ScriptError
-  static InputScript load(const std::string& path);     // throws ScriptError or runtime_error
+  // Files named by the script (pick FILE) are taken relative to folder (else the working folder).
+  static InputScript parse(const std::string& source, const std::string& folder = "");  // throws ScriptError
+  static InputScript load(const std::string& path);  // throws ScriptError or runtime_error
 
   const std::vector<Action>& actions() const { return actions_; }
   // The first frame after the last action.

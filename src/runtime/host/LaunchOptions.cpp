@@ -31,7 +31,13 @@ std::string LaunchOptions::usage() {
          "  --script FILE          headless: feed touches, waits and text from FILE\n"
          "  --storage DIR          keep every storage folder under DIR (also VESK_STORAGE_ROOT)\n"
          "  --help                 this text\n"
-         "  --version              the version\n";
+         "  --version              the version\n"
+         "Script lines (one a line, '#' starts a comment; see the README):\n"
+         "  wait N | tap X Y | press ID X Y | move ID X Y | release ID [X Y]\n"
+         "  drag X1 Y1 X2 Y2 N | pinch X Y FROM TO N | type TEXT | key NAME | shot NAME\n"
+         "  page JSON              the local page on show sends JSON as its page message\n"
+         "  pick FILE|cancel|error the next camera-roll browse answers with FILE (beside the\n"
+         "                         script), a cancel or a failure\n";
 }
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {

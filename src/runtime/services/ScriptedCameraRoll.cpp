@@ -18,10 +18,15 @@ bool ScriptedCameraRoll::browseForImage(Callbacks callbacks) {
   return true;
 }
 
-void ScriptedCameraRoll::queueSelect(MediaPick pick) { queued_.push_back({Answer::Kind::Select, std::move(pick), {}}); }
-void ScriptedCameraRoll::queueCancel() { queued_.push_back({Answer::Kind::Cancel, {}, {}}); }
-void ScriptedCameraRoll::queueError(std::string message) {
-  queued_.push_back({Answer::Kind::Error, {}, std::move(message)});
+void ScriptedCameraRoll::queueSelect(MediaPick pick) { enqueue({Answer::Kind::Select, std::move(pick), {}}); }
+void ScriptedCameraRoll::queueCancel() { enqueue({Answer::Kind::Cancel, {}, {}}); }
+void ScriptedCameraRoll::queueError(std::string message) { enqueue({Answer::Kind::Error, {}, std::move(message)}); }
+
+void ScriptedCameraRoll::enqueue(Answer a) {
+  if (open_ && !answered_ && queued_.empty())
+    answer(std::move(a));
+  else
+    queued_.push_back(std::move(a));
 }
 
 void ScriptedCameraRoll::select(MediaPick pick) { answer({Answer::Kind::Select, std::move(pick), {}}); }

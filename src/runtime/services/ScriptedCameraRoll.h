@@ -21,10 +21,13 @@ class ScriptedCameraRoll : public CameraRoll {
   bool browsing() const override { return open_; }
 
   void setSupported(bool supported) { supported_ = supported; }
-  // Scripted answers for the next browses, in order.
+  // Scripted answers for the next browses, in order; the first answers a browse that is
+  // waiting for one already.
   void queueSelect(MediaPick pick);
   void queueCancel();
   void queueError(std::string message);
+  // Scripted answers no browse has taken yet.
+  int queued() const { return static_cast<int>(queued_.size()); }
   // Answers the open browse now (delivered from the loop).
   void select(MediaPick pick);
   void cancel();
@@ -39,6 +42,7 @@ class ScriptedCameraRoll : public CameraRoll {
     std::string message;
   };
   void answer(Answer a);
+  void enqueue(Answer a);
 
   core::MainLoop& loop_;
   bool supported_;

@@ -219,11 +219,9 @@ Json DesignOperations::updateMyDesign(const Json& request) {
     tx.commit();
   });
   for (const auto& p : oldImages) {
+    if (!p.is_string()) break;
     const fs::path oldFolder = fs::path(p.get<std::string>()).parent_path();
-    if (oldFolder != copies.begin()->second.parent_path()) {
-      std::error_code ec;
-      fs::remove_all(oldFolder, ec);
-    }
+    if (oldFolder != copies.begin()->second.parent_path()) ctx_.files.removeRecordedFolder("my_designs", oldFolder);
     break;
   }
   Json reply = Reply::success();
@@ -242,8 +240,7 @@ Json DesignOperations::deleteMyDesign(const Json& request) {
   del.bind(1, id).run();
   tx.commit();
   for (const auto& p : images) {
-    std::error_code ec;
-    fs::remove_all(fs::path(p.get<std::string>()).parent_path(), ec);
+    if (p.is_string()) ctx_.files.removeRecordedFolder("my_designs", fs::path(p.get<std::string>()).parent_path());
     break;
   }
   return Reply::success();

@@ -2,12 +2,14 @@
 
 #include <cctype>
 
+#include "runtime/core/Log.h"
 #include "service/ResultCode.h"
 #include "service/ServiceError.h"
 
 namespace service::store {
 
 namespace fs = std::filesystem;
+using runtime::core::Log;
 
 FileStore::FileStore(fs::path root) : root_(std::move(root)) {}
 
@@ -77,6 +79,19 @@ fs::path FileStore::copyFile(const std::string& area, const fs::path& source, co
 void FileStore::removeFolder(const std::string& area, const std::string& id) {
   std::error_code ec;
   fs::remove_all(folder(area, id), ec);
+}
+
+bool FileStore::removeRecordedFolder(const std::string& area, const fs::path& recorded) {
+  const fs::path normal = recorded.lexically_normal();
+  const std::string name = normal.filename().string();
+  std::error_code ec;
+  if (name.empty() || plainName(name) != name || normal != folder(area, name).lexically_normal() ||
+      !fs::is_directory(fs::symlink_status(normal, ec))) {
+    Log::warn("[service] a recorded folder outside the store is left alone");
+    return false;
+  }
+  fs::remove_all(normal, ec);
+  return !ec;
 }
 
 }  // namespace service::store

@@ -21,6 +21,9 @@ class FileStore {
   std::filesystem::path copyFile(const std::string& area, const std::filesystem::path& source,
                                  const std::string& name);
   void removeFolder(const std::string& area, const std::string& id);
+  // Removes a folder that a stored record names, only when it is a plain folder (no link)
+  // directly inside <root>/<area>; anything else is left alone: false.
+  bool removeRecordedFolder(const std::string& area, const std::filesystem::path& folder);
 
   const std::filesystem::path& root() const { return root_; }
 

@@ -1,6 +1,11 @@
+#include <png.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +53,44 @@ class DesignStoreTest : public EditorFixture {
   }
 
   static Json json(const fs::path& file) { return Json::parse(*runtime::services::Files::read(file)); }
+
+  // Every file under a folder with its bytes (a folder entry as "<folder>").
+  static std::map<std::string, std::string> contents(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+      out[fs::relative(e.path(), dir).string()] =
+          e.is_directory() ? std::string("<folder>") : runtime::services::Files::read(e.path()).value_or("<unreadable>");
+    return out;
+  }
+
+  // A real, small PNG of a huge size: one-bit grey rows, 16384 x 16384 (an RGBA decode is 1 GB).
+  static void writeHugePng(const fs::path& file) {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, 16384, 16384, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(16384 / 8, 0);
+    for (int y = 0; y < 16384; ++y) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+  }
+
+  // Red pixels of the alert's panel across the middle of the composed frame.
+  int alertRedInFrame() {
+    compositor_.compose();
+    const auto* frame = compositor_.frame();
+    int n = 0;
+    for (int y = 400; y < 560; y += 4)
+      for (int x = 60; x < 480; x += 4) {
+        const auto c = frame->getPixel(x, y);
+        n += ((c >> 16) & 0xFF) > 150 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 110;
+      }
+    return n;
+  }
 };
 
 TEST_F(DesignStoreTest, SaveThenOpenGivesTheSamePrintsAndRecord) {
@@ -348,6 +391,116 @@ TEST_F(DesignStoreTest, OpenOfAFolderWithABadCollaborationFileCancels) {
   EXPECT_NE(Vesk::manager()->path(), "menu/part/index");
 }
 
+TEST_F(DesignStoreTest, OpenOfADamagedFolderEndsInTheLoadErrorAndChangesNothing) {
+  eyeglassDesign();
+  ASSERT_TRUE(saveAndWait());
+  auto eyeglass = rows().front();
+  // Folder names are creation milliseconds: the second design gets its own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  custom_->setCustomData(nullptr);
+  custom_->setMode("sunglass");
+  custom_->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("sunglass", "TVA-22B-390", "94"));
+  custom_->fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
+  ASSERT_TRUE(saveAndWait());
+  auto all = rows();
+  ASSERT_EQ(all.size(), 2u);
+  auto sunglass = all[0]->directory == eyeglass->directory ? all[1] : all[0];
+  const fs::path backup = dir_.path() / "backup";
+  fs::create_directories(backup);
+  fs::copy(folderOf(*eyeglass), backup / "eyeglass", fs::copy_options::recursive);
+  fs::copy(folderOf(*sunglass), backup / "sunglass", fs::copy_options::recursive);
+
+  auto cut = [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); };
+  auto garbage = [](const fs::path& f) { std::ofstream(f) << "not a picture at all"; };
+  auto folder = [](const fs::path& f) {
+    fs::remove(f);
+    fs::create_directory(f);
+  };
+  auto missing = [](const fs::path& f) { fs::remove(f); };
+  auto wrongSize = [](const fs::path& f) {
+    runtime::bitmap::PngCodec::writeFile(BitmapData(1573, 313, false, 0xFFFFFFFF), f);
+  };
+  auto huge = [](const fs::path& f) { writeHugePng(f); };
+  // Valid JSON past 1 MB.
+  auto oversized = [](const fs::path& f) {
+    std::string text = *runtime::services::Files::read(f);
+    text.insert(text.size() - 1, std::string((1 << 20) + 1, ' '));
+    std::ofstream(f) << text;
+  };
+  auto oversizedSet = [](const fs::path& f) {
+    std::ofstream(f) << R"({"psGroupId":"00000000","usePsData":{}})" << std::string((1 << 20) + 1, ' ');
+  };
+  struct Case {
+    const char* name;
+    bool sunglass;
+    const char* file;
+    std::function<void(const fs::path&)> damage;
+    const char* message;
+  } cases[] = {
+      {"cut face", false, "outer_left.png", cut, "120"},
+      {"garbage face", false, "inner_left.png", garbage, "120"},
+      {"face is a folder", false, "outer_right.png", folder, "120"},
+      {"missing face", false, "inner_right.png", missing, "120"},
+      {"face of another size", false, "outer_left.png", wrongSize, "120"},
+      {"face of 16384 x 16384", false, "outer_left.png", huge, "120"},
+      {"cut lens", true, "sunglass_lens.png", cut, "120"},
+      {"lens of 16384 x 16384", true, "sunglass_lens.png", huge, "120"},
+      {"glasses.json over 1 MB", false, "glasses.json", oversized, "120"},
+      {"collaboration.json over 1 MB", false, "collaboration.json", oversizedSet, "121"},
+  };
+  int seen = 0;
+  net::VeskExplorer::collaboration.restore = [&seen](const std::string&, const Json&, std::function<void(bool)> done) {
+    ++seen;
+    done(true);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto row = c.sunglass ? sunglass : eyeglass;
+    const fs::path dir = folderOf(*row);
+    fs::remove_all(dir);
+    fs::copy(backup / (c.sunglass ? "sunglass" : "eyeglass"), dir, fs::copy_options::recursive);
+    c.damage(dir / c.file);
+    const auto before = contents(dir);
+    display::VeskAlert::resetInstance();
+    Vesk::model().isAlertShowing = false;
+    Vesk::model().clearEditDataAll();
+    custom_->setMode("temple");
+    const std::string scene = Vesk::manager()->path();
+    const auto outerLeft = custom_->fixOuterLeftBitmapData;
+    const auto lens = custom_->fixSunglassBitmapData;
+
+    int cancels = 0;
+    custom_->loadProject(row, [&cancels] { ++cancels; });
+    run(1);
+    EXPECT_EQ(cancels, 1);
+    auto alert = display::VeskAlert::getInstance();
+    ASSERT_TRUE(alert->isShowing());
+    EXPECT_EQ(alert->titleField()->text(), VeskStr::getStringById("071"));
+    EXPECT_EQ(alert->messageField()->text(), VeskStr::getStringById(c.message));
+    EXPECT_GT(alertRedInFrame(), 2000);
+    EXPECT_FALSE(Vesk::model().isModalShowing());
+    // Nothing of the design was taken, and its folder is as it was.
+    EXPECT_EQ(Vesk::manager()->path(), scene);
+    EXPECT_EQ(custom_->mode(), "temple");
+    EXPECT_EQ(custom_->fixOuterLeftBitmapData, outerLeft);
+    EXPECT_EQ(custom_->fixSunglassBitmapData, lens);
+    EXPECT_TRUE(contents(dir) == before);
+  }
+  EXPECT_EQ(seen, 0) << "an oversized set file is refused before it is used";
+
+  // The folders as saved still open.
+  fs::remove_all(folderOf(*eyeglass));
+  fs::copy(backup / "eyeglass", folderOf(*eyeglass), fs::copy_options::recursive);
+  display::VeskAlert::resetInstance();
+  Vesk::model().isAlertShowing = false;
+  Vesk::model().clearEditDataAll();
+  bool cancelled = false;
+  custom_->loadProject(eyeglass, [&cancelled] { cancelled = true; });
+  run(3);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
+}
+
 TEST_F(DesignStoreTest, SaveStoppedHalfWayLeavesTheEarlierDesignReadable) {
   eyeglassDesign(0xFF00FF00);
   ASSERT_TRUE(saveAndWait());
@@ -403,6 +556,53 @@ TEST_F(DesignStoreTest, RecordLoadsItsThumbnail) {
   row->dispose();
   EXPECT_FALSE(row->bitmapData());
   EXPECT_FALSE(row->has("gallery_load_complete", handler));
+}
+
+TEST_F(DesignStoreTest, RecordLoadEndsAlsoWithoutAPicture) {
+  eyeglassDesign();
+  ASSERT_TRUE(saveAndWait());
+  const auto saved = rows().front();
+  const fs::path preview = folderOf(*saved) / "preview_01.png";
+  struct Case {
+    const char* name;
+    std::string directory;
+    std::function<void()> damage;
+  } cases[] = {
+      {"not a design folder name", "../x", [] {}},
+      {"missing picture", saved->directory, [&] { fs::remove(preview); }},
+      {"garbage picture", saved->directory, [&] { std::ofstream(preview) << "garbage"; }},
+      {"picture is a folder", saved->directory, [&] {
+         fs::remove(preview);
+         fs::create_directory(preview);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    auto record = std::make_shared<datas::custom::CustomData>();
+    record->directory = c.directory;
+    int complete = 0;
+    auto handler = framework::models::makeHandler([&complete] { ++complete; });
+    record->add("gallery_load_complete", handler);
+    record->load();
+    EXPECT_EQ(complete, 0) << "never inside load()";
+    run(0.2);
+    EXPECT_EQ(complete, 1);
+    EXPECT_FALSE(record->isLoading);
+    EXPECT_TRUE(record->isLoaded);
+    EXPECT_FALSE(record->bitmapData());
+    record->remove("gallery_load_complete", handler);
+  }
+  // A record disposed before its ending hears nothing.
+  auto record = std::make_shared<datas::custom::CustomData>();
+  record->directory = "abc";
+  int complete = 0;
+  auto handler = framework::models::makeHandler([&complete] { ++complete; });
+  record->add("gallery_load_complete", handler);
+  record->load();
+  record->dispose();
+  run(0.2);
+  EXPECT_EQ(complete, 0);
 }
 
 TEST_F(DesignStoreTest, DeleteRemovesOnlyAPlainDesignFolder) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "runtime/host/InputScript.h"
+#include "support/TempDir.h"
 
 using runtime::host::InputScript;
+using runtime::host::PickInput;
 using runtime::host::PointerInput;
 using runtime::host::ScriptError;
 
@@ -44,6 +48,11 @@ TEST(InputScript, ErrorsNameTheirLine) {
       {"tap 1\n", 1},
       {"shot ../escape\n", 1},
       {"wait -3\n", 1},
+      {"page\n", 1},
+      {"page {\"data\":\n", 1},       // not JSON
+      {"page [1, 2]\n", 1},           // not an object
+      {"page {\"a\":1} # x\npick\n", 2},
+      {"pick no-such-file.png\n", 1},
   };
   for (const auto& c : cases) {
     try {
@@ -54,4 +63,28 @@ TEST(InputScript, ErrorsNameTheirLine) {
       EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos);
     }
   }
+}
+
+TEST(InputScript, PageLinesKeepTheirJsonAndPickLinesNameFilesBesideTheScript) {
+  vesk::testing::TempDir dir;
+  std::ofstream(dir.path() / "pic.png") << "x";
+  auto s = InputScript::parse(
+      "page {\"data\":{\"type\":\"go\",\"tag\":\"#1\\\"#\"}}   # a comment\n"
+      "pick pic.png\n"
+      "pick cancel\n"
+      "pick error\n",
+      dir.path().string());
+  const auto& a = s.actions();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0].kind, InputScript::Action::Kind::Page);
+  EXPECT_EQ(a[0].text, R"({"data":{"type":"go","tag":"#1\"#"}})");
+  EXPECT_EQ(a[0].line, 1);
+  EXPECT_EQ(a[1].kind, InputScript::Action::Kind::Pick);
+  EXPECT_EQ(a[1].pick.kind, PickInput::Kind::File);
+  EXPECT_EQ(a[1].pick.path, (dir.path() / "pic.png").lexically_normal().string());
+  EXPECT_EQ(a[1].frame, 1);
+  EXPECT_EQ(a[2].pick.kind, PickInput::Kind::Cancel);
+  EXPECT_EQ(a[3].pick.kind, PickInput::Kind::Error);
+  EXPECT_EQ(a[3].line, 4);
+  EXPECT_EQ(s.length(), 4);
 }

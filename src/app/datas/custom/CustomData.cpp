@@ -12,6 +12,7 @@
 #include "app/framework/command/list/SerialList.h"
 #include "app/media/VeskImageLoader.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/MainLoop.h"
 
 namespace vesk::datas::custom {
 
@@ -23,16 +24,23 @@ std::shared_ptr<external::sdk::VeskSdk> sdk() {
 }  // namespace
 
 CustomData::CustomData() : _loader(std::make_shared<media::VeskImageLoader>()) {
-  _completeHandler = framework::models::makeHandler([this] {
-    isLoaded = true;
-    isLoading = false;
-    dispatch(events::GalleryEvent::LOAD_COMPLETE);
-  });
+  _completeHandler = framework::models::makeHandler([this] { finish(); });
+  _errorHandler = framework::models::makeHandler([this] { finish(); });
   _loader->add(media::VeskImageLoader::COMPLETE, _completeHandler);
+  _loader->add(media::VeskImageLoader::ERROR, _errorHandler);
 }
 
 CustomData::~CustomData() {
-  if (_loader) _loader->remove(media::VeskImageLoader::COMPLETE, _completeHandler);
+  if (_loader) {
+    _loader->remove(media::VeskImageLoader::COMPLETE, _completeHandler);
+    _loader->remove(media::VeskImageLoader::ERROR, _errorHandler);
+  }
+}
+
+void CustomData::finish() {
+  isLoaded = true;
+  isLoading = false;
+  dispatch(events::GalleryEvent::LOAD_COMPLETE);
 }
 
 bool CustomData::isDesignFolderName(const std::string& name) {
@@ -45,8 +53,13 @@ std::filesystem::path CustomData::folder() const { return Vesk::projectDir() / d
 void CustomData::load() {
   if (!_loader) return;
   isLoading = true;
-  if (!isDesignFolderName(directory)) return;
-  _loader->loadFile(folder() / "preview_01.png");
+  if (isDesignFolderName(directory) && _loader->loadFile(folder() / "preview_01.png")) return;
+  // Nothing to load: the load still ends, from the loop as a real load does, so a list item
+  // waiting for it is never left waiting.
+  std::weak_ptr<bool> alive = _alive;
+  runtime::core::MainLoop::current().post([this, alive] {
+    if (!alive.expired()) finish();
+  });
 }
 
 std::shared_ptr<runtime::bitmap::BitmapData> CustomData::bitmapData() const {
@@ -79,8 +92,10 @@ bool CustomData::deleteFile() {
 }
 
 void CustomData::dispose() {
+  _alive.reset();
   if (_loader) {
     _loader->remove(media::VeskImageLoader::COMPLETE, _completeHandler);
+    _loader->remove(media::VeskImageLoader::ERROR, _errorHandler);
     _loader->dispose();
     _loader.reset();
   }

@@ -26,7 +26,8 @@ class CustomData : public framework::models::Model, public commands::sql::Recode
   bool isLoading = false;
   bool isLoaded = false;
 
-  // Loads "preview_01.png" of the design folder; "gallery_load_complete" when it has.
+  // Loads "preview_01.png" of the design folder; "gallery_load_complete" when the load has
+  // ended, later from the main loop, also when there is no picture (bitmapData stays null).
   void load();
   // The loaded thumbnail; null before.
   std::shared_ptr<runtime::bitmap::BitmapData> bitmapData() const;
@@ -42,8 +43,13 @@ class CustomData : public framework::models::Model, public commands::sql::Recode
   static bool isDesignFolderName(const std::string& name);
 
  private:
+  void finish();
+
   std::shared_ptr<media::VeskImageLoader> _loader;
   framework::models::Handler _completeHandler;
+  framework::models::Handler _errorHandler;
+  // Dropped by dispose(), so an ending posted before it is not delivered.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace vesk::datas::custom
