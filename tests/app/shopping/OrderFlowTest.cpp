@@ -6,6 +6,7 @@
 #include "app/datas/sdk/DestinationData.h"
 #include "app/datas/sdk/OrderDesignOptionData.h"
 #include "app/scenes/shopping/AbstractWebViewScene.h"
+#include "app/scenes/shopping/Buy5Scene.h"
 
 namespace vesk::testing {
 namespace {
@@ -435,6 +436,35 @@ TEST_F(OrderFlowTest, NoPageGoesWrongOnMessagesOfTheWrongShape) {
     if (Vesk::model().isAlertShowing) closeAlert();
     goTo("shopping/index");
   }
+}
+
+TEST_F(OrderFlowTest, WithoutRulesOrASettlementAddressTheScreensAlertAndGoBack) {
+  // No rule list: 059/089, nothing sent, back on closing.
+  toCart(1, "1", "0");
+  service_->faults().setCode("getValidationRules", 2);
+  link({{"href", "shopping/3_2"}});
+  const auto before = objectCount();
+  ready();
+  EXPECT_EQ(objectCount(), before);
+  EXPECT_EQ(alertText(), alertOf("059", "089"));
+  EXPECT_FALSE(loadingShown());
+  closeAlert();
+  EXPECT_EQ(path(), "shopping/2");
+  service_->faults().clear();
+
+  // Only an https or local file address is a settlement address.
+  using scenes::shopping::Buy5Scene;
+  EXPECT_TRUE(Buy5Scene::usableReply(Json{{"settlementsUrl", "https://pay.example/start"}}));
+  EXPECT_TRUE(Buy5Scene::usableReply(Json{{"settlementsUrl", "file:///x/settlement.html"}}));
+  for (const Json& url : {Json("http://pay.example/start"), Json("javascript:alert(1)"), Json(""), Json(3)})
+    EXPECT_FALSE(Buy5Scene::usableReply(Json{{"settlementsUrl", url}})) << url.dump();
+
+  // The settlement screen's late alert ends with the screen.
+  Vesk::model().order()->setOrderData(nullptr);
+  open("shopping/5");
+  goTo("shopping/index");
+  run(2);
+  EXPECT_EQ(alertText(), "");
 }
 
 }  // namespace
