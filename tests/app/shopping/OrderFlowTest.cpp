@@ -2,6 +2,8 @@
 // embedded service and the real storage files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ShoppingFixture.h"
 #include "app/datas/sdk/DestinationData.h"
 #include "app/datas/sdk/OrderDesignOptionData.h"
@@ -465,6 +467,37 @@ TEST_F(OrderFlowTest, WithoutRulesOrASettlementAddressTheScreensAlertAndGoBack) 
   goTo("shopping/index");
   run(2);
   EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(OrderFlowTest, ARuleTextThatIsNotJsonCountsAsNoRules) {
+  toCart(1, "1", "0");
+  // The service again, over the same store, with fixtures whose rule is not JSON text.
+  namespace fs = std::filesystem;
+  const fs::path assets = dir_.path() / "assets";
+  const fs::path source = fs::path(VESK_SOURCE_DIR) / "assets";
+  fs::create_directories(assets / "service");
+  for (const char* d : {"webcontents", "models"}) fs::create_directory_symlink(source / d, assets / d);
+  for (const auto& e : fs::directory_iterator(source / "service"))
+    if (e.path().filename() != "validation_rules.json")
+      fs::create_symlink(e.path(), assets / "service" / e.path().filename());
+  std::ofstream(assets / "service" / "validation_rules.json") << R"({"validationRules":[{"rule":"{sph: -10"}]})";
+  service_.reset();
+  service::EmbeddedOrderServiceConfig config;
+  config.storageDir = dir_.path() / "service";
+  config.assetsDir = assets;
+  service_ = std::make_shared<service::EmbeddedOrderService>(config);
+  customorder::ane::VESKCustomOrder::reset();
+  external::sdk::VeskSdk::resetShared();
+  const auto rules = service_->call("getValidationRules", std::nullopt, std::nullopt);
+  ASSERT_TRUE(rules && rules->find("{sph: -10") != std::string::npos && rules->find("\"resultCode\":0") != std::string::npos);
+
+  link({{"href", "shopping/3_2"}});
+  const auto before = objectCount();
+  ready();
+  EXPECT_EQ(objectCount(), before);
+  EXPECT_EQ(alertText(), alertOf("059", "089"));
+  closeAlert();
+  EXPECT_EQ(path(), "shopping/2");
 }
 
 }  // namespace
