@@ -13,6 +13,7 @@
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
+#include "app/scenes/shopping/ShoppingScreenFactory.h"
 
 namespace vesk::scenes {
 
@@ -142,6 +143,9 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    // ---- shopping: the scene and its web-view screens ----
+    else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
+    // ----
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
