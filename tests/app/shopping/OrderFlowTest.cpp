@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "ShoppingFixture.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/datas/custom/collaboration/UsePsData.h"
 #include "app/datas/sdk/DestinationData.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/datas/sdk/OrderDesignOptionData.h"
 #include "app/scenes/shopping/AbstractWebViewScene.h"
 #include "app/scenes/shopping/Buy5Scene.h"
@@ -248,6 +251,41 @@ TEST_F(OrderFlowTest, QuantityConfirmationNeedsACountOfOneToNinetyNine) {
   ASSERT_EQ(orders.size(), 1u);
   EXPECT_NE(orders[0].second["orderId"], id);
   EXPECT_EQ(held()->getDesignAt(0)->count, 5u);
+}
+
+// The quantity confirmation names the set the design's collaboration patterns come from, with
+// their places; a design without any sends none, one without a chosen set the built-in one.
+TEST_F(OrderFlowTest, QuantityConfirmationSendsTheCollaborationSetOnlyForADesignUsingOne) {
+  struct Case {
+    bool usesPattern;
+    const char* selected;  // a set of the fixture, or none
+    Json expected;
+  };
+  const Case cases[] = {
+      {false, "10000001", nullptr},
+      {true, nullptr,
+       Json{{"psGroupId", "00000000"}, {"psGroupPrice", 0}, {"usePatternStamp", {{"P0001", {"2ndLeft"}}}}}},
+      {true, "10000001",
+       Json{{"psGroupId", "10000001"}, {"psGroupPrice", 1080}, {"usePatternStamp", {{"P0001", {"2ndLeft"}}}}}},
+  };
+  for (const auto& c : cases) {
+    toCart(1, "0", "0");
+    auto collaboration = Vesk::model().collaboration();
+    collaboration->clear();
+    if (c.usesPattern) collaboration->usePsData()->addCollaborationPattern("outer_left", "P0001");
+    if (c.selected)
+      collaboration->setSelectedPsGroupData(std::make_shared<datas::custom::collaboration::PsGroupData>(
+          Json{{"psGroupId", c.selected}, {"price", 1080}}));
+    goTo("shopping/1_1");
+    ready();
+    link({{"href", "shopping/2"}, {"count", 1}, {"option", {{"lensFlag", "0"}}}});
+    run(0.5);
+    ASSERT_EQ(path(), "shopping/2") << alertText();
+    // The confirmation's order is the newest one.
+    auto orders = serviceOrders();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders.back().second["designs"][0]["psGroup"], c.expected) << c.usesPattern << (c.selected ? c.selected : "");
+  }
 }
 
 TEST_F(OrderFlowTest, PostcodeLookupNeedsThreeAndFourCharacterTexts) {

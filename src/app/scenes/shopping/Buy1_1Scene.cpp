@@ -2,12 +2,15 @@
 
 #include "app/Vesk.h"
 #include "app/datas/custom/GlassesFrame.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/datas/custom/collaboration/UsePsData.h"
 #include "app/datas/sdk/OrderData.h"
 #include "app/datas/sdk/OrderDesignOptionData.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/order/OrderModel.h"
 #include "app/net/VeskWebView.h"
@@ -20,6 +23,19 @@ namespace vesk::scenes::shopping {
 using datas::sdk::OrderDesignOptionData;
 
 namespace {
+
+// The set a design's collaboration patterns and stamps come from, with the places they are
+// used; a design that uses none sends none.
+nlohmann::ordered_json collaborationObject() {
+  const auto& collaboration = Vesk::model().collaboration();
+  if (!collaboration) return nullptr;
+  const auto& use = collaboration->usePsData();
+  if (!use || !use->has()) return nullptr;
+  const auto& selected = collaboration->selectedPsGroupData();
+  nlohmann::ordered_json object = selected ? selected->toSdkObject() : datas::custom::collaboration::PsGroupData::createVeskOriginalObject();
+  object["usePatternStamp"] = use->toSdkObject();
+  return object;
+}
 
 bool sunglassMode() {
   auto custom = Vesk::model().custom();
@@ -103,8 +119,7 @@ void Buy1_1Scene::confirm(const Json& message, const std::string& href) {
     if (held->orderId && !held->orderId->empty()) Vesk::sdk()->deleteOrder(*held->orderId);
     o->setOrderData(nullptr);
   }
-  // Collaboration sets are not part of this build: no design carries one.
-  const Json psGroup = nullptr;
+  const Json psGroup = collaborationObject();
   std::weak_ptr<SceneObject> weak = shared_from_this();
   const std::uint32_t n = *count;
   Vesk::sdk()->saveOrders(previewSku(), o->designId, o->myDesignId, n, option, psGroup,
