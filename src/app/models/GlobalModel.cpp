@@ -6,12 +6,14 @@
 #include "app/framework/models/Model.h"
 #include "app/models/common/ViewDeckModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/normal/CollaborationBindings.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/order/OrderModel.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/Log.h"
 
-// The social, gallery, my-page and collaboration models belong to screens still to come;
+// The social, gallery and my-page models belong to screens still to come;
 // until they exist their getters read null.
 
 namespace vesk::models {
@@ -41,6 +43,8 @@ GlobalModel::GlobalModel() {
   _custom = std::make_shared<custom::CustomModel>();
   _viewDeck = std::make_shared<common::ViewDeckModel>();
   _tutorial = std::make_shared<framework::models::Model>();
+  _collaboration = std::make_shared<custom::normal::CollaborationModel>();
+  custom::normal::CollaborationBindings::bind(_collaboration, _custom);
 }
 
 GlobalModel::~GlobalModel() = default;
@@ -122,6 +126,7 @@ void GlobalModel::clearEditDataAll() {
                             _custom->fixSunglassBitmapData}) {
     if (print) print->fillRect(print->rect(), 0x00000000);
   }
+  _collaboration->clear();
   _custom->clear();
   _custom->setCustomData(nullptr);
 }
