@@ -3,6 +3,7 @@
 #include "app/Vesk.h"
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/SunglassCustomScene.h"
+#include "app/scenes/shopping/InformationScreenFactory.h"
 #include "app/scenes/shopping/ShoppingScreenFactory.h"
 
 namespace vesk::scenes {
@@ -114,6 +115,8 @@ VeskSceneManger::VeskSceneManger() {
     std::shared_ptr<framework::scenes::SceneObject> built;
     if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
     else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
+    // ---- shopping: history, settings, writing and collaboration set screens ----
+    else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
     // ---- shopping: the scene and its web-view screens ----
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----
