@@ -2,10 +2,13 @@
 // embedded service and the real storage files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ShoppingFixture.h"
 #include "app/datas/sdk/DestinationData.h"
 #include "app/datas/sdk/OrderDesignOptionData.h"
 #include "app/scenes/shopping/AbstractWebViewScene.h"
+#include "app/scenes/shopping/Buy5Scene.h"
 
 namespace vesk::testing {
 namespace {
@@ -435,6 +438,66 @@ TEST_F(OrderFlowTest, NoPageGoesWrongOnMessagesOfTheWrongShape) {
     if (Vesk::model().isAlertShowing) closeAlert();
     goTo("shopping/index");
   }
+}
+
+TEST_F(OrderFlowTest, WithoutRulesOrASettlementAddressTheScreensAlertAndGoBack) {
+  // No rule list: 059/089, nothing sent, back on closing.
+  toCart(1, "1", "0");
+  service_->faults().setCode("getValidationRules", 2);
+  link({{"href", "shopping/3_2"}});
+  const auto before = objectCount();
+  ready();
+  EXPECT_EQ(objectCount(), before);
+  EXPECT_EQ(alertText(), alertOf("059", "089"));
+  EXPECT_FALSE(loadingShown());
+  closeAlert();
+  EXPECT_EQ(path(), "shopping/2");
+  service_->faults().clear();
+
+  // Only an https or local file address is a settlement address.
+  using scenes::shopping::Buy5Scene;
+  EXPECT_TRUE(Buy5Scene::usableReply(Json{{"settlementsUrl", "https://pay.example/start"}}));
+  EXPECT_TRUE(Buy5Scene::usableReply(Json{{"settlementsUrl", "file:///x/settlement.html"}}));
+  for (const Json& url : {Json("http://pay.example/start"), Json("javascript:alert(1)"), Json(""), Json(3)})
+    EXPECT_FALSE(Buy5Scene::usableReply(Json{{"settlementsUrl", url}})) << url.dump();
+
+  // The settlement screen's late alert ends with the screen.
+  Vesk::model().order()->setOrderData(nullptr);
+  open("shopping/5");
+  goTo("shopping/index");
+  run(2);
+  EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(OrderFlowTest, ARuleTextThatIsNotJsonCountsAsNoRules) {
+  toCart(1, "1", "0");
+  // The service again, over the same store, with fixtures whose rule is not JSON text.
+  namespace fs = std::filesystem;
+  const fs::path assets = dir_.path() / "assets";
+  const fs::path source = fs::path(VESK_SOURCE_DIR) / "assets";
+  fs::create_directories(assets / "service");
+  for (const char* d : {"webcontents", "models"}) fs::create_directory_symlink(source / d, assets / d);
+  for (const auto& e : fs::directory_iterator(source / "service"))
+    if (e.path().filename() != "validation_rules.json")
+      fs::create_symlink(e.path(), assets / "service" / e.path().filename());
+  std::ofstream(assets / "service" / "validation_rules.json") << R"({"validationRules":[{"rule":"{sph: -10"}]})";
+  service_.reset();
+  service::EmbeddedOrderServiceConfig config;
+  config.storageDir = dir_.path() / "service";
+  config.assetsDir = assets;
+  service_ = std::make_shared<service::EmbeddedOrderService>(config);
+  customorder::ane::VESKCustomOrder::reset();
+  external::sdk::VeskSdk::resetShared();
+  const auto rules = service_->call("getValidationRules", std::nullopt, std::nullopt);
+  ASSERT_TRUE(rules && rules->find("{sph: -10") != std::string::npos && rules->find("\"resultCode\":0") != std::string::npos);
+
+  link({{"href", "shopping/3_2"}});
+  const auto before = objectCount();
+  ready();
+  EXPECT_EQ(objectCount(), before);
+  EXPECT_EQ(alertText(), alertOf("059", "089"));
+  closeAlert();
+  EXPECT_EQ(path(), "shopping/2");
 }
 
 }  // namespace

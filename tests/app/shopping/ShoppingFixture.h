@@ -109,6 +109,14 @@ class ShoppingFixture : public EditorFixture {
     url = url.substr(0, url.find('?'));
     return url.substr(url.rfind('/') + 1);
   }
+  // One frame of the app: its tweens, frame functions and main loop. A window test also lets
+  // its web engine work.
+  virtual void pump() { frames(1); }
+  void run(double seconds) {
+    const int n = static_cast<int>(std::ceil(seconds * 60 - 1e-9));
+    for (int i = 0; i < n; ++i) pump();
+  }
+
   // Goes to a path and lets the transition finish.
   void goTo(const std::string& path) {
     auto manager = Vesk::manager();

@@ -183,15 +183,22 @@ void AbstractWebViewScene::setViewPortMode(const std::string& mode) {
   if (auto view = webView()) view->setViewPortMode(mode);
 }
 
-void AbstractWebViewScene::pageLinks(const Json& message, bool browser) {
-  const auto href = PageMessage::text(message, "href");
-  if (href && *href == "back") {
+AbstractWebViewScene::Link AbstractWebViewScene::readLink(const Json& message) {
+  Link link{PageMessage::text(message, "href")};
+  if (link.href && *link.href == "back") {
+    link.back = true;
     media::VeskSound::sineLow();
     historyBack();
-    return;
   }
+  return link;
+}
+
+void AbstractWebViewScene::pageLinks(const Json& message, bool browser) {
+  const auto link = readLink(message);
+  if (link.back) return;
   media::VeskSound::sineMiddium();
-  if (!href || href->empty()) return;
+  if (!link.leads()) return;
+  const auto& href = link.href;
   if (startsWith(*href, "http://") || startsWith(*href, "https://")) {
     if (!browser) {
       goTo(*href);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,14 @@ class AbstractWebViewScene : public core::scenes::VeskSceneObject {
   // The header flags and the web view's view port mode.
   static void setHeader(bool back, bool menu, bool save);
   static void setViewPortMode(const std::string& mode);
+  // The href of a page message. "back" is answered here: the low sine sound and back in history.
+  struct Link {
+    std::optional<std::string> href;
+    bool back = false;
+    // A non-empty href other than "back".
+    bool leads() const { return !back && href && !href->empty(); }
+  };
+  static Link readLink(const Json& message);
   // The page links shared by the simple screens: "back", http(s) to the browser (when
   // `browser`), any other path through Goto.
   void pageLinks(const Json& message, bool browser);

@@ -62,13 +62,10 @@ void Buy1_1Scene::_readyHandler(const net::VeskWebViewEvent&) {
 
 void Buy1_1Scene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  const auto href = PageMessage::text(message, "href");
-  if (href && *href == "back") {
-    media::VeskSound::sineLow();
-    historyBack();
-    return;
-  }
-  if (href && !href->empty()) {
+  const auto link = readLink(message);
+  if (link.back) return;
+  const auto& href = link.href;
+  if (link.leads()) {
     confirm(message, *href);
     return;
   }

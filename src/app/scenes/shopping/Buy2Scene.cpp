@@ -43,14 +43,11 @@ void Buy2Scene::_readyHandler(const net::VeskWebViewEvent&) {
 
 void Buy2Scene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  const auto href = PageMessage::text(message, "href");
-  if (href && *href == "back") {
-    media::VeskSound::sineLow();
-    historyBack();
-    return;
-  }
+  const auto link = readLink(message);
+  if (link.back) return;
+  const auto& href = link.href;
   media::VeskSound::sineMiddium();
-  if (!href || href->empty()) return;
+  if (!link.leads()) return;
   std::string target = *href;
   auto held = serverOrder();
   auto line = held ? held->getDesignAt(0) : nullptr;

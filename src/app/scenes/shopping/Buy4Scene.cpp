@@ -81,12 +81,9 @@ void Buy4Scene::takeChoice(const Json& message, datas::sdk::OrderData& held) {
 
 void Buy4Scene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  const auto href = PageMessage::text(message, "href");
-  if (href && *href == "back") {
-    media::VeskSound::sineLow();
-    historyBack();
-    return;
-  }
+  const auto link = readLink(message);
+  if (link.back) return;
+  const auto& href = link.href;
   if (!href) {
     media::VeskSound::clcikLow();
     auto held = serverOrder();

@@ -68,12 +68,7 @@ void Buy5Scene::_readyHandler(const net::VeskWebViewEvent&) {
 
 void Buy5Scene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  const auto href = PageMessage::text(message, "href");
-  if (href && *href == "back") {
-    media::VeskSound::sineLow();
-    historyBack();
-    return;
-  }
+  if (readLink(message).back) return;
   if (PageMessage::text(message, "type").value_or("") != "smbc") return;
   const auto location = PageMessage::text(message, "location");
   if (location && !location->empty()) net::VeskWebView::settlementLink(*location);

@@ -55,6 +55,26 @@ std::string stampCode(const nlohmann::ordered_json& v) {
   return s.size() == 1 ? "0" + s : s;
 }
 
+// The records of a reply with their thumbnails. A record naming a rule that is not there is
+// left out (logged), so the set still opens with the others and the thumbnail event reaches
+// whoever waits under the overlay.
+template <typename Record>
+std::vector<std::shared_ptr<Record>> buildRecords(const nlohmann::ordered_json& records,
+                                                  const std::vector<std::shared_ptr<runtime::bitmap::BitmapData>>& thumbnails,
+                                                  const nlohmann::ordered_json& rules) {
+  std::vector<std::shared_ptr<Record>> out;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    try {
+      auto record = std::make_shared<Record>(records[i], rules);
+      record->setIconBitmapData(thumbnails[i]);
+      out.push_back(record);
+    } catch (const framework::utils::Error& e) {
+      runtime::core::Log::error(e.what());
+    }
+  }
+  return out;
+}
+
 std::string designMode() {
   auto custom = Vesk::model().custom();
   return custom ? custom->mode() : std::string("temple");
@@ -207,31 +227,11 @@ void PsGroupData::thumbnailsLoaded(bool patterns, const Json& records, const std
   }
   auto m = model();
   const Json rules = m ? m->validations(designMode()) : Json::array();
-  // A record naming a rule that is not there is left out (logged), so the set still opens
-  // with the others and the thumbnail event reaches whoever waits under the overlay.
   if (patterns) {
-    _patterns.clear();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      try {
-        auto record = std::make_shared<PatternData>(records[i], rules);
-        record->setIconBitmapData(thumbnails[i]);
-        _patterns.push_back(record);
-      } catch (const framework::utils::Error& e) {
-        runtime::core::Log::error(e.what());
-      }
-    }
+    _patterns = buildRecords<PatternData>(records, thumbnails, rules);
     if (m) m->dispatch(events::VeskEvent::COLLABORATION_PATTERN_THUMBS_LOAD_COMPLETE);
   } else {
-    _stamps.clear();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      try {
-        auto record = std::make_shared<StampData>(records[i], rules);
-        record->setIconBitmapData(thumbnails[i]);
-        _stamps.push_back(record);
-      } catch (const framework::utils::Error& e) {
-        runtime::core::Log::error(e.what());
-      }
-    }
+    _stamps = buildRecords<StampData>(records, thumbnails, rules);
     if (m) m->dispatch(events::VeskEvent::COLLABORATION_STAMP_THUMBS_LOAD_COMPLETE);
   }
 }
