@@ -4,6 +4,7 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/order/OrderModel.h"
 #include "app/net/VeskWebView.h"
+#include "runtime/core/MainLoop.h"
 
 namespace vesk::scenes::shopping {
 
@@ -22,8 +23,13 @@ void ShoppingScene::create() {
 void ShoppingScene::destroy() {
   VeskSceneObject::destroy();
   auto order = Vesk::model().order();
-  if (order->webView) order->webView->dispose();
+  auto view = std::move(order->webView);
   order->webView = nullptr;
+  if (!view) return;
+  view->dispose();
+  // A page's own message can lead out of "shopping": the view is still answering it then, so
+  // it goes only once that call has returned.
+  if (runtime::core::MainLoop::hasCurrent()) runtime::core::MainLoop::current().post([view] {});
 }
 
 }  // namespace vesk::scenes::shopping
