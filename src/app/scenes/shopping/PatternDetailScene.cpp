@@ -41,30 +41,31 @@ void PatternDetailScene::_readyHandler(const net::VeskWebViewEvent&) {
 
 void PatternDetailScene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  media::VeskSound::sineMiddium();
-  if (const auto id = PageMessage::text(message, "psGroupId")) {
-    if (*id == CollaborationModel::VESK_ORIGINAL_GROUP_ID) {
-      goTo("custom/pattern");
-      return;
-    }
-    auto collaboration = Vesk::model().collaboration();
-    const auto set = collaboration->tempPsGroupData();
-    if (!set || !collaboration->hasPsGroupDataById(*id)) {
-      runtime::core::Log::info("[PatternDetailScene] the page names a set that is not listed");
-      return;
-    }
-    showLoading(0.4);
-    const std::uint64_t visit = _visit;
-    set->loadCopyright([this, visit] {
-      // The screen has ended: its overlay and path belong to another one by now.
-      if (!active() || visit != _visit) return;
-      finishLoading();
-      goTo("custom/collaboration_pattern");
-    });
+  const auto id = PageMessage::text(message, "psGroupId");
+  if (!id) {
+    pageLinks(message, true);
     return;
   }
-  if (const auto href = PageMessage::text(message, "href"); href && !href->empty())
-    PatternListScene::followLink(*href);
+  // A set was chosen: the middle sound first, as for every message of these pages.
+  media::VeskSound::sineMiddium();
+  if (*id == CollaborationModel::VESK_ORIGINAL_GROUP_ID) {
+    goTo("custom/pattern");
+    return;
+  }
+  auto collaboration = Vesk::model().collaboration();
+  const auto set = collaboration->tempPsGroupData();
+  if (!set || !collaboration->hasPsGroupDataById(*id)) {
+    runtime::core::Log::info("[PatternDetailScene] the page names a set that is not listed");
+    return;
+  }
+  showLoading(0.4);
+  const std::uint64_t visit = _visit;
+  set->loadCopyright([this, visit] {
+    // The screen has ended: its overlay and path belong to another one by now.
+    if (!active() || visit != _visit) return;
+    finishLoading();
+    goTo("custom/collaboration_pattern");
+  });
 }
 
 }  // namespace vesk::scenes::shopping

@@ -11,8 +11,6 @@
 #include "app/net/VeskWebViewEvent.h"
 #include "app/scenes/shopping/PageMessage.h"
 #include "runtime/core/Log.h"
-#include "runtime/services/HostServices.h"
-#include "runtime/services/LinkOpener.h"
 
 namespace vesk::scenes::shopping {
 
@@ -34,15 +32,6 @@ void PatternListScene::destroy() {
 void PatternListScene::setCollaborationHeader() {
   setHeader(true, false, false);
   setViewPortMode(net::VeskWebView::VIEW_PORT_MODE_DEFAULT);
-}
-
-void PatternListScene::followLink(const std::string& href) {
-  if (href.rfind("http://", 0) == 0 || href.rfind("https://", 0) == 0) {
-    if (runtime::services::HostServices::hasCurrent() && runtime::services::HostServices::current().links)
-      runtime::services::HostServices::current().links->open(href);
-    return;
-  }
-  goTo(href);
 }
 
 PatternListScene::Json PatternListScene::listObject() {
@@ -81,28 +70,30 @@ void PatternListScene::_readyHandler(const net::VeskWebViewEvent&) {
 
 void PatternListScene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  media::VeskSound::sineMiddium();
-  if (const auto id = PageMessage::text(message, "psGroupId")) {
-    auto collaboration = Vesk::model().collaboration();
-    auto set = collaboration->getPsGroupDataById(*id);
-    if (!set) {
-      runtime::core::Log::info("[PatternListScene] the page names a set that is not listed");
-      return;
-    }
-    const auto& chosen = collaboration->selectedPsGroupData();
-    if (chosen && chosen->psGroupId() == set->psGroupId()) {
-      goTo(*id == CollaborationModel::VESK_ORIGINAL_GROUP_ID ? "custom/pattern" : "custom/collaboration_pattern");
-      return;
-    }
-    if (collaboration->usePsData()->has()) {
-      goTo("custom/pattern");
-      return;
-    }
-    collaboration->setTempPsGroupData(set);
-    goTo("shopping/pattern_detail");
+  const auto id = PageMessage::text(message, "psGroupId");
+  if (!id) {
+    pageLinks(message, true);
     return;
   }
-  if (const auto href = PageMessage::text(message, "href"); href && !href->empty()) followLink(*href);
+  // A set was chosen: the middle sound first, as for every message of these pages.
+  media::VeskSound::sineMiddium();
+  auto collaboration = Vesk::model().collaboration();
+  auto set = collaboration->getPsGroupDataById(*id);
+  if (!set) {
+    runtime::core::Log::info("[PatternListScene] the page names a set that is not listed");
+    return;
+  }
+  const auto& chosen = collaboration->selectedPsGroupData();
+  if (chosen && chosen->psGroupId() == set->psGroupId()) {
+    goTo(*id == CollaborationModel::VESK_ORIGINAL_GROUP_ID ? "custom/pattern" : "custom/collaboration_pattern");
+    return;
+  }
+  if (collaboration->usePsData()->has()) {
+    goTo("custom/pattern");
+    return;
+  }
+  collaboration->setTempPsGroupData(set);
+  goTo("shopping/pattern_detail");
 }
 
 }  // namespace vesk::scenes::shopping

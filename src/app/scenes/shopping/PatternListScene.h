@@ -19,8 +19,6 @@ class PatternListScene : public AbstractWebViewScene {
   static Json listObject();
   // Header flags and view port of the collaboration set screens.
   static void setCollaborationHeader();
-  // An http(s) link to the browser, any other to its scene path.
-  static void followLink(const std::string& href);
 
  protected:
   void _readyHandler(const net::VeskWebViewEvent& event) override;

@@ -1,8 +1,6 @@
 #include "app/scenes/shopping/PrivacyScene.h"
 
-#include "app/media/VeskSound.h"
 #include "app/net/VeskWebViewEvent.h"
-#include "app/scenes/shopping/PageMessage.h"
 
 namespace vesk::scenes::shopping {
 
@@ -11,11 +9,7 @@ PrivacyScene::PrivacyScene(std::string name, std::string page, std::string title
 
 PrivacyScene::Json PrivacyScene::readyObject(const std::string&) const { return nullptr; }
 
-void PrivacyScene::_dataHandler(const net::VeskWebViewEvent& event) {
-  const auto href = PageMessage::text(event.data(), "href");
-  if (!href || *href != "back") return;
-  media::VeskSound::sineLow();
-  historyBack();
-}
+// readLink answers "back"; every other message is ignored.
+void PrivacyScene::_dataHandler(const net::VeskWebViewEvent& event) { readLink(event.data()); }
 
 }  // namespace vesk::scenes::shopping

@@ -45,12 +45,9 @@ void PurchaseScene::_readyHandler(const net::VeskWebViewEvent&) {
 
 void PurchaseScene::_dataHandler(const net::VeskWebViewEvent& event) {
   const Json& message = event.data();
-  const auto href = PageMessage::text(message, "href");
-  if (href && *href == "back") {
-    media::VeskSound::sineLow();
-    historyBack();
-    return;
-  }
+  const auto link = readLink(message);
+  if (link.back) return;
+  const auto& href = link.href;
   const auto type = PageMessage::text(message, "type");
   auto sdk = Vesk::sdk();
   if (type && *type == "next" && sdk->hasNextPurchases()) {
