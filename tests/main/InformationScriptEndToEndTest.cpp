@@ -1,6 +1,6 @@
 // A headless run of the executable's app driven by a script on fresh storage: the side menu's
 // purchase history with no purchases (alert 110 over the dimmed screen), then the menu footer's
-// terms of use, and the header back to the history.
+// terms of use, its link to the collaboration set list, and the header back to the history.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -48,7 +48,14 @@ TEST(InformationScriptEndToEnd, HistoryWithoutPurchasesThenTheTermsFromTheMenuFo
   wait(120);
   const double termsAt = ms();
   line("shot terms", 1);
-  tap(36, 42);  // header back
+  // The terms page's link to the collaboration sets (no control leads there yet).
+  line(R"(page {"data":{"href":"shopping/pattern_list"}})", 1);
+  wait(120);
+  const double listAt = ms();
+  line("shot list", 1);
+  tap(36, 42);  // header back, twice
+  wait(90);
+  tap(36, 42);
   wait(90);
   const double backAt = ms();
   const fs::path script = dir.path() / "information.txt";
@@ -70,14 +77,16 @@ TEST(InformationScriptEndToEnd, HistoryWithoutPurchasesThenTheTermsFromTheMenuFo
            " overlay=" + std::to_string(vesk::display::Loading::getInstance()->stage() != nullptr) +
            " alert=" + std::to_string(m.isAlertShowing) + " title=" + m.title();
   };
-  std::string atHistory, atTerms, atBack;
+  std::string atHistory, atTerms, atList, atBack;
   host.loop().setTimeout(historyAt, [&] { atHistory = state(); });
   host.loop().setTimeout(termsAt, [&] { atTerms = state(); });
+  host.loop().setTimeout(listAt, [&] { atList = state(); });
   host.loop().setTimeout(backAt, [&] { atBack = state(); });
   EXPECT_EQ(host.run(app), 0);
 
   EXPECT_EQ(atHistory, "shopping/7_1 back=1 menu=1 deck=0 overlay=0 alert=1 title=購入履歴一覧");
   EXPECT_EQ(atTerms, "shopping/terms back=1 menu=0 deck=0 overlay=0 alert=0 title=ご利用規約");
+  EXPECT_EQ(atList, "shopping/pattern_list back=1 menu=0 deck=0 overlay=0 alert=0 title=");
   EXPECT_EQ(atBack.substr(0, atBack.find(' ')), "shopping/7_1");
 
   // The alert's red panel over a dimmed screen; the terms frame has no overlay over its page.
