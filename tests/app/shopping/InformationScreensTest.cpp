@@ -298,6 +298,14 @@ TEST_F(InformationScreensTest, SettingsEditorsSaveThroughTheHeaderAndKeepAHeldOr
   // A held order's line carries the edited values.
   EXPECT_EQ(held->getDesignAt(0)->option->leftSph, "-1.25");
 
+  // The settings menu keeps the view port it finds (the completion page leaves "full").
+  goTo("shopping/terms");
+  ready();
+  Vesk::model().order()->webView->setViewPortMode(net::VeskWebView::VIEW_PORT_MODE_FULL);
+  link({{"href", "shopping/setting"}});
+  ready();
+  EXPECT_EQ(Vesk::model().order()->webView->viewPortMode(), net::VeskWebView::VIEW_PORT_MODE_FULL);
+
   // Elsewhere the save reaches no page, also a shown one.
   for (const char* other : {"shopping/terms", "shopping/7_1"}) {
     goTo(other);
