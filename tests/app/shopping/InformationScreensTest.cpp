@@ -35,6 +35,15 @@ class InformationScreensTest : public InformationFixture {
     run(0.5);
   }
   std::shared_ptr<runtime::services::ScriptedHttpClient> http() { return services_.http; }
+  // The sounds played since `from`, by their asset names.
+  std::string soundsSince(std::size_t from) {
+    std::string out;
+    const auto& played = services_.sounds->played();
+    for (std::size_t i = from; i < played.size(); ++i)
+      for (const auto& [file, name] : {std::pair{"sine_low.wav", "SineLow"}, std::pair{"sine_middium.wav", "SineMiddium"}})
+        if (played[i].find(file) != std::string::npos) out += std::string(out.empty() ? "" : " ") + name;
+    return out;
+  }
   static std::string png(int w, int h) {
     runtime::bitmap::BitmapData b(w, h, true, 0xFF336699);
     const auto bytes = runtime::bitmap::PngCodec::encode(b);
@@ -131,7 +140,9 @@ TEST_F(InformationScreensTest, HistoryPagesFiveAtATimeWithCachedImagesAndOpensAD
 
   // A row opens its detail with the cached image.
   const Json row = first["purchases"][1];
+  const auto played = services_.sounds->played().size();
   link({{"href", "shopping/7_2"}, {"hash", row["purchaseId"]}});
+  EXPECT_EQ(soundsSince(played), "SineLow");
   EXPECT_EQ(path(), "shopping/7_2");
   EXPECT_EQ(Vesk::model().order()->purchasesDetail, row["purchaseId"]);
   EXPECT_EQ(pageFile(), "B-7-1_20150528.html");
@@ -367,8 +378,10 @@ TEST_F(InformationScreensTest, SetListSendsEnabledSetsAndRoutesATap) {
     if (*c.selected) collaboration()->setSelectedPsGroupData(collaboration()->getPsGroupDataById(c.selected));
     if (c.used) collaboration()->usePsData()->addCollaborationPattern("inner_right", "P0001");
     openList();
+    const auto played = services_.sounds->played().size();
     link({{"psGroupId", c.tapped}});
     EXPECT_EQ(path(), c.to);
+    EXPECT_EQ(soundsSince(played), "SineMiddium");
     if (std::string(c.to) == "shopping/pattern_detail")
       EXPECT_EQ(collaboration()->tempPsGroupData()->psGroupId(), c.tapped);
     else
