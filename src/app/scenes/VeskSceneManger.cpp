@@ -13,6 +13,7 @@
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
+#include "app/scenes/shopping/InformationScreenFactory.h"
 #include "app/scenes/shopping/ShoppingScreenFactory.h"
 
 namespace vesk::scenes {
@@ -143,6 +144,8 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    // ---- shopping: history, settings, writing and collaboration set screens ----
+    else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
     // ---- shopping: the scene and its web-view screens ----
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----

@@ -5,6 +5,7 @@
 
 #include "ShoppingFixture.h"
 #include "app/scenes/shopping/AbstractWebViewScene.h"
+#include "app/scenes/shopping/PurchaseScene.h"
 #include "app/scenes/shopping/SimpleWebViewScene.h"
 #include "app/scenes/VeskSceneManger.h"
 
@@ -43,8 +44,10 @@ TEST_F(WebViewScreensTest, EveryShoppingPathIsAWebViewScreenOfAPageThatExists) {
   }
   EXPECT_EQ(screens, 23);
   for (const char* page : {"B-1-2.html", "license_ios.html"}) EXPECT_TRUE(std::filesystem::exists(copy / page));
-  // The next screens stand as simple screens of their page for now.
-  EXPECT_TRUE(std::dynamic_pointer_cast<scenes::shopping::SimpleWebViewScene>(Vesk::manager()->getSceneByPath("shopping/7_1")));
+  // The history has its own screen; the pattern help stays a simple one.
+  EXPECT_TRUE(std::dynamic_pointer_cast<scenes::shopping::PurchaseScene>(Vesk::manager()->getSceneByPath("shopping/7_1")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<scenes::shopping::SimpleWebViewScene>(Vesk::manager()->getSceneByPath("shopping/pattern_help")));
   EXPECT_EQ(screen("shopping/commercial")->title(), VeskStr::getStringById("099"));
   EXPECT_EQ(screen("shopping/license")->title(), VeskStr::getStringById("100"));
 }

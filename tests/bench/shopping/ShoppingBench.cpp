@@ -1,8 +1,11 @@
 // The synchronous order-service calls that an order screen makes inside one frame (the
 // postcode lookup, the settlement form and the prescription rules), through the app's facade
 // and the bridge to the embedded service. Each must stay well inside a frame (20 ms).
+// A page of the purchase history (its fetch, five image loads and five PNG files written into
+// the web-content folder) must stay under 150 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +14,13 @@
 
 #include "app/customorder/ane/ExtensionContext.h"
 #include "app/customorder/ane/VESKCustomOrder.h"
+#include "app/datas/sdk/PurchasesData.h"
 #include "app/external/sdk/VeskSdk.h"
+#include "app/external/sdk/VeskSdkBindings.h"
+#include "app/framework/command/list/SerialList.h"
+#include "app/scenes/shopping/PurchaseImageLoads.h"
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/VirtualMainLoop.h"
 #include "service/EmbeddedOrderService.h"
@@ -46,15 +55,17 @@ class Service {
     VeskSdk::applicationKey = "k3Y-s3cr3t-0123456789abcdefghijklmnopqrst";
 
     Json upload{{"sku", "PVA-21B-847-84"}, {"designTag", ""}};
+    // Design images of a preview's size, as the history shows them.
+    const runtime::bitmap::BitmapData preview(800, 450, true, 0xFF3366AA);
     for (int n = 1; n <= 7; ++n) {
       const fs::path image = root_ / ("image" + std::to_string(n) + ".png");
-      std::ofstream(image, std::ios::binary) << "\x89PNG image";
+      runtime::bitmap::PngCodec::writeFile(preview, image);
       upload["designImage" + std::to_string(n) + "Path"] = image.string();
     }
     const std::string designId = async("saveDesignsForOrders", upload).value("designId", "");
-    Json design{{"sku", "PVA-21B-847-84"}, {"designId", designId}, {"count", 2}, {"option", Json::object()},
-                {"myDesignId", nullptr}, {"psGroup", nullptr}};
-    orderId_ = async("saveOrders", Json{{"order", {{"designs", Json::array({design})}}}})["order"].value("orderId", "");
+    design_ = Json{{"sku", "PVA-21B-847-84"}, {"designId", designId}, {"count", 2}, {"option", Json::object()},
+                   {"myDesignId", nullptr}, {"psGroup", nullptr}};
+    orderId_ = async("saveOrders", Json{{"order", {{"designs", Json::array({design_})}}}})["order"].value("orderId", "");
   }
   ~Service() {
     VeskSdk::resetShared();
@@ -66,6 +77,22 @@ class Service {
     runtime::core::MainLoop::setCurrent(nullptr);
   }
   const std::string& orderId() const { return orderId_; }
+  const fs::path& root() const { return root_; }
+
+  // n more orders of the design, confirmed: n purchases.
+  void purchases(int n) {
+    for (int i = 0; i < n; ++i) {
+      Json made = async("saveOrders", Json{{"order", {{"designs", Json::array({design_})}}}});
+      Json destination{{"lastName", "山田"}, {"firstName", "花子"}, {"zipCode1", "150"}, {"zipCode2", "0002"},
+                       {"province", "東京都"}, {"locality", "渋谷区"},   {"tel1", "090"},     {"tel2", "5555"},
+                       {"tel3", "1212"}};
+      async("updateOrders", Json{{"order",
+                                  {{"orderId", made["order"].value("orderId", "")},
+                                   {"payment", "03"},
+                                   {"destination", destination},
+                                   {"action", "04"}}}});
+    }
+  }
 
  private:
   Json async(const std::string& name, const Json& request) {
@@ -80,6 +107,7 @@ class Service {
   std::shared_ptr<service::EmbeddedOrderService> service_;
   std::shared_ptr<std::function<void(const service::StatusEvent&)>> listener_;
   Json last_;
+  Json design_;
   std::string orderId_;
 };
 
@@ -105,6 +133,36 @@ void BM_GetValidationRules(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sdk->getValidationRules());
 }
 
+// One history page as its screen builds it: the fetch, then the five image loads and cache
+// writes in one serial list; each round writes into an empty web-content folder.
+void BM_PurchaseHistoryPage(benchmark::State& state) {
+  Service s;
+  s.purchases(5);
+  auto sdk = VeskSdk::shared();
+  const fs::path copy = s.root() / "webview" / "copy";
+  vesk::external::sdk::VeskSdkBindings::setWebContentsProvider(
+      [&s] { return std::make_pair((s.root() / "webview").string(), std::string("copy")); });
+  std::size_t files = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    state.ResumeTiming();
+    auto rows = sdk->getPurchases();
+    std::vector<vesk::scenes::shopping::PurchaseImageLoads::Row> images;
+    if (rows)
+      for (const auto& row : *rows) images.push_back({row->designImage1Url, row->orderNo});
+    std::vector<std::string> names;
+    auto list = vesk::scenes::shopping::PurchaseImageLoads::build(
+        images, [](double) {}, [&names](const std::vector<std::string>& n) { names = n; }, [] { return true; });
+    list->execute();
+    files = static_cast<std::size_t>(std::count_if(names.begin(), names.end(), [&copy](const std::string& n) { return !n.empty() && fs::exists(copy / n); }));
+  }
+  vesk::external::sdk::VeskSdkBindings::setWebContentsProvider(nullptr);
+  if (files != 5) state.SkipWithError("the page did not have five rows with images");
+}
+
+BENCHMARK(BM_PurchaseHistoryPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetAddress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetSettlementsUrl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetValidationRules)->Unit(benchmark::kMillisecond);
