@@ -6,6 +6,8 @@
 // Frame choice scenes.
 #include "app/scenes/menu/MenuScene.h"
 #include "app/scenes/menu/ModeScene.h"
+#include "app/scenes/title/NormalTitleScene.h"
+#include "app/scenes/title/SunglassTitleScene.h"
 // Part menus and the tool-type menu.
 #include "app/scenes/menu/part/PartIndexScene.h"
 #include "app/scenes/menu/part/PartPreviewScene.h"
@@ -43,6 +45,8 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   const std::string& name = row.setup.name;
   if (name == "mode") return std::make_shared<menu::ModeScene>();
   if (name == "menu") return std::make_shared<menu::MenuScene>();
+  if (name == "title") return std::make_shared<title::NormalTitleScene>();
+  if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
   return nullptr;
 }
 

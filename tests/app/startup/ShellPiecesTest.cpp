@@ -241,6 +241,11 @@ class ViewDeckTest : public StartupFixture {
     Vesk::model().viewDeck()->setIsShowing(true);
     Vesk::stage()->addChild(deck);
   }
+  // The deck's closing and the scene change it started, whose leaving screen may take its time.
+  void settle() {
+    run(1.5);
+    for (int i = 0; i < 600 && Vesk::manager()->isTransition(); ++i) run(1.0 / 60);
+  }
   std::shared_ptr<ViewDeckSprite> deck;
 };
 
@@ -263,7 +268,7 @@ TEST_F(ViewDeckTest, EntryGoesToItsSceneAndCloses) {
   open();
   run(1.2);
   deck->selectEntry(2);
-  run(1.5);
+  settle();
   EXPECT_EQ(Vesk::manager()->path(), "gallery/index");
   EXPECT_EQ(deck->stage(), nullptr);
   EXPECT_FALSE(Vesk::model().viewDeck()->isShowing());
@@ -276,13 +281,13 @@ TEST_F(ViewDeckTest, SettingsWithoutWebContentsIsRefusedAndTheDeckStaysOpen) {
   open();
   run(1.2);
   deck->selectEntry(3);
-  run(1.5);
+  settle();
   EXPECT_TRUE(Vesk::model().isAlertShowing);
   EXPECT_NE(deck->stage(), nullptr);
   EXPECT_FALSE(Vesk::model().viewDeck()->isTransition);
   EXPECT_EQ(Vesk::manager()->path(), "title");
   deck->hide();
-  run(1.5);
+  settle();
   EXPECT_EQ(deck->stage(), nullptr);
   EXPECT_EQ(Vesk::model().viewDeck()->selectedIndex(), -1);
 }
@@ -294,7 +299,7 @@ TEST_F(ViewDeckTest, SettingsWithWebContentsGoesThere) {
   open();
   run(1.2);
   deck->selectEntry(3);
-  run(1.5);
+  settle();
   EXPECT_EQ(Vesk::manager()->path(), "shopping/setting");
 }
 
@@ -302,7 +307,7 @@ TEST_F(ViewDeckTest, FooterCellsGoToPathsOrOpenTheBrowser) {
   open();
   run(1.2);
   deck->footer()->select(0);
-  run(1.5);
+  settle();
   EXPECT_EQ(deck->stage(), nullptr);
   EXPECT_EQ(Vesk::manager()->path(), "title");
   ASSERT_EQ(services_.links->opened().size(), 1u);
@@ -310,7 +315,7 @@ TEST_F(ViewDeckTest, FooterCellsGoToPathsOrOpenTheBrowser) {
   open();
   run(1.2);
   deck->footer()->select(2);
-  run(1.5);
+  settle();
   EXPECT_EQ(Vesk::manager()->path(), "shopping/terms");
   EXPECT_EQ(deck->stage(), nullptr);
 }
@@ -325,14 +330,14 @@ TEST_F(ViewDeckTest, RealTapsReachTheEntriesAndTheFooterCells) {
   auto [ex, ey] = centre(*deck->entries()[1]);
   tap(ex, ey);
   EXPECT_EQ(Vesk::model().viewDeck()->selectedIndex(), 1);
-  run(1.5);
+  settle();
   EXPECT_EQ(Vesk::manager()->path(), "mypage/index");
   EXPECT_EQ(deck->stage(), nullptr);
   open();
   run(1.2);
   auto [cx, cy] = centre(*deck->footer()->cells()[4]);
   tap(cx, cy);
-  run(1.5);
+  settle();
   EXPECT_EQ(Vesk::manager()->path(), "shopping/commercial");
   EXPECT_EQ(deck->stage(), nullptr);
 }

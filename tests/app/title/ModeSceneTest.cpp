@@ -79,9 +79,10 @@ TEST_F(ModeSceneTest, FirstRoadWaitsForTheEyeglassTutorialAndWritesItsFlagThenTh
 
   // Back by history: the artwork enters from the left; the next road goes straight on.
   Vesk::manager()->gotoHistoryBack();
+  for (int i = 0; i < 600 && Vesk::manager()->destinationPath() == "mode" && !asset->stage(); ++i) frames(1);
   run(0.05);
   EXPECT_LT(asset->x(), 0);
-  run(3);
+  for (int i = 0; i < 600 && Vesk::manager()->isTransition(); ++i) frames(1);
   EXPECT_EQ(Vesk::manager()->path(), "mode");
   EXPECT_DOUBLE_EQ(asset->x(), 270);
   tap(270, asset->y() + 100);
@@ -105,7 +106,7 @@ TEST_F(ModeSceneTest, SunglassesShowOnlyTheSunglassTutorialAndAPathWithoutTitleS
   EXPECT_FALSE(std::filesystem::exists(flag("glasses_tutorial")));
 
   Vesk::manager()->gotoHistoryBack();
-  run(3);
+  for (int i = 0; i < 600 && Vesk::manager()->isTransition(); ++i) frames(1);
   Vesk::manager()->gotoScene("mypage");
   run(1);
   EXPECT_FALSE(tutorial());
