@@ -6,13 +6,15 @@
 #include "app/framework/models/Model.h"
 #include "app/models/common/ViewDeckModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/normal/CollaborationBindings.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/order/OrderModel.h"
 #include "app/models/social/SocialModel.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/Log.h"
 
-// The gallery, my-page and collaboration models belong to screens still to come;
+// The gallery and my-page models belong to screens still to come;
 // until they exist their getters read null.
 
 namespace vesk::models {
@@ -43,6 +45,8 @@ GlobalModel::GlobalModel() {
   _social = std::make_shared<social::SocialModel>();
   _viewDeck = std::make_shared<common::ViewDeckModel>();
   _tutorial = std::make_shared<framework::models::Model>();
+  _collaboration = std::make_shared<custom::normal::CollaborationModel>();
+  custom::normal::CollaborationBindings::bind(_collaboration, _custom);
 }
 
 GlobalModel::~GlobalModel() = default;
@@ -124,6 +128,7 @@ void GlobalModel::clearEditDataAll() {
                             _custom->fixSunglassBitmapData}) {
     if (print) print->fillRect(print->rect(), 0x00000000);
   }
+  _collaboration->clear();
   _custom->clear();
   _custom->setCustomData(nullptr);
 }

@@ -22,7 +22,7 @@ class CustomPreviewButton : public CustomIconButton {
   static bool isEnabledFor(const std::string& state, bool previewMode);
   void tap() override;
 
-  // What the button needs of the collaboration sets until their model is part of the build:
+  // What the button needs of the collaboration sets (bound by CollaborationBindings):
   // whether the set in use forbids layering while the current stamps overlap, and the
   // copyright image of the selected set (else the one in use), null for none.
   static std::function<bool()> layeringRefused;

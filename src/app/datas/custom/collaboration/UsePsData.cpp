@@ -49,6 +49,15 @@ UsePsData::Ids split(const Json& object, const char* key) {
 
 }  // namespace
 
+const std::array<std::pair<const char*, UsePsData::Ids UsePsData::*>, 6> UsePsData::kKeyedLists{{
+    {"patternInnerLeft", &UsePsData::_patternInnerLeft},
+    {"patternInnerRight", &UsePsData::_patternInnerRight},
+    {"patternOuterLeft", &UsePsData::_patternOuterLeft},
+    {"patternOuterRight", &UsePsData::_patternOuterRight},
+    {"patternLens", &UsePsData::_patternLens},
+    {"stampLens", &UsePsData::_stampLens},
+}};
+
 std::vector<UsePsData::Ids*> UsePsData::listsOf(const std::string& editPart) {
   if (editPart == EditPart::INNER_LEFT) return {&_patternInnerLeft};
   if (editPart == EditPart::INNER_RIGHT) return {&_patternInnerRight};
@@ -107,11 +116,7 @@ bool UsePsData::hasStamp() const {
 
 UsePsData::Json UsePsData::toObject() const {
   Json patterns = Json::object();
-  patterns["patternInnerLeft"] = array(_patternInnerLeft);
-  patterns["patternInnerRight"] = array(_patternInnerRight);
-  patterns["patternOuterLeft"] = array(_patternOuterLeft);
-  patterns["patternOuterRight"] = array(_patternOuterRight);
-  patterns["patternLens"] = array(_patternLens);
+  for (std::size_t i = 0; i < 5; ++i) patterns[kKeyedLists[i].first] = array(this->*kKeyedLists[i].second);
   Json stamps = Json::object();
   stamps["stampInnerLeft"] = array(_stampInnerLeft);
   stamps["stampInnerRight"] = array(_stampInnerRight);
@@ -126,13 +131,8 @@ UsePsData::Json UsePsData::toObject() const {
 
 void UsePsData::fromObject(const Json& object) {
   if (!object.is_object()) return;
-  if (const auto it = object.find("patterns"); it != object.end()) {
-    _patternInnerLeft = idsOf(*it, "patternInnerLeft");
-    _patternInnerRight = idsOf(*it, "patternInnerRight");
-    _patternOuterLeft = idsOf(*it, "patternOuterLeft");
-    _patternOuterRight = idsOf(*it, "patternOuterRight");
-    _patternLens = idsOf(*it, "patternLens");
-  }
+  if (const auto it = object.find("patterns"); it != object.end())
+    for (std::size_t i = 0; i < 5; ++i) this->*kKeyedLists[i].second = idsOf(*it, kKeyedLists[i].first);
   if (const auto it = object.find("stamps"); it != object.end()) _stampLens = idsOf(*it, "stampLens");
 }
 
@@ -155,24 +155,14 @@ UsePsData::Json UsePsData::toSdkObject() const {
 
 std::string UsePsData::toJson() const {
   Json object = Json::object();
-  object["patternInnerLeft"] = joined(_patternInnerLeft);
-  object["patternInnerRight"] = joined(_patternInnerRight);
-  object["patternOuterLeft"] = joined(_patternOuterLeft);
-  object["patternOuterRight"] = joined(_patternOuterRight);
-  object["patternLens"] = joined(_patternLens);
-  object["stampLens"] = joined(_stampLens);
+  for (const auto& [key, list] : kKeyedLists) object[key] = joined(this->*list);
   return object.dump();
 }
 
 void UsePsData::fromJson(const std::string& json) {
   const Json object = Json::parse(json, nullptr, false);
   if (!object.is_object()) return;
-  _patternInnerLeft = split(object, "patternInnerLeft");
-  _patternInnerRight = split(object, "patternInnerRight");
-  _patternOuterLeft = split(object, "patternOuterLeft");
-  _patternOuterRight = split(object, "patternOuterRight");
-  _patternLens = split(object, "patternLens");
-  _stampLens = split(object, "stampLens");
+  for (const auto& [key, list] : kKeyedLists) this->*list = split(object, key);
 }
 
 }  // namespace vesk::datas::custom::collaboration

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +50,8 @@ class UsePsData {
 
  private:
   std::vector<Ids*> listsOf(const std::string& editPart);
+  // The five pattern lists, then the lens stamp list, with their keys.
+  static const std::array<std::pair<const char*, Ids UsePsData::*>, 6> kKeyedLists;
   void logLengths(const std::string& operation, const std::string& editPart, const std::string& id) const;
 
   Ids _patternInnerLeft, _patternInnerRight, _patternOuterLeft, _patternOuterRight, _patternLens;

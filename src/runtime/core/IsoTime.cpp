@@ -1,4 +1,4 @@
-#include "service/IsoTime.h"
+#include "runtime/core/IsoTime.h"
 
 // date.h reads fractional seconds through a variable GCC 12 cannot prove is set.
 #pragma GCC diagnostic push
@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-namespace service {
+namespace runtime::core {
 
 std::optional<IsoTime::TimePoint> IsoTime::parse(const std::string& text) {
   using namespace std::chrono;
@@ -29,4 +29,4 @@ std::string IsoTime::format(TimePoint time) {
   return date::format("%FT%TZ", std::chrono::floor<std::chrono::seconds>(time));
 }
 
-}  // namespace service
+}  // namespace runtime::core

@@ -1,0 +1,1 @@
+vesk_tests(app/collaboration LIBS app service runtime)
