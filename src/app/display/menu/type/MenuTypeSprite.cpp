@@ -10,6 +10,8 @@
 #include "app/framework/scenes/SceneManager.h"
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/order/OrderModel.h"
 #include "runtime/artwork/ArtworkLibrary.h"
@@ -51,8 +53,11 @@ MenuTypeSprite::~MenuTypeSprite() {
 const char* MenuTypeSprite::editTypeOf(int choice) { return EDIT_TYPES[choice]; }
 const char* MenuTypeSprite::pathOf(int choice) { return PATHS[choice]; }
 
-// No set can be committed before the collaboration model is part of the app.
-bool MenuTypeSprite::groupRuleHolds() { return false; }
+bool MenuTypeSprite::groupRuleHolds() {
+  auto collaboration = Vesk::model().collaboration();
+  auto set = collaboration ? collaboration->selectedPsGroupData() : nullptr;
+  return set && !set->patternToolEnabled();
+}
 
 bool MenuTypeSprite::cameraRollSupported() {
   auto roll = runtime::services::HostServices::current().cameraRoll;
@@ -76,6 +81,7 @@ void MenuTypeSprite::build() {
     auto field = _asset->childAs<runtime::text::TextField>(name);
     field->setSelectable(false);
     field->setMouseEnabled(false);
+    field->setMultiline(true);
     field->setText(VeskStr::getStringById(id));
     Vesk::setDeviceText(*field);
   };

@@ -19,6 +19,8 @@
 #include "app/framework/scenes/SceneManager.h"
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/EditMode.h"
 #include "app/models/custom/normal/IndexModel.h"
@@ -54,9 +56,12 @@ std::shared_ptr<runtime::display::Image> image(const char* name, double x, doubl
   return i;
 }
 
-// The copyright picture of the collaboration set committed to the design: no set can be
-// committed before the collaboration model is part of the app.
-std::shared_ptr<runtime::bitmap::BitmapData> committedCopyright() { return nullptr; }
+// The copyright picture of the collaboration set committed to the design, if any.
+std::shared_ptr<runtime::bitmap::BitmapData> committedCopyright() {
+  auto collaboration = Vesk::model().collaboration();
+  auto set = collaboration ? collaboration->selectedPsGroupData() : nullptr;
+  return set ? set->copyrightBitmapData() : nullptr;
+}
 
 }  // namespace
 

@@ -25,6 +25,8 @@
 #include "app/framework/scenes/SceneManager.h"
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/EditMode.h"
 #include "app/models/custom/view3d/View3dModel.h"
@@ -54,8 +56,15 @@ std::optional<std::filesystem::path> designFolder() {
   return Vesk::projectDir() / data->directory;
 }
 
-// No collaboration set can be selected before the collaboration model is part of the app.
-std::shared_ptr<runtime::bitmap::BitmapData> selectedCopyright() { return nullptr; }
+std::shared_ptr<datas::custom::collaboration::PsGroupData> selectedSet() {
+  auto collaboration = Vesk::model().collaboration();
+  return collaboration ? collaboration->selectedPsGroupData() : nullptr;
+}
+
+std::shared_ptr<runtime::bitmap::BitmapData> selectedCopyright() {
+  auto set = selectedSet();
+  return set ? set->copyrightBitmapData() : nullptr;
+}
 
 void gotoPath(const char* path) { std::make_shared<framework::command::Goto>(Vesk::manager(), path)->execute(); }
 
@@ -67,7 +76,10 @@ PreviewCast::PreviewCast() {
 
 PreviewCast::~PreviewCast() = default;
 
-bool PreviewCast::shareAllowed() { return true; }
+bool PreviewCast::shareAllowed() {
+  auto set = selectedSet();
+  return !set || set->shareEnabled();
+}
 
 void PreviewCast::create() {
   VeskCast::create();
