@@ -240,8 +240,8 @@ void PartCast::rowTapped(int row) {
     if (!alive.expired()) setTouchable(false);
   });
   panel->setY(row == 0 ? 3 : 1);
-  _panelAdd = std::make_shared<framework::command::AddChild>(_rows[row], panel);
-  _panelAdd->execute();
+  _panelAdds.push_back(std::make_shared<framework::command::AddChild>(_rows[row], panel));
+  _panelAdds.back()->execute();
   display::tutorial::PartSelectTutorial(-_list->container()->y(), type).appendToStage();
 }
 
@@ -369,7 +369,7 @@ void PartCast::destroy() {
   _rowButtons = {};
   _list.reset();
   _rowTexture.reset();
-  _panelAdd.reset();
+  _panelAdds.clear();
 }
 
 }  // namespace vesk::casts::menu::part::index
