@@ -26,7 +26,15 @@ class MenuFixture : public EditorFixture {
   using PartCast = casts::menu::part::index::PartCast;
   using Panel = casts::menu::part::index::PartSelectPanelCast;
 
-  explicit MenuFixture(int width = 540, int height = 960) : EditorFixture(width, height) {}
+  explicit MenuFixture(int width = 540, int height = 960) : EditorFixture(width, height) {
+    // The facade reads the design's mode and frame as the app binds them.
+    Vesk::setStage(compositor_.stagePtr());  // binds the facade's alerts and folders again
+    external::sdk::VeskSdkBindings::setModeProvider([this] { return custom_->mode(); });
+    external::sdk::VeskSdkBindings::setSkuProvider([this] {
+      auto glasses = custom_->view3d()->glasses();
+      return glasses ? glasses->sku() : std::string();
+    });
+  }
 
   void loadFrame(const std::string& type, const std::string& id, const std::string& colour) {
     custom_->setMode(type == "sunglass" ? "sunglass" : "temple");
@@ -50,7 +58,7 @@ class MenuFixture : public EditorFixture {
     auto view3d = custom_->view3d();
     for (int i = 0; i < n; ++i) {
       frames(1);
-      if (view3d->queueSnapshot) {
+      if (view3d->queueSnapshot && !holdSnapshots) {
         view3d->queueSnapshot = false;
         view3d->snapshotA = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF336699);
         view3d->snapshotB = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF996633);
@@ -79,7 +87,7 @@ class MenuFixture : public EditorFixture {
   // Answers the alert that shows (its positive or single button) and lets it close.
   void answer(bool positive = true) {
     ASSERT_TRUE(alert()->isShowing());
-    if (alert()->singleArea() && alert()->singleArea()->stage()) tapOn(alert()->singleArea());
+    if (alert()->singleArea()->visible()) tapOn(alert()->singleArea());
     else tapOn(positive ? alert()->positiveArea() : alert()->negativeArea());
     step(0.6);
   }
@@ -94,6 +102,8 @@ class MenuFixture : public EditorFixture {
   }
 
   static std::string str(const char* id) { return VeskStr::getStringById(id); }
+
+  bool holdSnapshots = false;
 };
 
 }  // namespace vesk::testing

@@ -135,14 +135,15 @@ TEST_F(PartIndexTest, FixGoesToThePreviewWhenInStockAndACancelledRetryLeavesNoOv
   go("menu/part/index");
   auto cast = index();
 
-  // The query fails: the answer comes back empty (the retry dialog's "キャンセル", or a
-  // dialog that could not be asked over the facade's own alert) and the overlay must go.
+  // The query fails and its retry dialog cannot be asked (another alert shows): the answer
+  // comes back empty, as after the dialog's "キャンセル", and the overlay must go.
   faults("getProductsStock=offline");
+  Vesk::model().alert("-", "-");
   cast->fixTapped();
   EXPECT_TRUE(Vesk::model().isModalShowing());
-  step(0.5);
-  if (alert()->isShowing()) answer(alert()->messageField()->text() != str("132"));
-  step(0.6);
+  step(1);
+  EXPECT_FALSE(display::Loading::getInstance()->stage());
+  answer();
   EXPECT_FALSE(Vesk::model().isModalShowing());
   EXPECT_TRUE(Vesk::model().touchEnabled());
   EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
