@@ -168,7 +168,9 @@ TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) 
     preview()->cartTapped();
     step(3);
     ASSERT_TRUE(alert()->isShowing());
-    if (*c.title) EXPECT_EQ(alertTitle(), str(c.title));
+    if (*c.title) {
+      EXPECT_EQ(alertTitle(), str(c.title));
+    }
     EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
     if (!c.resend) {
       answer();

@@ -63,6 +63,7 @@ class PartCast : public core::casts::VeskCast {
  private:
   bool sunglass() const;
   void setWheel();
+  void redrawTexture(bool lens);
   void buildRows();
   void slideRows();
   void historyBack();
