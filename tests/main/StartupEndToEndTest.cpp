@@ -4,47 +4,19 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "main/Launcher.h"
 #include "runtime/bitmap/PngCodec.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
+using vesk::testing::near;
+using vesk::testing::readJson;
+using vesk::testing::writeScript;
+using vesk::testing::redPixels;
 
 namespace {
-
-std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
-  auto p = dir / name;
-  std::ofstream(p) << text;
-  return p;
-}
-
-nlohmann::json readJson(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return nlohmann::json::parse(ss.str(), nullptr, false);
-}
-
-bool near(std::uint32_t rgb, std::uint32_t want, int tolerance = 6) {
-  for (int shift : {0, 8, 16}) {
-    const int a = (rgb >> shift) & 0xFF, b = (want >> shift) & 0xFF;
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
-
-// Pixels of the app's red inside a rectangle.
-int redPixels(const runtime::bitmap::BitmapData& frame, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if (near(frame.getPixel(x, y), 0xDA0024, 40)) ++n;
-  return n;
-}
 
 TEST(StartupEndToEnd, TermsThenAcceptThenModeWithTheHeaderAndASecondStartSkipsTheTerms) {
   vesk::testing::TempDir dir;

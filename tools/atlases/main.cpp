@@ -5,9 +5,12 @@
 #include <librsvg/rsvg.h>
 
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -82,9 +85,46 @@ Handle load(const Entry& e, int& width, int& height) {
   return handle;
 }
 
+// Straight-alpha RGBA rows, unfiltered and lightly deflated: the sheets are decoded on the
+// first look-up of a screen, where inflating fast matters more than a small file.
 void writePng(cairo_surface_t* s, const fs::path& p) {
-  if (cairo_surface_write_to_png(s, p.string().c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + p.string());
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  std::vector<png_byte> rgba(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    png_byte* dst = rgba.data() + static_cast<std::size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x, dst += 4) {
+      const std::uint32_t px = src[x];
+      const unsigned a = px >> 24;
+      auto un = [a](unsigned c) { return static_cast<png_byte>(a == 0 ? 0 : (c * 255 + a / 2) / a); };
+      dst[0] = un((px >> 16) & 0xFF);
+      dst[1] = un((px >> 8) & 0xFF);
+      dst[2] = un(px & 0xFF);
+      dst[3] = static_cast<png_byte>(a);
+    }
+  }
+  FILE* file = std::fopen(p.string().c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + p.string());
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    throw std::runtime_error("cannot encode " + p.string());
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y) png_write_row(png, rgba.data() + static_cast<std::size_t>(y) * w * 4);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
 }
 
 void packFolder(const fs::path& folder, const fs::path& outDir) {

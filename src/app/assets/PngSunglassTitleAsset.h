@@ -1,30 +1,24 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "app/assets/AtlasAsset.h"
+#include "app/assets/StaticAtlas.h"
 
 namespace vesk::assets {
 
-// The atlas of the ten sunglass colour pictures ("sungless_title_clear" ...). Static only: constructing it throws.
-class PngSunglassTitleAsset {
+// The atlas of the ten sunglass colour pictures ("sungless_title_clear" ...).
+class PngSunglassTitleAsset : public StaticAtlas<PngSunglassTitleAsset> {
  public:
-  static constexpr const char* SIZE_DEFAULT = AtlasAsset::SIZE_DEFAULT;
-  static constexpr const char* SIZE_QUART = AtlasAsset::SIZE_QUART;
+  static constexpr const char* NAME = "PngSunglassTitleAsset";
 
-  PngSunglassTitleAsset();
-
-  // The first look-up builds the atlas. Null for a name it does not hold.
-  static std::shared_ptr<runtime::display::Texture> getTextureByName(const std::string& name);
-  static const std::string& size();
-  static void setSize(const std::string& value);
-  static bool inited();
-  static const std::shared_ptr<runtime::display::TextureAtlas>& textureAtlas();
-  static void destroy();
-
- private:
-  static AtlasAsset& asset();
+  VESK_ATLAS_REGION(sungless_title_clear)
+  VESK_ATLAS_REGION(sungless_title_black)
+  VESK_ATLAS_REGION(sungless_title_brown)
+  VESK_ATLAS_REGION(sungless_title_blue)
+  VESK_ATLAS_REGION(sungless_title_pink)
+  VESK_ATLAS_REGION(sungless_title_yellow)
+  VESK_ATLAS_REGION(sungless_title_mossgreen)
+  VESK_ATLAS_REGION(sungless_title_russet)
+  VESK_ATLAS_REGION(sungless_title_tortoisehell_1)
+  VESK_ATLAS_REGION(sungless_title_tortoisehell_2)
 };
 
 }  // namespace vesk::assets

@@ -1,30 +1,46 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "app/assets/AtlasAsset.h"
+#include "app/assets/StaticAtlas.h"
 
 namespace vesk::assets {
 
-// The atlas of the eyeglass title pictures, one per frame model and colour ("title_KVA22B418_1"). Static only: constructing it throws.
-class PngTitleAsset {
+// The atlas of the eyeglass title pictures, one per frame model and colour ("title_KVA22B418_1").
+class PngTitleAsset : public StaticAtlas<PngTitleAsset> {
  public:
-  static constexpr const char* SIZE_DEFAULT = AtlasAsset::SIZE_DEFAULT;
-  static constexpr const char* SIZE_QUART = AtlasAsset::SIZE_QUART;
+  static constexpr const char* NAME = "PngTitleAsset";
 
-  PngTitleAsset();
-
-  // The first look-up builds the atlas. Null for a name it does not hold.
-  static std::shared_ptr<runtime::display::Texture> getTextureByName(const std::string& name);
-  static const std::string& size();
-  static void setSize(const std::string& value);
-  static bool inited();
-  static const std::shared_ptr<runtime::display::TextureAtlas>& textureAtlas();
-  static void destroy();
-
- private:
-  static AtlasAsset& asset();
+  VESK_ATLAS_REGION(title_KVA22B418_1)
+  VESK_ATLAS_REGION(title_KVA22B418_2)
+  VESK_ATLAS_REGION(title_KVA22B418_3)
+  VESK_ATLAS_REGION(title_KVA22B418_4)
+  VESK_ATLAS_REGION(title_KVA22B418_5)
+  VESK_ATLAS_REGION(title_KVA22B419_1)
+  VESK_ATLAS_REGION(title_KVA22B419_2)
+  VESK_ATLAS_REGION(title_KVA22B419_3)
+  VESK_ATLAS_REGION(title_KVA22B419_4)
+  VESK_ATLAS_REGION(title_KVA22B419_5)
+  VESK_ATLAS_REGION(title_PVA22B253_1)
+  VESK_ATLAS_REGION(title_PVA22B253_2)
+  VESK_ATLAS_REGION(title_PVA22B253_3)
+  VESK_ATLAS_REGION(title_PVA22B253_4)
+  VESK_ATLAS_REGION(title_PVA22B253_5)
+  VESK_ATLAS_REGION(title_PVA22B254_1)
+  VESK_ATLAS_REGION(title_PVA22B254_2)
+  VESK_ATLAS_REGION(title_PVA22B254_3)
+  VESK_ATLAS_REGION(title_PVA22B254_4)
+  VESK_ATLAS_REGION(title_PVA22B254_5)
+  VESK_ATLAS_REGION(title_KVA21B731_1)
+  VESK_ATLAS_REGION(title_KVA21B731_2)
+  VESK_ATLAS_REGION(title_KVA21B731_3)
+  VESK_ATLAS_REGION(title_KVA21B732_1)
+  VESK_ATLAS_REGION(title_KVA21B732_2)
+  VESK_ATLAS_REGION(title_KVA21B732_3)
+  VESK_ATLAS_REGION(title_PVA21B847_1)
+  VESK_ATLAS_REGION(title_PVA21B847_2)
+  VESK_ATLAS_REGION(title_PVA21B847_3)
+  VESK_ATLAS_REGION(title_PVA21B848_1)
+  VESK_ATLAS_REGION(title_PVA21B848_2)
+  VESK_ATLAS_REGION(title_PVA21B848_3)
 };
 
 }  // namespace vesk::assets

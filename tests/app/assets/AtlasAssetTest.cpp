@@ -143,6 +143,10 @@ TEST_F(AtlasAssetTest, TheFirstTitlePictureAndTheMissesOfCaseAndCount) {
   for (const char* miss : {"title_KVA21B731_4", "Title_KVA22B418_1", "title_kva22b418_1", "title_KVA22B418_6", ""})
     EXPECT_FALSE(PngTitleAsset::getTextureByName(miss)) << miss;
   EXPECT_FALSE(PngCustomAsset::getTextureByName("Header_ok"));
+  // The accessors named as their regions.
+  EXPECT_EQ(PngCustomAsset::header_ok(), PngCustomAsset::getTextureByName("header_ok"));
+  EXPECT_EQ(PngTitleAsset::title_PVA21B848_3(), PngTitleAsset::getTextureByName("title_PVA21B848_3"));
+  EXPECT_EQ(PngSunglassTitleAsset::sungless_title_tortoisehell_2()->width(), 414);
   EXPECT_FALSE(PngSunglassTitleAsset::getTextureByName("sungless_title_tortoiseshell_1"));
 }
 
