@@ -367,11 +367,18 @@ def honey():
 
 
 def houndstooth():
+    # Per 4 x 4 cell: a dark square in the top-left quarter and "/" stripes in the two quarters
+    # beside it, which together make the tooth.
     t = Tile(120, 120)
-    tooth = [(0, 0), (20, 0), (40, 20), (40, 40), (60, 60), (40, 60), (20, 40), (0, 40), (-20, 20), (-20, 0)]
+    u = 15
+    stripes_ = [[(0, u), (u, 0), (2 * u, 0), (0, 2 * u)], [(2 * u, u), (2 * u, 2 * u), (u, 2 * u)]]
     for j in range(2):
         for i in range(2):
-            t.add(1, poly(tooth), i * 60 + 10, j * 60 + 10, 70)
+            x0, y0 = i * 4 * u, j * 4 * u
+            t.raw(1, '<rect x="%d" y="%d" width="%d" height="%d"/>' % (x0, y0, 2 * u, 2 * u))
+            for qx, qy in ((x0 + 2 * u, y0), (x0, y0 + 2 * u)):
+                for pts in stripes_:
+                    t.raw(1, poly(pts)(qx, qy))
     return t
 
 
@@ -506,7 +513,7 @@ def brand(seed, kind, w=200, h=200):
             y = 0
             while y < h:
                 hh = rnd.choice((10, 18, 26))
-                t.raw(1 + rnd.randrange(3), '<rect x="0" y="%s" width="%d" height="%s"/>' % (f(y), w, f(hh)))
+                hbands(t, 1 + rnd.randrange(3), y + hh / 2, hh)  # one crossing the bottom wraps to the top
                 y += hh + rnd.choice((6, 12))
         elif kind == "rings":
             grid(t, 1, circle(34), 2, 2, 34)
@@ -514,7 +521,8 @@ def brand(seed, kind, w=200, h=200):
             grid(t, 3, circle(10), 2, 2, 10, dx=w / 4, dy=h / 4)
         elif kind == "confetti":
             for layer in (1, 2, 3):
-                scatter(t, layer, rect(24, 10, rnd.uniform(0, 180)), 12, 13, seed * 10 + layer)
+                for _ in range(12):
+                    t.add(layer, rect(24, 10, rnd.uniform(0, 180)), rnd.uniform(0, w), rnd.uniform(0, h), 13)
         elif kind == "scales":
             for j in range(5):
                 for i in range(4):
@@ -574,11 +582,13 @@ STAMPS = {
     "square": '<rect x="-36" y="-36" width="72" height="72"/>',
     "star": poly(star_points(5, 46, 19))(0, 4),
     "snow": "\n    ".join(rect(8, 84, 60 * k)(0, 0) for k in range(3)) + "\n    " +
-            "\n    ".join(rect(22, 6, 60 * k + 90)(28 * math.sin(math.radians(60 * k)) * s,
+            "\n    ".join(rect(26, 6, 60 * k)(28 * math.sin(math.radians(60 * k)) * s,
                                                    -28 * math.cos(math.radians(60 * k)) * s)
                            for k in range(3) for s in (1, -1)),
     "leaf": path(LEAF, 30, 3.2)(0, 0),
-    "geometry": poly(regular(6, 44, 30))(0, 0).replace("/>", ' fill-rule="evenodd"/>'),
+    "geometry": '<path fill-rule="evenodd" d="M%s Z M%s Z"/>' % (
+        " L".join("%s,%s" % (f(x), f(y)) for x, y in regular(6, 46, 30)),
+        " L".join("%s,%s" % (f(x), f(y)) for x, y in regular(3, 26, -90))),
     "noise": "\n    ".join(circle(r)(x, y) for x, y, r in
                            ((-20, -24, 9), (12, -30, 6), (28, -6, 10), (-30, 8, 7), (0, 4, 12), (20, 28, 8),
                             (-14, 32, 6), (36, 18, 4), (-38, -10, 4), (6, -12, 4))),

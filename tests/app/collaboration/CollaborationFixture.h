@@ -77,6 +77,7 @@ class CollaborationFixture : public EditorFixture {
     collaboration_ = Vesk::model().collaboration();
     models::custom::normal::CollaborationBindings::bind(collaboration_, custom_);
     external::sdk::VeskSdkBindings::setModeProvider([this] { return custom_->mode(); });
+    external::sdk::VeskSdkBindings::setProjectDirProvider([] { return Vesk::projectDir(); });
   }
 
   // A second service over another copy of the fixtures, changed by edit, for useService().

@@ -3,6 +3,8 @@
 #include "CollaborationFixture.h"
 
 #include "app/datas/custom/collaboration/PatternData.h"
+#include "app/datas/custom/collaboration/StampData.h"
+#include "app/datas/custom/collaboration/UsePsData.h"
 #include "app/display/Loading.h"
 #include "app/events/VeskEvent.h"
 
@@ -212,6 +214,76 @@ TEST_F(CollaborationModelTest, FullImagesLoadUnderTheOverlayWithRetryAndCancel) 
   EXPECT_EQ(*details, 4);
   EXPECT_TRUE(missing->loaded());
   EXPECT_EQ(ok, 2);
+}
+
+TEST_F(CollaborationModelTest, LensStampsComeWithTheSunglassRulesAndTheirDefaults) {
+  custom_->setMode("sunglass");
+  bool rules = false;
+  collaboration_->loadPatternStampValidation([&rules] { rules = true; }, "sunglass");
+  collaboration_->loadPgGroupListForSunglass(nullptr);
+  run(0.3);
+  ASSERT_TRUE(rules);
+  int* thumbs = count(*collaboration_, VeskEvent::COLLABORATION_STAMP_THUMBS_LOAD_COMPLETE);
+  auto stars = set("20000001");
+  stars->loadStamps();
+  run(1);
+  EXPECT_EQ(*thumbs, 1);
+  ASSERT_EQ(stars->getStampLnegth(), 3);
+  EXPECT_EQ(stars->getStampAt(-1)->stampId(), "S0003");
+  EXPECT_EQ(stars->getStampAt(1)->stampId(), "S0002");
+  EXPECT_EQ(stars->getStampAt(2)->stampId(), "S0001");
+  EXPECT_EQ(stars->getStampAt(0)->userControlType(), "03");
+  EXPECT_EQ(stars->getStampAt(0)->maxScale(), 1.5);
+  auto hearts = set("20000002");
+  hearts->loadStamps();
+  run(1);
+  ASSERT_EQ(hearts->getStampLnegth(), 2);
+  // S0004's rule has no values: the stamp's own bounds.
+  const auto bare = hearts->getStampAt(0)->stampId() == "S0004" ? hearts->getStampAt(0) : hearts->getStampAt(1);
+  EXPECT_EQ(bare->minDeg(), 0);
+  EXPECT_EQ(bare->maxDeg(), 360);
+  EXPECT_EQ(bare->minScale(), 0.5);
+  EXPECT_EQ(bare->maxScale(), 2);
+
+  int* details = count(*collaboration_, VeskEvent::COLLABORATION_STAMP_DETAIL_LOAD_COMPLETE);
+  int ok = 0;
+  bare->load(nullptr, [&ok] { ++ok; });
+  run(1.5);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(*details, 1);
+  EXPECT_TRUE(bare->loaded());
+  EXPECT_TRUE(bare->bitmapData());
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+  bare->unload();
+  EXPECT_FALSE(bare->bitmapData());
+
+  // The chosen index, the lens flags and the lens layers of the model.
+  int* index = count(*collaboration_, VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX);
+  int* outside = count(*collaboration_, CollaborationModel::CHANGE_OUTSIDE_AREA);
+  int* remove = count(*collaboration_, CollaborationModel::CHANGE_DELETE_AREA);
+  int* cleared = count(*collaboration_, CollaborationModel::CLEAR);
+  stars->setIndex(2);
+  stars->setIndex(2);
+  collaboration_->setIsOutsideArea(true);
+  collaboration_->setIsOutsideArea(true);
+  collaboration_->setIsDeleteArea(true);
+  EXPECT_EQ(*index, 1);
+  EXPECT_EQ(*outside, 1);
+  EXPECT_EQ(*remove, 1);
+  collaboration_->setTempPsGroupData(stars);
+  collaboration_->usePsData()->addCollaborationStampForSunglass("S0003");
+  collaboration_->clear();
+  EXPECT_EQ(*cleared, 1);
+  EXPECT_EQ(*remove, 1);  // reset without its event
+  EXPECT_FALSE(collaboration_->isDeleteArea());
+  EXPECT_FALSE(collaboration_->tempPsGroupData());
+  EXPECT_FALSE(collaboration_->usePsData()->has());
+  EXPECT_TRUE(collaboration_->hasPsGroupDataById("20000001"));  // the list stays
+  EXPECT_EQ(collaboration_->tempBitmapData()->width(), 1558);
+  EXPECT_EQ(collaboration_->tempBitmapData()->height(), 504);
+  EXPECT_EQ(collaboration_->tempBitmapData(), collaboration_->tempBitmapData());
+  ASSERT_TRUE(collaboration_->sunglassWebView());
+  EXPECT_EQ(collaboration_->sunglassWebView(), collaboration_->sunglassWebView());
 }
 
 TEST_F(CollaborationModelTest, CopyrightImagesLoadOrAlertWithoutCallingBack) {

@@ -91,6 +91,16 @@ TEST_F(CollaborationSetsEndToEnd, SavedWithASetTheDesignOpensAgainWithItsSetAndR
   EXPECT_EQ(copyright->image, image);
   const auto area = custom_->view3d()->glasses()->printArea().value_or("");
   EXPECT_EQ(copyright->placement, *collaboration_->selectedPsGroupData()->getCopyrightMatrix(area));
+  // The order upload's copy of the right inner print carries it.
+  Vesk::sdk()->saveDesignsForOrders(row->directory, [](const std::string&) {});
+  run(1);
+  ASSERT_TRUE(fs::exists(folder / "inner_right_copyright.png"));
+  const auto plain = readPng(folder / "inner_right.png");
+  const auto marked = readPng(folder / "inner_right_copyright.png");
+  int changed = 0;
+  for (int y = 0; y < plain->height(); ++y)
+    for (int x = 0; x < plain->width(); ++x) changed += plain->getPixel32(x, y) != marked->getPixel32(x, y) ? 1 : 0;
+  EXPECT_GT(changed, 100);
   EXPECT_EQ(collaboration_->getSdkObject()["usePatternStamp"],
             (Json{{"original_aloha", {"1stRight"}}, {"P0001", {"2ndLeft", "2ndRight"}}}));
 }
@@ -144,6 +154,27 @@ TEST_F(CollaborationSetsEndToEnd, ASetOutOfItsWindowRefusesTheOpenWithItsAlert) 
   EXPECT_EQ(cancels, 4);
   EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
   EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "00000000");
+  EXPECT_FALSE(external::sdk::VeskSdkBindings::selectedCopyright());
+  EXPECT_FALSE(display::custom::CustomPreviewButton::copyrightBitmap());
+}
+
+TEST_F(CollaborationSetsEndToEnd, ACopyrightThatCannotBeLoadedOnOpenLeavesNothingToPrint) {
+  eyeglassDesign();
+  loadEyeglassSets();
+  collaboration_->usePsData()->addCollaborationPattern("outer_left", "P0001");
+  auto row = saveWith("10000015");
+  Vesk::model().clearEditDataAll();
+  bool cancelled = false;
+  custom_->loadProject(row, [&cancelled] { cancelled = true; });
+  run(3);
+  EXPECT_FALSE(cancelled);
+  ASSERT_TRUE(collaboration_->selectedPsGroupData());
+  EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "10000015");
+  ASSERT_TRUE(alertShowing());
+  EXPECT_EQ(alertText(), VeskStr::getStringById("125") + "/" + VeskStr::getStringById("133"));
+  EXPECT_FALSE(Vesk::model().isModalShowing());  // the loading overlay went with the failure
+  EXPECT_FALSE(collaboration_->selectedPsGroupData()->copyrightBitmapData());
+  EXPECT_FALSE(collaboration_->selectedPsGroupData()->getCopyrightMatrix("001"));
   EXPECT_FALSE(external::sdk::VeskSdkBindings::selectedCopyright());
   EXPECT_FALSE(display::custom::CustomPreviewButton::copyrightBitmap());
 }
