@@ -152,6 +152,18 @@ TEST_F(PreviewTest, CartSavesSendsCopiesThePreviewsAndOpensTheFirstOrderScreen) 
   EXPECT_FALSE(Vesk::model().isModalShowing());
 }
 
+TEST_F(PreviewTest, ASunglassCartGoesStraightOnAfterTheUploadWithoutLensOptions) {
+  loadFrame("sunglass", "TVA-22B-390", "100");
+  open();
+  faults("getLensOptions=offline");  // never asked
+  preview()->cartTapped();
+  step(4);
+  EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
+  EXPECT_FALSE(Vesk::model().order()->designId.empty());
+  EXPECT_TRUE(Vesk::model().order()->lensList.empty());
+  EXPECT_FALSE(alert()->isShowing());
+}
+
 TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) {
   struct Case {
     const char* faults;
