@@ -15,6 +15,12 @@
 #include "app/scenes/maypage/index/IndexScene.h"
 #include "app/scenes/shopping/InformationScreenFactory.h"
 #include "app/scenes/shopping/ShoppingScreenFactory.h"
+// Part menus and the tool-type menu.
+#include "app/scenes/menu/part/PartIndexScene.h"
+#include "app/scenes/menu/part/PartPreviewScene.h"
+#include "app/scenes/menu/part/PartScene.h"
+#include "app/scenes/menu/type/TypeScene.h"
+#include "app/scenes/custom/PreviewScene.h"
 
 namespace vesk::scenes {
 
@@ -49,6 +55,18 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   if (name == "menu") return std::make_shared<menu::MenuScene>();
   if (name == "title") return std::make_shared<title::NormalTitleScene>();
   if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
+  return nullptr;
+}
+
+// Part menus: "menu/part" with its index and preview, "menu/type", and the editor group's
+// preview that no road reaches.
+std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
+  if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
+  if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
+  if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
+  if (row.parent == "custom" && name == "preview") return std::make_shared<custom::PreviewScene>();
   return nullptr;
 }
 
@@ -149,6 +167,7 @@ VeskSceneManger::VeskSceneManger() {
     // ---- shopping: the scene and its web-view screens ----
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----
+    else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

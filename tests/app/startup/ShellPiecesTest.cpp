@@ -62,7 +62,7 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
     return std::dynamic_pointer_cast<scenes::shopping::AbstractWebViewScene>(manager->getSceneByPath(p));
   };
   EXPECT_EQ(manager->getSceneByPath("shopping")->contentType(), "scrollContainer");
-  EXPECT_EQ(get("menu/part")->title(), " ");
+  EXPECT_EQ(std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("menu/part"))->title(), " ");
   EXPECT_EQ(web("shopping/pattern_help")->title(), "パターンの使い方");
   EXPECT_EQ(web("shopping/5")->title(), "");
   EXPECT_EQ(web("shopping/terms")->url(), "terms.html");
