@@ -15,6 +15,7 @@
 #include "app/models/common/ViewDeckModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/gallery/GalleryModel.h"
 #include "app/net/VeskStorage.h"
 #include "app/net/VeskStorageType.h"
 #include "runtime/display/Stage.h"
@@ -74,6 +75,7 @@ Document2dSprite::~Document2dSprite() {
 std::vector<std::shared_ptr<View3dModel>> Document2dSprite::previews() const {
   std::vector<std::shared_ptr<View3dModel>> out;
   if (auto custom = Vesk::model().custom(); custom && custom->view3d()) out.push_back(custom->view3d());
+  if (auto gallery = Vesk::model().galleryModel(); gallery && gallery->view3d()) out.push_back(gallery->view3d());
   return out;
 }
 

@@ -24,6 +24,7 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/gallery/GalleryModel.h"
 #include "app/models/order/OrderModel.h"
 #include "app/view3d/View3dDocument.h"
 #include "runtime/artwork/ArtworkLibrary.h"
@@ -70,7 +71,8 @@ std::shared_ptr<View3dModel> designPreview() {
 }
 
 std::shared_ptr<View3dModel> galleryPreview() {
-  return nullptr;
+  auto gallery = Vesk::model().galleryModel();
+  return gallery ? gallery->view3d() : nullptr;
 }
 
 // The order-service facade's view of the order model.
@@ -102,6 +104,14 @@ void bindOrderModel() {
   VeskSdkBindings::setHistoryBackFunction([] {
     if (auto manager = Vesk::manager()) manager->gotoHistoryBack();
   });
+  VeskSdkBindings::setNextLoadingAccess(
+      [] {
+        auto gallery = Vesk::model().galleryModel();
+        return gallery && gallery->nextLoading;
+      },
+      [](bool value) {
+        if (auto gallery = Vesk::model().galleryModel()) gallery->nextLoading = value;
+      });
   models::order::OrderModel::setDebugModeFunction([] { return external::sdk::VeskSdk::debugMode; });
 }
 

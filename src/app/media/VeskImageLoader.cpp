@@ -63,6 +63,14 @@ void VeskImageLoader::stop() {
 void VeskImageLoader::load(const std::string& url) {
   if (url.empty()) throw framework::utils::ArgumentError("パラメータ url が無効です。");
   stop();
+  if (url.rfind("file://", 0) == 0) {
+    // A local file link (the embedded service's images) is read in place, never cached.
+    source_ = url;
+    std::string bytes;
+    if (!readAll(fs::path(url.substr(7)), bytes)) bytes.clear();
+    decodeLater(std::move(bytes));
+    return;
+  }
   const fs::path cached = cacheFolder() / cacheNameOf(url);
   std::error_code ec;
   if (!cacheFolder().empty() && fs::is_regular_file(cached, ec)) {

@@ -26,7 +26,7 @@ class VeskImageLoader : public framework::models::Model {
   VeskImageLoader(const VeskImageLoader&) = delete;
   VeskImageLoader& operator=(const VeskImageLoader&) = delete;
 
-  // An empty address throws ArgumentError.
+  // An empty address throws ArgumentError; a "file://" link is read from that file.
   void load(const std::string& url);
   // A missing or empty file starts nothing and sends no event: false.
   bool loadFile(const std::filesystem::path& file);

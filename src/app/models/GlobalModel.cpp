@@ -7,12 +7,15 @@
 #include "app/models/common/ViewDeckModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/gallery/GalleryModel.h"
+#include "app/models/mypage/MypageModel.h"
 #include "app/models/order/OrderModel.h"
+#include "app/models/social/SocialModel.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/Log.h"
 
-// The social, gallery, my-page and collaboration models belong to screens still to come;
-// until they exist their getters read null.
+// The collaboration model belongs to screens still to come; until it exists its getter
+// reads null.
 
 namespace vesk::models {
 
@@ -39,7 +42,10 @@ constexpr const char* kTwoAlerts = "アラートは２つ同時に使用でき�
 GlobalModel::GlobalModel() {
   _order = std::make_shared<order::OrderModel>();
   _custom = std::make_shared<custom::CustomModel>();
+  _social = std::make_shared<social::SocialModel>();
   _viewDeck = std::make_shared<common::ViewDeckModel>();
+  _galleryModel = std::make_shared<gallery::GalleryModel>();
+  _mypageModel = std::make_shared<mypage::MypageModel>();
   _tutorial = std::make_shared<framework::models::Model>();
 }
 

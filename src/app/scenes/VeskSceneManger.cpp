@@ -3,6 +3,11 @@
 #include "app/Vesk.h"
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/SunglassCustomScene.h"
+#include "app/scenes/gallery/GallaryScene.h"
+#include "app/scenes/gallery/gpreview/GPreviewScene.h"
+#include "app/scenes/gallery/index/IndexScene.h"
+#include "app/scenes/maypage/MypageScene.h"
+#include "app/scenes/maypage/index/IndexScene.h"
 
 namespace vesk::scenes {
 
@@ -113,6 +118,13 @@ VeskSceneManger::VeskSceneManger() {
     std::shared_ptr<framework::scenes::SceneObject> built;
     if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
     else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
+    // Gallery.
+    else if (row.parent.empty() && row.setup.name == "gallery") built = std::make_shared<gallery::GallaryScene>();
+    else if (row.parent == "gallery" && row.setup.name == "index") built = std::make_shared<gallery::index::IndexScene>();
+    else if (row.parent == "gallery" && row.setup.name == "preview") built = std::make_shared<gallery::gpreview::GPreviewScene>();
+    // My page.
+    else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
+    else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -239,8 +239,12 @@ TEST_F(OrdersAndGalleryTest, GalleryPagesWithLikes) {
   run();
   EXPECT_EQ(liked, std::optional<bool>(false));
 
+  // Offline is a page of what the reply holds.
   service->faults().setOffline("getGalleries");
-  EXPECT_FALSE(sdk()->getGalleries());
+  auto offline = sdk()->getGalleries();
+  ASSERT_TRUE(offline);
+  EXPECT_TRUE(offline->empty());
+  EXPECT_FALSE(sdk()->isOnline());
 }
 
 TEST_F(OrdersAndGalleryTest, FavouriteCountLeavesOutTheCustomersOwnLike) {

@@ -61,8 +61,12 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(get("shopping/5")->title(), "");
   EXPECT_EQ(get("shopping/terms")->page(), "terms.html");
   EXPECT_FALSE(get("shopping/terms")->overlap());
-  EXPECT_EQ(get("gallery/index")->className(), "IndexScene");
-  EXPECT_EQ(get("mypage/index")->title(), VeskStr::getStringById("081"));
+  auto built = [&](const std::string& p) {
+    return std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath(p));
+  };
+  EXPECT_EQ(built("gallery/index")->title(), VeskStr::getStringById("080"));
+  EXPECT_FALSE(built("gallery/preview")->overlap());
+  EXPECT_EQ(built("mypage/index")->title(), VeskStr::getStringById("081"));
   EXPECT_EQ(get("shopping/license")->page(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
   EXPECT_EQ(ios.back().setup.page, "license_ios.html");

@@ -66,7 +66,7 @@ std::shared_ptr<runtime::bitmap::BitmapData> CustomData::bitmapData() const {
   return _loader ? _loader->bitmapData() : nullptr;
 }
 
-bool CustomData::deleteFile() {
+bool CustomData::deleteFile(std::function<void()> onComplete) {
   // The name comes from a table row; anything but a plain millisecond name could reach
   // outside the design's own folder, so nothing is deleted for it.
   if (!isDesignFolderName(directory)) {
@@ -87,8 +87,15 @@ bool CustomData::deleteFile() {
     std::filesystem::remove_all(dir, ec);
     if (ec) runtime::core::Log::error("CustomData.deleteFile: " + ec.message());
   }));
+  if (onComplete) list->addCommands(std::make_shared<framework::command::Func>(std::move(onComplete)));
   list->execute();
   return true;
+}
+
+void CustomData::unload() {
+  if (_loader) _loader->unload();
+  isLoaded = false;
+  isLoading = false;
 }
 
 void CustomData::dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,10 +32,12 @@ class CustomData : public framework::models::Model, public commands::sql::Recode
   void load();
   // The loaded thumbnail; null before.
   std::shared_ptr<runtime::bitmap::BitmapData> bitmapData() const;
-  // Deletes the my-design, then the row and the folder (later, through a command list).
-  // A directory that is not a plain folder name of the projects folder deletes nothing:
-  // false, with an error line.
-  bool deleteFile();
+  // Deletes the my-design, then the row and the folder (later, through a command list);
+  // onComplete runs once the folder step has run. A directory that is not a plain folder
+  // name of the projects folder deletes nothing: false, with an error line.
+  bool deleteFile(std::function<void()> onComplete = nullptr);
+  // Lets go of the loaded thumbnail; a later load() reads it again.
+  void unload();
   void dispose();
 
   // <projects>/<directory>.

@@ -1118,9 +1118,11 @@ Json VeskSdk::getValidationRules() {
 
 std::optional<std::vector<std::shared_ptr<datas::gallery::GalleryItemData>>> VeskSdk::galleriesFrom(
     const Json& result) {
-  // Offline passes the test but is no page of the gallery.
-  if (!testResult(result, false) || !hasCode(result, 0)) return std::nullopt;
+  // An offline reply passes the test and is a page of whatever it holds.
+  if (!testResult(result, false)) return std::nullopt;
   galleriesNextKey_ = result.value("nextKey", Json());
+  if (galleriesNextKey_.is_string() && galleriesNextKey_.get_ref<const std::string&>().empty())
+    galleriesNextKey_ = nullptr;
   std::vector<std::shared_ptr<datas::gallery::GalleryItemData>> list;
   const Json galleries = result.value("galleries", Json::array());
   for (const Json& g : galleries) {
@@ -1140,7 +1142,7 @@ std::optional<std::vector<std::shared_ptr<datas::gallery::GalleryItemData>>> Ves
     const bool fav = realAt(g, "like") == 1;
     item->setFav(fav);
     item->setFavCount(static_cast<long long>(realAt(g, "likes")) - (fav ? 1 : 0));
-    item->purchasableFlag = textAt(g, "purchasableFlag");
+    item->purchasableFlag = static_cast<std::int32_t>(realAt(g, "purchasableFlag"));
     list.push_back(item);
   }
   return list;
@@ -1168,7 +1170,7 @@ std::optional<std::vector<std::shared_ptr<datas::gallery::GalleryItemData>>> Ves
     return std::nullopt;
   }
   VeskSdkBindings::setNextLoading(false);
-  if (!testResult(result, false) || !hasCode(result, 0)) return std::nullopt;
+  if (!testResult(result, false)) return std::nullopt;
   if (!result.contains("galleries") || !result["galleries"].is_array()) {
     galleriesNextKey_ = result.value("nextKey", Json());
     return std::nullopt;

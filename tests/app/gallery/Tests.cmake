@@ -1,0 +1,1 @@
+vesk_tests(app/gallery LIBS app service runtime)

@@ -1,0 +1,142 @@
+// The executable headless from a fresh storage root: the view deck's gallery with a like,
+// paging to the last entry, the 3D preview and back; then my page over two saved designs,
+// one deleted. Read from the frames it wrote, the service's store and the design table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/Launcher.h"
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/bitmap/PngCodec.h"
+#include "runtime/sql/SqlConnection.h"
+#include "support/TempDir.h"
+
+using vesk::main::Launcher;
+
+namespace {
+
+std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+  auto p = dir / name;
+  std::ofstream(p) << text;
+  return p;
+}
+
+bool near(std::uint32_t rgb, std::uint32_t want, int tolerance = 8) {
+  for (int shift : {0, 8, 16}) {
+    const int a = (rgb >> shift) & 0xFF, b = (want >> shift) & 0xFF;
+    if (std::abs(a - b) > tolerance) return false;
+  }
+  return true;
+}
+
+int count(const runtime::bitmap::BitmapData& frame, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += near(frame.getPixel(x, y), rgb, 40);
+  return n;
+}
+
+std::unique_ptr<runtime::bitmap::BitmapData> shot(const std::filesystem::path& out, const std::string& name) {
+  return runtime::bitmap::PngCodec::readFile(out / (name + ".png"));
+}
+
+// Drags of 800 pixels upwards, each thrown on by the list.
+std::string pullsUp(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "drag 270 900 270 100 8\nwait 60\n";
+  return s;
+}
+
+// A saved design: its folder with a one-colour preview, and its row of "recode".
+void seedDesign(runtime::sql::SqlConnection& db, const std::filesystem::path& projects, const std::string& folder,
+                const std::string& editDate, std::uint32_t colour) {
+  std::filesystem::create_directories(projects / folder);
+  runtime::bitmap::BitmapData preview(800, 334, false, colour);
+  runtime::bitmap::PngCodec::writeFile(preview, projects / folder / "preview_01.png");
+  std::ofstream(projects / folder / "glasses.json") << R"({"sku":"KVA-21B-731-84","type":"normal"})";
+  db.execute("INSERT INTO recode (create_date, edit_date, directory, design_id) VALUES (?, ?, ?, ?)",
+             {editDate, editDate, folder, std::string()});
+}
+
+TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesADesign) {
+  vesk::testing::TempDir dir;
+  const auto storage = dir.path() / "storage";
+  const auto out = dir.path() / "frames";
+  // 540 x 960: content scale 0.5, the header 83.5 pixels high, gallery rows 362 apart.
+  const std::string gallery = "wait 150\ntap 270 880\nwait 90\n"  // terms accepted: "mode"
+                              "tap 490 40\nwait 60\ntap 200 330\nwait 120\nshot gallery\n"
+                              "tap 440 133\nwait 40\nshot liked\n" +
+                              pullsUp(7) + "wait 120\nshot end\n" +
+                              "tap 270 600\nwait 240\nshot preview\n"
+                              "tap 50 40\nwait 120\nshot back\n";
+  ASSERT_EQ(Launcher::run({"--script", writeScript(dir.path(), "gallery.txt", gallery).string(), "--storage",
+                           storage.string(), "--out", out.string(), "--size", "540x960"}),
+            0);
+
+  // Row 0: its picture from 100 + 83.5 down (a tinted backdrop, not the white stand-in),
+  // the author's icon, an empty heart with the count beside it.
+  auto list = shot(out, "gallery");
+  EXPECT_FALSE(near(list->getPixel(20, 250), 0xFFFFFF, 2));
+  EXPECT_FALSE(near(list->getPixel(55, 133), 0xFFFFFF, 2));
+  EXPECT_LT(count(*list, 425, 120, 455, 145, 0xDA0024), 120);
+  EXPECT_GT(count(*list, 475, 115, 510, 150, 0xDA0024), 40);
+  // Liked: the heart is filled.
+  auto liked = shot(out, "liked");
+  EXPECT_GT(count(*liked, 425, 120, 455, 145, 0xDA0024), 300);
+
+  // The like is the service's: one favourite, and that entry's count is one more than its seed.
+  runtime::sql::SqlConnection service;
+  service.open(storage / "application_storage" / "order_service" / "order_service.sqlite3");
+  auto favourites = service.execute(
+      "SELECT g.likes, g.user_name FROM favorites f JOIN galleries g ON g.id = f.gallery_id");
+  ASSERT_EQ(favourites.size(), 1u);
+  EXPECT_EQ(favourites[0].integer("likes"), 9);  // the newest seeded entry had 8
+
+  // Pulled past entry 10, page 2 came and the list ends on entry 12 (the oldest, a brown
+  // backdrop) sprung back to the end: its bottom divider lies on the frame's last row.
+  auto end = shot(out, "end");
+  EXPECT_FALSE(near(end->getPixel(20, 850), 0xFFFFFF, 2));
+  EXPECT_TRUE(near(end->getPixel(20, 959), 0xF2F2F2, 3));
+
+  // The 3D preview: the frame drawn in the middle, the dark bar at the bottom with its buttons.
+  auto preview = shot(out, "preview");
+  EXPECT_TRUE(near(preview->getPixel(20, 900), 0x262626, 3));
+  EXPECT_GT(count(*preview, 0, 300, 540, 650, 0x000000) + count(*preview, 0, 300, 540, 650, 0x333333), 500);
+  EXPECT_FALSE(near(preview->getPixel(345, 885), 0x262626, 3));  // share button
+  // Back: the list where it was.
+  auto back = shot(out, "back");
+  EXPECT_TRUE(near(back->getPixel(20, 959), 0xF2F2F2, 3));
+  EXPECT_FALSE(near(back->getPixel(20, 850), 0xFFFFFF, 2));
+
+  // My page: two designs saved on the device, the newer (blue) first.
+  const auto projects = storage / "application_storage" / "projects";
+  {
+    runtime::sql::SqlConnection db;
+    db.open(projects / "mypage.db");
+    seedDesign(db, projects, "1700000000001", "2024-01-01 10:00:00", 0xFF20A040);
+    seedDesign(db, projects, "1700000000002", "2024-02-01 10:00:00", 0xFF2040C0);
+  }
+  // Row 0's trash at (465, 344), the alert's yes at (155, 590).
+  const std::string mypage = "wait 150\ntap 490 40\nwait 60\ntap 200 220\nwait 120\nshot mypage\n"
+                             "tap 465 344\nwait 40\nshot ask\ntap 155 590\nwait 60\nshot deleted\n";
+  ASSERT_EQ(Launcher::run({"--script", writeScript(dir.path(), "mypage.txt", mypage).string(), "--storage",
+                           storage.string(), "--out", out.string(), "--size", "540x960"}),
+            0);
+  auto page = shot(out, "mypage");
+  EXPECT_TRUE(near(page->getPixel(20, 200), 0x2040C0));
+  EXPECT_TRUE(near(page->getPixel(20, 500), 0x20A040));
+  EXPECT_TRUE(near(shot(out, "ask")->getPixel(60, 450), 0xDA0024, 40));
+  auto deleted = shot(out, "deleted");
+  EXPECT_TRUE(near(deleted->getPixel(20, 200), 0x20A040));
+  EXPECT_TRUE(near(deleted->getPixel(20, 500), 0xFFFFFF, 2));
+
+  runtime::sql::SqlConnection db;
+  db.open(projects / "mypage.db");
+  auto rows = db.execute("SELECT directory FROM recode");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text("directory"), "1700000000001");
+  EXPECT_FALSE(std::filesystem::exists(projects / "1700000000002"));
+  EXPECT_TRUE(std::filesystem::exists(projects / "1700000000001" / "preview_01.png"));
+}
+
+}  // namespace
