@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/core/casts/VeskCast.h"
 #include "app/framework/utils/EnterFrameUtil.h"
 #include "app/utils/ListDrag.h"
+#include "app/utils/RowRecycler.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace runtime::display {
@@ -34,6 +36,20 @@ class RecycleListCast : public core::casts::VeskCast {
  protected:
   // The list's scroll state, as its model keeps it.
   virtual utils::ListDrag::State dragState() = 0;
+
+  // Puts each row at its place for the position and binds it to its entry (none past the
+  // end); returns the first entry shown.
+  template <class Row, class Entry>
+  static long placeRows(const std::vector<std::shared_ptr<Row>>& rows,
+                        const std::vector<std::shared_ptr<Entry>>& entries, double position, double space) {
+    const auto slots = utils::RowRecycler::place(position, space, static_cast<int>(rows.size()), entries.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      rows[i]->py = space * static_cast<double>(i) + position;
+      rows[i]->setY(slots[i].y);
+      rows[i]->setData(slots[i].index >= 0 ? entries[static_cast<std::size_t>(slots[i].index)] : nullptr);
+    }
+    return utils::RowRecycler::firstIndex(position, space);
+  }
 
   // Makes the container below the header, listening to touches; its height.
   double makeContainer();

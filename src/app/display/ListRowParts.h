@@ -5,6 +5,10 @@
 
 #include "runtime/display/Texture.h"
 
+namespace runtime::display {
+class Image;
+class Sprite;
+}  // namespace runtime::display
 namespace vesk::framework::display {
 class CastButton;
 }
@@ -17,6 +21,10 @@ class ListRowParts {
  public:
   ListRowParts() = delete;
 
+  // Clips the row to its full-width rectangle and lays in its white background, the picture
+  // (showing the stand-in, at the scale, from the y) and the 3-unit divider at its bottom.
+  static std::shared_ptr<runtime::display::Image> buildRow(runtime::display::Sprite& row, double height,
+                                                           double pictureY, double pictureScale);
   // 800 x 536 opaque white, made once.
   static const std::shared_ptr<runtime::display::Texture>& picturePlaceholder();
   // A button of the artwork symbol, its pivot at its middle, with a hit margin.

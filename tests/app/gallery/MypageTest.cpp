@@ -8,13 +8,17 @@
 #include "app/casts/mypage/index/IndexCast.h"
 #include "app/casts/mypage/index/ItemCast.h"
 #include "app/datas/custom/CustomData.h"
+#include "app/datas/custom/GlassesFrame.h"
+#include "app/models/custom/CustomModel.h"
 #include "app/display/SharePanel.h"
 #include "app/display/VeskAlert.h"
 #include "app/models/mypage/MypageModel.h"
 #include "app/models/social/SocialModel.h"
 #include "app/scenes/maypage/index/IndexScene.h"
 #include "app/gallery/GalleryAppFixture.h"
+#include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/PngCodec.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/sql/SqlConnection.h"
 #include "support/TempDir.h"
 
@@ -196,6 +200,47 @@ TEST_F(MypageScreenTest, ShareOpensTheChooserOrIsRefusedForACollaborationDesign)
   cast->items()[0]->share();
   run(0.5);
   EXPECT_FALSE(display::SharePanel::getInstance()->stage());
+}
+
+TEST_F(MypageScreenTest, EditReopensEachDesignInTheEditorOfItsType) {
+  // Two designs saved through the design store: one eyeglass, one sunglass.
+  auto custom = Vesk::model().custom();
+  auto save = [&] {
+    bool done = false;
+    custom->save([&done] { done = true; }, "save");
+    run(2);
+    return done;
+  };
+  custom->setMode("temple");
+  custom->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("normal", "PVA-21B-847", "84"));
+  custom->fixOuterLeftBitmapData = std::make_shared<runtime::bitmap::BitmapData>(1573, 312, true, 0xFF00FF00);
+  custom->drawFixDataToEditData();
+  ASSERT_TRUE(save());
+  const std::string eyeglass = custom->customData()->directory;
+  Vesk::model().clearEditDataAll();
+  custom->setMode("sunglass");
+  custom->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("sunglass", "TVA-22B-390", "94"));
+  custom->fixSunglassBitmapData = models::custom::CustomModel::createEmptySunglassPrintData();
+  custom->fixSunglassBitmapData->fillRect({100, 200, 300, 100}, 0xFF123456);
+  ASSERT_TRUE(save());
+  const std::string sunglass = custom->customData()->directory;
+  ASSERT_NE(eyeglass, sunglass);
+
+  struct Case {
+    std::string directory, path;
+  };
+  for (const Case& c : {Case{sunglass, "sunglass_custom/index"}, Case{eyeglass, "menu/part/index"}}) {
+    goTo("mypage/index");
+    std::shared_ptr<casts::mypage::index::ItemCast> row;
+    for (auto& item : list()->items())
+      if (item->data() && item->data()->directory == c.directory) row = item;
+    ASSERT_TRUE(row) << c.directory;
+    row->edit();
+    EXPECT_FALSE(list()->container()->touchable());
+    for (int i = 0; i < 600 && Vesk::manager()->path() != c.path; ++i) frame();
+    EXPECT_EQ(Vesk::manager()->path(), c.path);
+    run(1);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/gallery/GalleryModel.h"
-#include "app/utils/RowRecycler.h"
 #include "app/utils/TweenUtil.h"
 #include "runtime/display/Sprite.h"
 
@@ -110,15 +109,7 @@ void IndexCast::enterFrame() {
 
 void IndexCast::updatePosition() {
   auto& model = gallery();
-  const auto slots = utils::RowRecycler::place(model.position, GalleryModel::SPACE, GalleryModel::ITEM_MAX,
-                                               model.length());
-  for (std::size_t i = 0; i < _items.size() && i < slots.size(); ++i) {
-    auto& item = _items[i];
-    item->py = GalleryModel::SPACE * static_cast<double>(i) + model.position;
-    item->setY(slots[i].y);
-    item->setData(slots[i].index >= 0 ? model.dataList()[static_cast<std::size_t>(slots[i].index)] : nullptr);
-  }
-  const long first = utils::RowRecycler::firstIndex(model.position, GalleryModel::SPACE);
+  const long first = placeRows(_items, model.dataList(), model.position, GalleryModel::SPACE);
   if (first != _shownFirst) {
     _shownFirst = first;
     model.releaseFarFrom(first);

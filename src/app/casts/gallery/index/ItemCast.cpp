@@ -68,15 +68,7 @@ ItemCast::ItemCast(std::shared_ptr<datas::gallery::GalleryItemData> data) {
 ItemCast::~ItemCast() { listen(false); }
 
 void ItemCast::build() {
-  const double width = Vesk::CONTENT_WIDTH;
-  setClipRect(runtime::geom::Rectangle{0, 0, width, HEIGHT});
-  _background = std::make_shared<runtime::display::Quad>(width, HEIGHT, 0xFFFFFF);
-  addChild(_background);
-  _picture = std::make_shared<Image>(picturePlaceholder());
-  _picture->setPosition(0, PICTURE_Y);
-  _picture->setScale(PICTURE_SCALE);
-  _picture->setTouchable(false);
-  addChild(_picture);
+  _picture = display::ListRowParts::buildRow(*this, HEIGHT, PICTURE_Y, PICTURE_SCALE);
   _icon = std::make_shared<Image>(iconPlaceholder());
   _icon->setPosition(ICON_X, ICON_Y);
   _icon->setTouchable(false);
@@ -93,11 +85,6 @@ void ItemCast::build() {
   _name->setPosition(NAME_X, BAR_Y - 35);
   _name->setTouchable(false);
   addChild(_name);
-
-  _divider = std::make_shared<runtime::display::Quad>(width, 3, 0xF2F2F2);
-  _divider->setY(HEIGHT - 3);
-  _divider->setTouchable(false);
-  addChild(_divider);
 
   _rowButton = std::make_shared<framework::display::CastButton>(rowSurface());
   _rowButton->onTriggered = [this](framework::display::CastButton&) { open(); };

@@ -72,13 +72,11 @@ class ItemCast : public framework::casts::CastSprite {
   void listen(bool on);
 
   std::shared_ptr<datas::gallery::GalleryItemData> _data;
-  std::shared_ptr<runtime::display::Quad> _background;
   std::shared_ptr<runtime::display::Image> _picture;
   std::shared_ptr<runtime::display::Image> _icon;
   std::shared_ptr<runtime::text::TextField> _name;
   std::shared_ptr<runtime::bitmap::BitmapData> _countBitmap;
   std::shared_ptr<runtime::display::Image> _count;
-  std::shared_ptr<runtime::display::Quad> _divider;
   std::shared_ptr<framework::display::CastButton> _rowButton;
   std::shared_ptr<framework::display::CastButton> _like;
   std::shared_ptr<framework::display::CastButton> _share;

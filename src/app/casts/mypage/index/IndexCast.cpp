@@ -7,7 +7,6 @@
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/mypage/MypageModel.h"
-#include "app/utils/RowRecycler.h"
 #include "runtime/display/Sprite.h"
 
 namespace vesk::casts::mypage::index {
@@ -103,15 +102,7 @@ void IndexCast::enterFrame() {
 
 void IndexCast::updatePosition() {
   auto& model = mypage();
-  const auto& records = model.dataList();
-  const auto slots = utils::RowRecycler::place(model.position, MypageModel::SPACE, MypageModel::ITEM_MAX, records.size());
-  for (std::size_t i = 0; i < _items.size() && i < slots.size(); ++i) {
-    auto& item = _items[i];
-    item->py = MypageModel::SPACE * static_cast<double>(i) + model.position;
-    item->setY(slots[i].y);
-    item->setData(slots[i].index >= 0 ? records[static_cast<std::size_t>(slots[i].index)] : nullptr);
-  }
-  const long first = utils::RowRecycler::firstIndex(model.position, MypageModel::SPACE);
+  const long first = placeRows(_items, model.dataList(), model.position, MypageModel::SPACE);
   if (first != _shownFirst) {
     _shownFirst = first;
     model.releaseFarFrom(first);

@@ -44,18 +44,7 @@ ItemCast::~ItemCast() { listen(false); }
 
 void ItemCast::build() {
   const double width = Vesk::CONTENT_WIDTH;
-  setClipRect(runtime::geom::Rectangle{0, 0, width, HEIGHT});
-  _background = std::make_shared<runtime::display::Quad>(width, HEIGHT, 0xFFFFFF);
-  addChild(_background);
-  _picture = std::make_shared<runtime::display::Image>(picturePlaceholder());
-  _picture->setPosition(0, PICTURE_Y);
-  _picture->setScale(PICTURE_SCALE);
-  _picture->setTouchable(false);
-  addChild(_picture);
-  _divider = std::make_shared<runtime::display::Quad>(width, 3, 0xF2F2F2);
-  _divider->setY(HEIGHT - 3);
-  _divider->setTouchable(false);
-  addChild(_divider);
+  _picture = display::ListRowParts::buildRow(*this, HEIGHT, PICTURE_Y, PICTURE_SCALE);
 
   const double trashWidth = display::ArtworkTextures::getTextureByName("mypage_edit_trash")->width();
   const double deleteX = width - 74 - trashWidth;

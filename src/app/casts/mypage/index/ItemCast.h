@@ -57,9 +57,7 @@ class ItemCast : public framework::casts::CastSprite {
   void listen(bool on);
 
   std::shared_ptr<datas::custom::CustomData> _data;
-  std::shared_ptr<runtime::display::Quad> _background;
   std::shared_ptr<runtime::display::Image> _picture;
-  std::shared_ptr<runtime::display::Quad> _divider;
   std::shared_ptr<framework::display::CastButton> _share;
   std::shared_ptr<framework::display::CastButton> _edit;
   std::shared_ptr<framework::display::CastButton> _delete;
