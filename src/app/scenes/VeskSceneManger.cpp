@@ -8,6 +8,7 @@
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
+#include "app/scenes/share/ShareScene.h"
 
 namespace vesk::scenes {
 
@@ -125,6 +126,9 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    // Sharing: "share" makes its two children itself.
+    else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
+    else if (row.parent == "share") continue;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
