@@ -54,7 +54,6 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   };
   EXPECT_EQ(get("mode")->title(), VeskStr::getStringById("135"));
   EXPECT_FALSE(get("mode")->overlap());
-  EXPECT_TRUE(get("share")->overlap());
   EXPECT_EQ(get("shopping")->contentType(), "scrollContainer");
   EXPECT_EQ(get("menu/part")->title(), " ");
   EXPECT_EQ(get("shopping/pattern_help")->title(), "パターンの使い方");
@@ -67,6 +66,9 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(built("gallery/index")->title(), VeskStr::getStringById("080"));
   EXPECT_FALSE(built("gallery/preview")->overlap());
   EXPECT_EQ(built("mypage/index")->title(), VeskStr::getStringById("081"));
+  EXPECT_TRUE(built("share")->overlap());
+  EXPECT_EQ(built("share/twitter")->title(), VeskStr::getStringById("093"));
+  EXPECT_EQ(built("share/facebook")->title(), VeskStr::getStringById("091"));
   EXPECT_EQ(get("shopping/license")->page(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
   EXPECT_EQ(ios.back().setup.page, "license_ios.html");
