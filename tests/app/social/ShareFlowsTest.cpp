@@ -338,3 +338,84 @@ TEST_F(ShareFlowsTest, ShareImagesOfOneMillisecondGetTwoFiles) {
 
 }  // namespace
 }  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+class ShareFailuresTest : public ShareFlowsTest {
+ protected:
+  void logInToFacebook() {
+    shareFrom("share/facebook");
+    auto login = lastView();
+    ASSERT_TRUE(login);
+    const std::string dialog = login->loads().back().text;
+    login->navigate(kCallback + "#access_token=standin-fb-token&state=" + dialog.substr(dialog.find("state=") + 6));
+    run(1);
+  }
+  bool feedShown() {
+    auto v = lastView();
+    return v && !v->disposed() && !v->loads().empty() && v->loads().back().text.find("/dialog/feed?") != std::string::npos;
+  }
+};
+
+TEST_F(ShareFailuresTest, FacebookUploadFailureAsksToResend) {
+  seedDesign();
+  service_->faults().setCode("saveDesignsForSns", 2);
+  logInToFacebook();
+  auto alert = display::VeskAlert::getInstance();
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("016"));
+  EXPECT_EQ(alert->positiveLabelField()->text(), VeskStr::getStringById("017"));
+  EXPECT_FALSE(feedShown());
+  // Resent once the service takes it: the feed dialog opens.
+  service_->faults().clearFault("saveDesignsForSns");
+  tapOn(*alert->positiveArea());
+  run(1);
+  EXPECT_TRUE(feedShown());
+  EXPECT_EQ(ownGalleries(), 1u);
+  // Left while the dialog shows (the hardware back key): the dialog goes with the screen.
+  auto feed = lastView();
+  Vesk::model().dispatch("trigerd_back");
+  run(1);
+  EXPECT_TRUE(feed->disposed());
+
+  // Given up: back to the list, nothing posted.
+  service_->faults().setCode("saveDesignsForSns", 2);
+  logInToFacebook();
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("016"));
+  tapOn(*alert->negativeArea());
+  run(1);
+  EXPECT_EQ(Vesk::manager()->path(), "gallery/index");
+  EXPECT_EQ(ownGalleries(), 1u);
+}
+
+TEST_F(ShareFailuresTest, FailedPublicationIsReportedAndThePostGoesAhead) {
+  seedDesign();
+  service_->faults().setCode("saveDesignsForGalleries", 2);
+  logInToFacebook();
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("076"));
+  EXPECT_FALSE(feedShown());
+  tapOn(*display::VeskAlert::getInstance()->positiveArea());
+  run(1);
+  EXPECT_TRUE(feedShown());
+  EXPECT_EQ(ownGalleries(), 0u);
+}
+
+TEST_F(ShareFailuresTest, TwitterWithoutKeysStopsAtItsLogin) {
+  auto s = VeskSettings::current();
+  s.twitterConsumerKey.clear();
+  s.twitterConsumerSecret.clear();
+  VeskSettings::setCurrent(s);
+  seedDesign();
+  const auto before = services_.webViews->created().size();
+  shareFrom("share/twitter");
+  EXPECT_EQ(social().twitter()->state(), TwitterModel::STATE_STANDBY);
+  EXPECT_EQ(services_.webViews->created().size(), before);  // no authorize page
+  EXPECT_EQ(alertTitle(), "");
+  EXPECT_EQ(standIn->refused(), 1);
+  Vesk::model().dispatch("trigerd_back");
+  run(1);
+  EXPECT_EQ(Vesk::manager()->path(), "gallery/index");
+}
+
+}  // namespace
+}  // namespace vesk::testing

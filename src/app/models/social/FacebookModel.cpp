@@ -163,6 +163,8 @@ void FacebookModel::closeFeed() { SocialWebView::dispose(_feedWebView); }
 void FacebookModel::close() {
   ++_run;
   SocialWebView::dispose(_loginWebView);
+  // A screen left while the dialog shows (the hardware back key) takes the dialog with it.
+  SocialWebView::dispose(_feedWebView);
   _social.endShare();
 }
 

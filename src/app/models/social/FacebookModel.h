@@ -27,7 +27,7 @@ class FacebookModel : public core::models::VeskModel {
 
   void requestOauth();
   void post();
-  // Disposes the login view (when held) and ends the share.
+  // Disposes the login view and an open feed dialog and ends the share.
   void close();
 
   bool initialized() const { return _initialized; }
