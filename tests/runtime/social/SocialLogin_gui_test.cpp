@@ -73,7 +73,7 @@ TEST_F(SocialLoginGui, LoginPageApprovedByScriptAndTheCallbackCaughtUnloaded) {
   auto http = std::make_shared<services::CurlHttpClient>(loop_);
   FacebookLogin login(http, {standIn.url(), standIn.url()}, callback);
   login.init("standin-app", [] {});
-  view_ = std::make_shared<services::GtkWebView>(overlay_, 540, 960, [] { return 1.0; });
+  view_ = std::make_shared<services::GtkWebView>(overlay_, 540, 960, [] { return 1.0; }, true);  // as a login view
   view_->setViewport({0, 80, 540, 880});
   view_->attach();
   bool clicked = false;

@@ -10,7 +10,7 @@ namespace vesk::models::social {
 std::shared_ptr<runtime::services::WebView> SocialWebView::create(double topInContentUnits) {
   if (!runtime::services::HostServices::hasCurrent() || !runtime::services::HostServices::current().webViews)
     return nullptr;
-  auto view = runtime::services::HostServices::current().webViews->create();
+  auto view = runtime::services::HostServices::current().webViews->createEphemeral();
   if (!view) return nullptr;
   auto stage = Vesk::stage();
   const double width = stage ? stage->stageWidth() : 0;

@@ -6,8 +6,9 @@
 
 namespace vesk::models::social {
 
-// The web views of the social logins and dialogs: made from the run's factory, laid from a
-// top edge (content units) down to the bottom of the stage at full width.
+// The web views of the social logins and dialogs: made from the run's factory in a session
+// that keeps nothing on disk, laid from a top edge (content units) down to the bottom of the
+// stage at full width.
 struct SocialWebView {
   static std::shared_ptr<runtime::services::WebView> create(double topInContentUnits);
   // Unhooks, takes off the stage and disposes a view (its last reference goes later, from the
