@@ -13,6 +13,8 @@
 #include "runtime/services/CurlHttpClient.h"
 #include "runtime/services/GtkWebView.h"
 #include "runtime/social/FacebookLogin.h"
+#include "runtime/social/SocialAddress.h"
+#include "runtime/social/TwitterClient.h"
 #include "support/OverlayWindow.h"
 #include "support/social/SocialStandIn.h"
 
@@ -105,6 +107,45 @@ TEST_F(SocialLoginGui, LoginPageApprovedByScriptAndTheCallbackCaughtUnloaded) {
   EXPECT_EQ(result.userId, "1000");
   const auto seen = standIn.seen();
   EXPECT_NE(std::find(seen.begin(), seen.end(), "GET /dialog/oauth/approve"), seen.end());
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), "GET /callback.html"), seen.end());
+}
+
+TEST_F(SocialLoginGui, TwitterAuthorizePageApprovedByScriptGivesTheAccessToken) {
+  SocialStandIn standIn(SocialStandIn::Options{});
+  standIn.start();
+  const std::string callback = standIn.url() + "/callback.html";
+  auto http = std::make_shared<services::CurlHttpClient>(loop_);
+  TwitterClient client(http, {standIn.url(), standIn.url()}, "standin-consumer-key", "standin-consumer-secret", "", "",
+                       callback);
+  view_ = std::make_shared<services::GtkWebView>(overlay_, 540, 960, [] { return 1.0; }, true);
+  view_->setViewport({0, 80, 540, 880});
+  view_->attach();
+  bool clicked = false, caught = false, authorised = false;
+  view_->onLoadComplete([&](const std::string& location) {
+    if (clicked || location.find("/oauth/authorize") == std::string::npos) return;
+    clicked = true;
+    view_->runScript("document.getElementById('allow').click(); undefined");
+  });
+  view_->onLocationChanging([&](services::LocationChanging& change) {
+    if (change.location().rfind(callback, 0) != 0) return;
+    change.cancel();
+    caught = true;
+    const std::string query = change.location().substr(change.location().find('?') + 1);
+    EXPECT_EQ(SocialAddress::param(query, "oauth_token"), client.requestToken());
+    client.getAccessToken(SocialAddress::param(query, "oauth_verifier"), [&](bool ok) {
+      authorised = ok;
+      g_main_loop_quit(main_);
+    });
+  });
+  client.getRequestToken([&](bool ok) {
+    ASSERT_TRUE(ok);
+    view_->loadUrl(client.getAuthorizeURL());
+  });
+  ASSERT_TRUE(runUntilDone(30)) << "clicked: " << clicked << ", caught: " << caught;
+  EXPECT_TRUE(authorised);
+  EXPECT_EQ(client.accessToken(), SocialStandIn::ACCESS_TOKEN);
+  const auto seen = standIn.seen();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "GET /oauth/approve"), seen.end());
   EXPECT_EQ(std::find(seen.begin(), seen.end(), "GET /callback.html"), seen.end());
 }
 
