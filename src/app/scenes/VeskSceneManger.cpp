@@ -21,6 +21,7 @@
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
 #include "app/scenes/custom/PreviewScene.h"
+#include "app/scenes/share/ShareScene.h"
 
 namespace vesk::scenes {
 
@@ -168,6 +169,9 @@ VeskSceneManger::VeskSceneManger() {
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
+    // Sharing: "share" makes its two children itself.
+    else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
+    else if (row.parent == "share") continue;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
