@@ -7,8 +7,11 @@
 
 #include "app/VeskSettings.h"
 #include "app/VeskStr.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/models/GlobalModel.h"
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/models/gallery/GalleryModel.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/mypage/MypageModel.h"
 #include "app/models/social/FacebookModel.h"
 #include "app/models/social/SocialModel.h"
@@ -318,6 +321,57 @@ TEST_F(ShareFlowsTest, GalleryImagesOnlyFromTheWebOrTheServicesStore) {
   EXPECT_FALSE(done);
   EXPECT_EQ(alertTitle(), VeskStr::getStringById("076"));
   social().endShare();
+}
+
+// A design shared from its folder carries the copyright mark of the set its folder names, and
+// none without one, whatever set the design being edited has.
+TEST_F(ShareFlowsTest, AMypageSharePublishesWithTheMarkOfItsOwnSetOnly) {
+  auto collaboration = Vesk::model().collaboration();
+  bool listed = false;
+  collaboration->loadPgGroupList([&](const auto&) { listed = true; });
+  run(1);
+  ASSERT_TRUE(listed);
+  ASSERT_TRUE(collaboration->hasPsGroupDataById("10000001"));
+  const runtime::bitmap::BitmapData plain(1573, 312, true, 0xFF808080);
+  // Prints of the design whose pixels differ from the plain print that was saved.
+  auto markedPrints = [&]() {
+    runtime::sql::SqlConnection db;
+    db.open(services_.storage->applicationStorage() / "order_service" / "order_service.sqlite3");
+    const auto rows = db.execute("SELECT images FROM galleries WHERE own = 1 ORDER BY seq DESC LIMIT 1");
+    int marked = 0;
+    const auto images = nlohmann::json::parse(rows.at(0).text("images"));
+    for (const auto& [key, url] : images.items()) {
+      if (!url.is_string()) continue;
+      auto image = runtime::bitmap::PngCodec::readFile(url.get<std::string>().substr(std::string("file://").size()));
+      if (!image || image->width() != plain.width() || image->height() != plain.height()) continue;
+      for (int y = 0; y < plain.height() && image; y += 2)
+        for (int x = 0; x < plain.width(); x += 2)
+          if (image->getPixel(x, y) != plain.getPixel(x, y)) {
+            ++marked;
+            y = plain.height();
+            break;
+          }
+    }
+    return marked;
+  };
+  for (const bool ownSet : {true, false}) {
+    const auto folder = seedDesign();
+    for (const char* n : {"inner_left", "inner_right", "outer_left", "outer_right"})
+      runtime::bitmap::PngCodec::writeFile(plain, folder / (std::string(n) + ".png"));
+    std::filesystem::remove(folder / "collaboration.json");
+    if (ownSet) std::ofstream(folder / "collaboration.json") << R"({"psGroupId":"10000001"})";
+    // The design being edited uses the set either way.
+    collaboration->setSelectedPsGroupData(ownSet ? nullptr : collaboration->getPsGroupDataById("10000001"));
+    models::mypage::MypageModel::fillShare(social(), folder);
+    social().userName = "Standin User";
+    social().beginShare();
+    bool published = false;
+    social().uploadToGalleries([&] { published = true; });
+    run(1);
+    ASSERT_TRUE(published) << ownSet;
+    EXPECT_EQ(markedPrints(), ownSet ? 1 : 0) << ownSet;
+    social().endShare();
+  }
 }
 
 TEST_F(ShareFlowsTest, ShareImagesOfOneMillisecondGetTwoFiles) {

@@ -151,6 +151,12 @@ std::optional<std::string> GlassesFrame::colorName() const {
   return it->second;
 }
 
+std::optional<std::string> GlassesFrame::printAreaOfSku(const std::string& sku) {
+  const auto dash = sku.rfind('-');
+  if (dash == std::string::npos) return std::nullopt;
+  return GlassesFrame(TYPE_NORMAL, sku.substr(0, dash), sku.substr(dash + 1)).printArea();
+}
+
 std::string GlassesFrame::sku() const {
   static const std::vector<std::string> lensSkuColours = {"02", "14", "24", "43", "86", "92",
                                                            "94", "100", "252", "282", "284"};

@@ -59,6 +59,9 @@ class GlassesFrame {
   const std::string& id() const { return _id; }
   const std::string& colorCode() const { return _colorCode; }
   const std::optional<std::string>& printArea() const { return _printArea; }
+  // The print area of the frame a SKU ("PVA-21B-847-84") names; none for a model not in the
+  // catalogue.
+  static std::optional<std::string> printAreaOfSku(const std::string& sku);
   // Name of the embedded 3D model asset; none when the file must come from the order service.
   const std::optional<std::string>& modelAssetClass() const { return _modelAssetClass; }
 

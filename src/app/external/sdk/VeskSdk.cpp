@@ -432,11 +432,17 @@ void VeskSdk::galleryUpload(const Json& request, std::function<void(const Json&)
 void VeskSdk::saveDesignsForGalleries(const Images& images, const std::string& userName,
                                       const std::string& userImageUrl, const std::string& sku,
                                       std::function<void(const Json&)> callback) {
+  saveDesignsForGalleries(images, userName, userImageUrl, sku, VeskSdkBindings::selectedCopyright(), std::move(callback));
+}
+
+void VeskSdk::saveDesignsForGalleries(const Images& images, const std::string& userName,
+                                      const std::string& userImageUrl, const std::string& sku,
+                                      const std::optional<VeskSdkBindings::Copyright>& copyright,
+                                      std::function<void(const Json&)> callback) {
   logName("saveDesignsForGalleries");
   Images sent = images;
   try {
-    if (auto copyright = VeskSdkBindings::selectedCopyright())
-      sent[3] = CopyrightComposer::composeInnerRight(sent[3], *copyright).string();
+    if (copyright) sent[3] = CopyrightComposer::composeInnerRight(sent[3], *copyright).string();
   } catch (const std::exception&) {
     if (callback) callback(Json());
     return;
@@ -453,11 +459,20 @@ void VeskSdk::saveSunglassDesignsForGalleries(const std::string& image1, const s
                                               const std::string& lens, const std::string& texture,
                                               const std::string& userName, const std::string& userImageUrl,
                                               const std::string& sku, std::function<void(const Json&)> callback) {
+  saveSunglassDesignsForGalleries(image1, image2, lens, texture, userName, userImageUrl, sku,
+                                  VeskSdkBindings::selectedCopyright(), std::move(callback));
+}
+
+void VeskSdk::saveSunglassDesignsForGalleries(const std::string& image1, const std::string& image2,
+                                              const std::string& lens, const std::string& texture,
+                                              const std::string& userName, const std::string& userImageUrl,
+                                              const std::string& sku,
+                                              const std::optional<VeskSdkBindings::Copyright>& copyright,
+                                              std::function<void(const Json&)> callback) {
   logName("saveSunglassDesignsForGalleries");
   std::string lensSent = lens;
   try {
-    if (auto copyright = VeskSdkBindings::selectedCopyright())
-      lensSent = CopyrightComposer::composeInnerRight(lens, *copyright).string();
+    if (copyright) lensSent = CopyrightComposer::composeInnerRight(lens, *copyright).string();
   } catch (const std::exception&) {
     if (callback) callback(Json());
     return;

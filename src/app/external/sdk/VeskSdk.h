@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/external/sdk/VeskSdkBindings.h"
+
 namespace vesk::datas::sdk {
 class OrderData;
 class OrderDesignOptionData;
@@ -77,11 +79,21 @@ class VeskSdk : public std::enable_shared_from_this<VeskSdk> {
                                        std::function<void(const std::string&)> callback);
   void saveDesignsForSns(const std::string& pathA, const std::string& pathB,
                          std::function<void(std::shared_ptr<datas::sdk::SnsImageData>)> callback);
+  // The inner-right (or lens) image carries the copyright mark of the design being edited's set.
   void saveDesignsForGalleries(const Images& images, const std::string& userName, const std::string& userImageUrl,
                                const std::string& sku, std::function<void(const Json&)> callback);
   void saveSunglassDesignsForGalleries(const std::string& image1, const std::string& image2, const std::string& lens,
                                        const std::string& texture, const std::string& userName,
                                        const std::string& userImageUrl, const std::string& sku,
+                                       std::function<void(const Json&)> callback);
+  // The same with the mark given (none: no mark), for a design other than the one being edited.
+  void saveDesignsForGalleries(const Images& images, const std::string& userName, const std::string& userImageUrl,
+                               const std::string& sku, const std::optional<VeskSdkBindings::Copyright>& copyright,
+                               std::function<void(const Json&)> callback);
+  void saveSunglassDesignsForGalleries(const std::string& image1, const std::string& image2, const std::string& lens,
+                                       const std::string& texture, const std::string& userName,
+                                       const std::string& userImageUrl, const std::string& sku,
+                                       const std::optional<VeskSdkBindings::Copyright>& copyright,
                                        std::function<void(const Json&)> callback);
   std::string saveMyDesigns(const std::string& sku, const Images& images);
   std::string saveMyDesignsForSunglass(const std::string& sku, const std::string& image1, const std::string& image2,

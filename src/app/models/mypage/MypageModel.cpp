@@ -105,6 +105,9 @@ void MypageModel::fillShare(social::SocialModel& social, const std::filesystem::
   social.shareTexturePath = (folder / "texture.png").string();
   social.sku = design.sku;
   social.shareType = social::SocialModel::SHARE_TYPE_MY_DESIGN;
+  // Its own set's mark, not the one of the design being edited.
+  const auto use = readObject(folder / "collaboration.json");
+  social.sharePsGroupId = use ? textOf(*use, "psGroupId") : std::string();
 }
 
 }  // namespace vesk::models::mypage

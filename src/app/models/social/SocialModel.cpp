@@ -6,11 +6,14 @@
 
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
+#include "app/datas/custom/GlassesFrame.h"
+#include "app/datas/custom/collaboration/PsGroupData.h"
 #include "app/datas/sdk/SnsImageData.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/framework/command/net/LoadImage.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/social/FacebookModel.h"
 #include "app/models/social/TwitterModel.h"
 #include "app/net/VeskStorage.h"
@@ -208,6 +211,40 @@ void SocialModel::uploadToGalleries(std::function<void()> callback) {
 }
 
 void SocialModel::publish(std::function<void()> callback) {
+  if (!sharePsGroupId) {
+    publishWith(external::sdk::VeskSdkBindings::selectedCopyright(), std::move(callback));
+    return;
+  }
+  const auto& collaboration = Vesk::model().collaboration();
+  auto set = collaboration && !sharePsGroupId->empty() ? collaboration->getPsGroupDataById(*sharePsGroupId) : nullptr;
+  if (!set) {
+    publishWith(std::nullopt, std::move(callback));
+    return;
+  }
+  // The set's own mark, placed for the shared design's print area.
+  auto withMark = [this, set, callback]() {
+    std::optional<external::sdk::VeskSdkBindings::Copyright> copyright;
+    const auto printArea = datas::custom::GlassesFrame::printAreaOfSku(sku);
+    if (const auto placement = set->getCopyrightMatrix(printArea.value_or("")); placement && set->copyrightBitmapData())
+      copyright = external::sdk::VeskSdkBindings::Copyright{set->copyrightBitmapData(), *placement};
+    publishWith(copyright, callback);
+  };
+  if (set->copyrightBitmapData()) {
+    withMark();
+    return;
+  }
+  // A mark that cannot be loaded shows its alert and the share goes no further: the design is
+  // never published without the mark its set requires.
+  const int run = _run;
+  std::weak_ptr<bool> alive = _alive;
+  set->loadCopyright([alive, run, this, withMark] {
+    if (alive.expired() || !current(run)) return;
+    withMark();
+  });
+}
+
+void SocialModel::publishWith(const std::optional<external::sdk::VeskSdkBindings::Copyright>& copyright,
+                              std::function<void()> callback) {
   const int run = _run;
   std::weak_ptr<bool> alive = _alive;
   auto done = [this, alive, run, callback](const nlohmann::ordered_json& result) {
@@ -225,11 +262,11 @@ void SocialModel::publish(std::function<void()> callback) {
   }
   if (mode == "sunglass") {
     s->saveSunglassDesignsForGalleries(sharePreviewPathA, sharePreviewPathB, shareLensPath, shareTexturePath, userName,
-                                       iconUrl, sku, done);
+                                       iconUrl, sku, copyright, done);
   } else {
     s->saveDesignsForGalleries({sharePreviewPathA, sharePreviewPathB, shareInnerLeftPath, shareInnerRightPath,
                                 shareOuterLeftPath, shareOuterRightPath, shareTexturePath},
-                               userName, iconUrl, sku, done);
+                               userName, iconUrl, sku, copyright, done);
   }
 }
 

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/models/VeskModel.h"
+#include "app/external/sdk/VeskSdkBindings.h"
 
 namespace vesk::models::social {
 
@@ -39,6 +41,9 @@ class SocialModel : public core::models::VeskModel {
   std::string shareOuterRightPath;
   std::string shareTexturePath;
   std::string shareLensPath;
+  // A saved design shared from its folder publishes with the copyright mark of its own set
+  // ("" for none); unset, it is the design being edited and carries that design's set's mark.
+  std::optional<std::string> sharePsGroupId;
 
   // Second names of the two preview fields.
   const std::string& previewPathA() const { return sharePreviewPathA; }
@@ -82,6 +87,8 @@ class SocialModel : public core::models::VeskModel {
   void stop();
   bool current(int run) const { return _sharing && run == _run; }
   void publish(std::function<void()> callback);
+  void publishWith(const std::optional<external::sdk::VeskSdkBindings::Copyright>& copyright,
+                   std::function<void()> callback);
 
   std::string _shareImageUrl;
   std::string _shareImageBytes;

@@ -353,6 +353,8 @@ void PreviewCast::fillShare() {
   auto glasses = custom->view3d()->glasses();
   social.sku = glasses ? glasses->sku() : "";
   social.shareType = models::social::SocialModel::SHARE_TYPE_MY_DESIGN;
+  // The design being edited: its own set's mark goes on.
+  social.sharePsGroupId.reset();
 }
 
 void PreviewCast::resetTapped() {
