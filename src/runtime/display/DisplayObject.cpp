@@ -246,6 +246,15 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 void DisplayObject::render(RenderContext&) const {}
 
+geom::Rectangle DisplayObject::paintBoundsIn(const geom::Matrix& m) const {
+  const geom::Rectangle own = localBoundsSelf();
+  if (own.isEmpty()) return {};
+  // Antialiased and smoothed edges reach past the bounds.
+  constexpr double kPad = 2;
+  geom::Rectangle r = m.transformRect(own);
+  return {r.x - kPad, r.y - kPad, r.width + 2 * kPad, r.height + 2 * kPad};
+}
+
 bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
   for (const DisplayObject* o = other; o; o = o->parent_)
     if (o == this) return true;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -19,6 +20,15 @@ void Image::setTexture(std::shared_ptr<Texture> texture, bool readjust) {
 }
 
 void Image::readjustSize() { resetVertices(texture_->width(), texture_->height()); }
+
+std::uint64_t Image::contentStamp() const {
+  std::uint64_t h = DamageTracker::mix(Quad::contentStamp(), imageVersion_);
+  h = DamageTracker::mix(h, texture_.get());
+  const auto& bmp = texture_->bitmapData();
+  h = DamageTracker::mix(h, bmp.get());
+  if (bmp) h = DamageTracker::mix(h, bmp->disposed() ? ~std::uint64_t{0} : bmp->version());
+  return h;
+}
 
 void Image::render(RenderContext& ctx) const {
   const auto& bmp = texture_->bitmapData();

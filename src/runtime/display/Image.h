@@ -25,6 +25,7 @@ class Image : public Quad {
   }
 
   void render(RenderContext& context) const override;
+  std::uint64_t contentStamp() const override;
 
  private:
   void renderDirect(cairo_t* cr, const RenderContext& context) const;

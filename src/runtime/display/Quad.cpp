@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -25,6 +26,8 @@ void Quad::setVertexPosition(int i, double x, double y) {
   vertices_[i] = {x, y};
   ++geometryVersion_;
 }
+
+std::uint64_t Quad::contentStamp() const { return DamageTracker::mix(geometryVersion_, std::uint64_t{color_}); }
 
 bool Quad::isRectangular() const {
   const auto& v = vertices_;

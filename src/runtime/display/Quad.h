@@ -26,6 +26,7 @@ class Quad : public DisplayObject {
   geom::Rectangle localBoundsSelf() const override;
   bool hitTestSelf(const geom::Point& local) const override;
   void render(RenderContext& context) const override;
+  std::uint64_t contentStamp() const override;
 
  protected:
   void quadPath(cairo_t* cr) const;

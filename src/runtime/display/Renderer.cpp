@@ -13,10 +13,10 @@ namespace {
 
 // A cached off-screen surface of exactly w x h, cleared.
 bitmap::BitmapData& cachedSurface(std::unique_ptr<bitmap::BitmapData>& cache, int w, int h) {
-  if (!cache || cache->width() != w || cache->height() != h) {
+  if (!cache || cache->width() != w || cache->height() != h)
     cache = std::make_unique<bitmap::BitmapData>(w, h, true, 0);
-    return *cache;
-  }
+  // Cleared the same way when new: Cairo paints the first drawing on a cleared surface as a
+  // copy, which rounds differently from a blend, and a layer must come out the same each time.
   cairo_t* cr = cairo_create(cache->surface());
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_paint(cr);
@@ -43,6 +43,24 @@ cairo_operator_t Renderer::operatorFor(bitmap::BlendMode mode) {
   return CAIRO_OPERATOR_OVER;
 }
 
+bool Renderer::drawsAsLayer(const DisplayObject& o) {
+  return !o.filters_.empty() || !o.colorTransform_.isIdentity() || o.saturation_ != 1 || o.mask_ ||
+         o.blendMode_ == bitmap::BlendMode::Layer || (o.blendMode_ != bitmap::BlendMode::Normal && hasChildren(o));
+}
+
+void Renderer::setDamage(cairo_t* frame, const std::vector<geom::Rectangle>* rects, cairo_t* logical) {
+  damageFrame_ = rects ? frame : nullptr;
+  damage_ = rects;
+  logical_ = rects ? logical : nullptr;
+}
+
+bool Renderer::meetsDamage(const geom::Rectangle& area) const {
+  // The walk has placed every object it found visible; one it did not place is not skipped.
+  for (const auto& r : *damage_)
+    if (r.intersects(area)) return true;
+  return false;
+}
+
 void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matrix& parentMatrix, double parentAlpha) {
   if (!o.visible_ || o.isMask()) return;
   double alpha = parentAlpha * o.alpha_;
@@ -53,10 +71,8 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matri
   // context in an error state that drops everything drawn on it afterwards.
   const double det = m.a * m.d - m.b * m.c;
   if (det == 0 || !std::isfinite(det)) return;
-  bool layered = !o.filters_.empty() || !o.colorTransform_.isIdentity() || o.saturation_ != 1 || o.mask_ ||
-                 o.blendMode_ == bitmap::BlendMode::Layer ||
-                 (o.blendMode_ != bitmap::BlendMode::Normal && hasChildren(o));
-  if (!layered) {
+  if (damage_ && cr == damageFrame_ && !meetsDamage(o.damage_.subtree)) return;
+  if (!drawsAsLayer(o)) {
     drawContent(cr, o, m, alpha, operatorFor(o.blendMode_));
     return;
   }
@@ -73,6 +89,13 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matr
     cairo_new_path(cr);
     cairo_rectangle(cr, o.clipRect_->x, o.clipRect_->y, o.clipRect_->width, o.clipRect_->height);
     cairo_clip(cr);
+    if (logical_ && cr == damageFrame_) {
+      cairo_save(logical_);
+      cairo_set_matrix(logical_, &cm);
+      cairo_new_path(logical_);
+      cairo_rectangle(logical_, o.clipRect_->x, o.clipRect_->y, o.clipRect_->width, o.clipRect_->height);
+      cairo_clip(logical_);
+    }
   }
   cairo_set_matrix(cr, &cm);
   cairo_set_operator(cr, op);
@@ -81,7 +104,10 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matr
   if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
     for (const auto& child : c->children()) drawObject(cr, *child, m, alpha);
   }
-  if (clip) cairo_restore(cr);
+  if (clip) {
+    cairo_restore(cr);
+    if (logical_ && cr == damageFrame_) cairo_restore(logical_);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
@@ -92,10 +118,13 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
   for (const auto& f : o.filters_)
     if (f) area = f->outset(area);
   double cx1, cy1, cx2, cy2;
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-  cairo_restore(cr);
+  // Under damage a layer is still made as large as without it (filters need their source
+  // pixels around the damage, and a layer placed elsewhere would round differently).
+  cairo_t* extentsOf = logical_ && cr == damageFrame_ ? logical_ : cr;
+  cairo_save(extentsOf);
+  cairo_identity_matrix(extentsOf);
+  cairo_clip_extents(extentsOf, &cx1, &cy1, &cx2, &cy2);
+  cairo_restore(extentsOf);
   area = area.intersection({cx1, cy1, cx2 - cx1, cy2 - cy1});
   if (area.isEmpty()) return;
   int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));

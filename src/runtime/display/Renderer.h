@@ -2,10 +2,13 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/BlendMode.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace runtime::display {
 
@@ -31,6 +34,14 @@ class Renderer {
   void drawContent(cairo_t* cr, const DisplayObject& object, const geom::Matrix& matrix, double alpha,
                    cairo_operator_t op = CAIRO_OPERATOR_OVER);
 
+  // Repaints only what meets `rects` (frame pixels) on `frame`, whose clip the caller has
+  // narrowed to them: objects the damage walk placed elsewhere are skipped. `logical` carries
+  // the clip `frame` would have without the damage, so layers are made as without it. Null
+  // rects clear it.
+  void setDamage(cairo_t* frame, const std::vector<geom::Rectangle>* rects, cairo_t* logical);
+
+  // Whether the object is composed off screen first.
+  static bool drawsAsLayer(const DisplayObject& object);
   static cairo_operator_t operatorFor(bitmap::BlendMode mode);
   // Applies a colour transform and a saturation (1: none) to every pixel.
   static void applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double saturation);
@@ -38,8 +49,13 @@ class Renderer {
  private:
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
 
+  bool meetsDamage(const geom::Rectangle& area) const;
+
   geom::Matrix rootToTarget_;
   bool forceSmoothing_ = false;
+  cairo_t* damageFrame_ = nullptr;
+  const std::vector<geom::Rectangle>* damage_ = nullptr;
+  cairo_t* logical_ = nullptr;
 };
 
 }  // namespace runtime::display
