@@ -30,6 +30,7 @@ void Geometry::setData(std::vector<Vertex> vertices, std::vector<std::uint32_t> 
     center_ = (lo + hi) * 0.5f;
   }
   dirty_ = true;
+  ++version_;
 }
 
 void Geometry::computeNormals() {
@@ -48,6 +49,7 @@ void Geometry::computeNormals() {
     v.normal = len > 0.0f ? v.normal / len : glm::vec3(0.0f, 0.0f, -1.0f);
   }
   dirty_ = true;
+  ++version_;
 }
 
 void Geometry::bind() {
