@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Stamp.h"
+
 namespace runtime::bitmap {
 
 namespace {
@@ -125,7 +127,7 @@ void BitmapData::markDirty() {
   if (lockDepth_ > 0) {
     changedWhileLocked_ = true;
   } else {
-    ++version_;
+    version_ = core::Stamp::next();
   }
 }
 
@@ -135,7 +137,7 @@ void BitmapData::unlock() {
   if (lockDepth_ == 0) return;
   if (--lockDepth_ == 0 && changedWhileLocked_) {
     changedWhileLocked_ = false;
-    ++version_;
+    version_ = core::Stamp::next();
   }
 }
 

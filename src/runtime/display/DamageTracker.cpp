@@ -40,6 +40,22 @@ geom::Rectangle outset(const geom::Rectangle& r, double d) {
 std::uint64_t DamageTracker::ownSignature(const DisplayObject& o, std::uint64_t h) {
   h = mix(h, o.alpha_);
   h = mix(h, static_cast<std::uint64_t>(o.blendMode_));
+  return layerAttributes(o, h);
+}
+
+std::uint64_t DamageTracker::layerSignature(const DisplayObject& o) {
+  return subtreeSignature(o, layerAttributes(o, 0x51ED270B27D3B9A5ull));
+}
+
+bool DamageTracker::placedByRoot(const DisplayObject& o) {
+  if (o.mask_ && (o.mask_->parent() || placedByRoot(*o.mask_))) return true;
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids)
+      if (c->visible_ && placedByRoot(*c)) return true;
+  return false;
+}
+
+std::uint64_t DamageTracker::layerAttributes(const DisplayObject& o, std::uint64_t h) {
   const geom::ColorTransform& ct = o.colorTransform_;
   h = mix(h, ct.redMultiplier);
   h = mix(h, ct.greenMultiplier);
@@ -66,6 +82,7 @@ std::uint64_t DamageTracker::subtreeSignature(const DisplayObject& o, std::uint6
     const DisplayObject& mask = *o.mask_;
     // A mask in the tree is placed by its global transform, a free one in this object's space.
     h = mixMatrix(h, mask.parent() ? mask.getTransformationMatrix(nullptr) : mask.transformationMatrix());
+    h = mix(h, mask.contentStamp());
     h = subtreeSignature(mask, h);
   }
   if (const auto* kids = childrenOf(o)) {

@@ -30,6 +30,12 @@ class DamageTracker {
   // Whether the object takes part in the walk of the last compose with a current record.
   static bool painted(const DisplayObject& object);
 
+  // A signature of what an object drawn as a layer puts into its layer (its content, children,
+  // mask, colour and filters; not its own placement, alpha or blend).
+  static std::uint64_t layerSignature(const DisplayObject& o);
+  // Whether a mask in the tree (placed by its global transform) shapes the object's layer.
+  static bool placedByRoot(const DisplayObject& o);
+
   static std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h * 0xBF58476D1CE4E5B9ull;
@@ -46,6 +52,8 @@ class DamageTracker {
   // A signature of everything in the subtree that changes how its layer looks.
   static std::uint64_t subtreeSignature(const DisplayObject& o, std::uint64_t h);
   static std::uint64_t ownSignature(const DisplayObject& o, std::uint64_t h);
+  // ownSignature without alpha and blend.
+  static std::uint64_t layerAttributes(const DisplayObject& o, std::uint64_t h);
 };
 
 }  // namespace runtime::display

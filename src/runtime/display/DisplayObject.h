@@ -208,6 +208,7 @@ class DisplayObject : public events::EventDispatcher,
   // Off-screen surfaces of the renderer, kept between frames.
   mutable std::unique_ptr<bitmap::BitmapData> layerCache_;
   mutable std::unique_ptr<bitmap::BitmapData> maskCache_;
+  mutable std::uint64_t layerKey_ = 0;  // what layerCache_ holds (0: nothing known)
   mutable DamageRecord damage_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -74,14 +75,14 @@ void Graphics::clear() {
   pen_ = {};
   minX_ = minY_ = INFINITY;
   maxX_ = maxY_ = -INFINITY;
-  ++version_;
+  version_ = core::Stamp::next();
 }
 
 void Graphics::add(Op op, std::initializer_list<double> values, int index) {
   Command c{op, {0, 0, 0, 0, 0, 0}, index};
   std::copy(values.begin(), values.end(), c.v);
   commands_.push_back(c);
-  ++version_;
+  version_ = core::Stamp::next();
 }
 
 void Graphics::grow(double x, double y, double pad) const {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
@@ -15,7 +16,7 @@ Image::Image(std::shared_ptr<Texture> texture)
 void Image::setTexture(std::shared_ptr<Texture> texture, bool readjust) {
   if (!texture) throw std::invalid_argument("Image::setTexture: texture is null");
   texture_ = std::move(texture);
-  ++imageVersion_;
+  imageVersion_ = core::Stamp::next();
   if (readjust) readjustSize();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/RenderCache.h"
 #include "runtime/display/Texture.h"
@@ -21,7 +22,7 @@ class Image : public Quad {
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool s) {
     smoothing_ = s;
-    ++imageVersion_;
+    imageVersion_ = core::Stamp::next();
   }
 
   void render(RenderContext& context) const override;

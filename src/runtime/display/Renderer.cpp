@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/RenderContext.h"
@@ -111,31 +112,79 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matr
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+geom::Rectangle Renderer::clipExtents(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+double Renderer::filterReach(const DisplayObject& o) {
+  double own = 0;
+  for (const auto& f : o.filters_) {
+    if (!f) continue;
+    const geom::Rectangle r = f->outset({0, 0, 1, 1});
+    own += std::max({-r.x, -r.y, r.right() - 1, r.bottom() - 1, 0.0});
+  }
+  double below = 0;
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children())
+      if (child->visible_) below = std::max(below, filterReach(*child));
+  if (o.mask_) below = std::max(below, filterReach(*o.mask_));
+  return own + below;
+}
+
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha) {
   // The part of the target the object can reach.
   geom::Rectangle area = o.boundsIn(m);
   if (o.clipRect_) area = area.intersection(m.transformRect(*o.clipRect_));
   for (const auto& f : o.filters_)
     if (f) area = f->outset(area);
-  double cx1, cy1, cx2, cy2;
-  // Under damage a layer is still made as large as without it (filters need their source
-  // pixels around the damage, and a layer placed elsewhere would round differently).
-  cairo_t* extentsOf = logical_ && cr == damageFrame_ ? logical_ : cr;
-  cairo_save(extentsOf);
-  cairo_identity_matrix(extentsOf);
-  cairo_clip_extents(extentsOf, &cx1, &cy1, &cx2, &cy2);
-  cairo_restore(extentsOf);
-  area = area.intersection({cx1, cy1, cx2 - cx1, cy2 - cy1});
+  area = area.intersection(clipExtents(cr));
+  if (logical_ && cr == damageFrame_) {
+    // Under damage the layer is cut where the frame would cut it without, and around the
+    // damage only as far as no filter in it reaches into the damage from outside.
+    area = area.intersection(clipExtents(logical_));
+    const double reach = filterReach(o) + 2;
+    geom::Rectangle near;
+    for (const auto& r : *damage_) near = near.unite({r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach});
+    area = area.intersection(near);
+  }
   if (area.isEmpty()) return;
   int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));
   int w = static_cast<int>(std::ceil(area.right())) - bx, h = static_cast<int>(std::ceil(area.bottom())) - by;
   if (w <= 0 || h <= 0) return;
 
-  bitmap::BitmapData& layer = cachedSurface(o.layerCache_, w, h);
   geom::Matrix local = m;
   local.translate(-bx, -by);
   geom::Matrix savedRoot = rootToTarget_;
   rootToTarget_.translate(-bx, -by);
+  // A layer drawn the same way as last time (same content, same place up to whole pixels, same
+  // size) is still in its surface: only its blend onto the target is left to do.
+  std::uint64_t key = DamageTracker::layerSignature(o);
+  key = DamageTracker::mix(key, local.a);
+  key = DamageTracker::mix(key, local.b);
+  key = DamageTracker::mix(key, local.c);
+  key = DamageTracker::mix(key, local.d);
+  key = DamageTracker::mix(key, local.tx);
+  key = DamageTracker::mix(key, local.ty);
+  key = DamageTracker::mix(key, static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+  key = DamageTracker::mix(key, std::uint64_t{forceSmoothing_});
+  if (DamageTracker::placedByRoot(o)) {
+    key = DamageTracker::mix(key, rootToTarget_.a);
+    key = DamageTracker::mix(key, rootToTarget_.d);
+    key = DamageTracker::mix(key, rootToTarget_.tx);
+    key = DamageTracker::mix(key, rootToTarget_.ty);
+  }
+  if (o.layerCache_ && o.layerCache_->width() == w && o.layerCache_->height() == h && key == o.layerKey_) {
+    rootToTarget_ = savedRoot;
+    compositeLayer(cr, o, *o.layerCache_, bx, by, alpha);
+    return;
+  }
+  o.layerKey_ = 0;
+  bitmap::BitmapData& layer = cachedSurface(o.layerCache_, w, h);
   cairo_t* lc = cairo_create(layer.surface());
   drawContent(lc, o, local, 1.0);
   cairo_destroy(lc);
@@ -164,7 +213,12 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
     cairo_destroy(dc);
   }
   rootToTarget_ = savedRoot;
+  o.layerKey_ = key;
+  compositeLayer(cr, o, layer, bx, by, alpha);
+}
 
+void Renderer::compositeLayer(cairo_t* cr, const DisplayObject& o, const bitmap::BitmapData& layer, int bx, int by,
+                              double alpha) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, operatorFor(o.blendMode_));

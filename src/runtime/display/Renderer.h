@@ -48,8 +48,14 @@ class Renderer {
 
  private:
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
+  static void compositeLayer(cairo_t* cr, const DisplayObject& object, const bitmap::BitmapData& layer, int bx, int by,
+                             double alpha);
 
   bool meetsDamage(const geom::Rectangle& area) const;
+  // The clip of `cr` in its device space.
+  static geom::Rectangle clipExtents(cairo_t* cr);
+  // How far filters of the object and below it spread a pixel, in target pixels (at most).
+  static double filterReach(const DisplayObject& o);
 
   geom::Matrix rootToTarget_;
   bool forceSmoothing_ = false;

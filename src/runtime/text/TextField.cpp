@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
@@ -160,7 +161,7 @@ void TextField::setHeight(double h) {
 }
 
 void TextField::relayout() {
-  ++layoutVersion_;
+  layoutVersion_ = core::Stamp::next();
   const double inner = boxWidth_ - 2 * kGutter;
   const double wrap = wordWrap_ ? inner : 0;
   layout_.update(text_, format_, embedFonts_, multiline_, wrap, autoSize_ == AutoSize::None ? inner : 0);

@@ -191,7 +191,7 @@ std::string firstDifference(const bitmap::BitmapData& a, const bitmap::BitmapDat
 }  // namespace
 
 TEST(Damage, RandomChangesComposeTheSameFrameAsAWholeRedraw) {
-  for (unsigned seed = 1; seed <= 10; ++seed) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     World damaged(true), whole(false);
     std::mt19937 rngA(seed), rngB(seed);
