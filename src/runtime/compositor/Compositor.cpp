@@ -170,15 +170,25 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
 
 void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
                        cairo_t* logical) {
+  const double s = contentScale();
+  const geom::Matrix base2d(s, 0, 0, s, 0, 0), baseClassic;
+  // What an opaque stage colour or an opaque child hides is not painted at all.
+  const geom::Rectangle area = rects ? rects->front() : geom::Rectangle(0, 0, width_, height_);
+  const int classicFrom = classic_->color() ? 0 : display::Renderer::coveringChild(*classic_, baseClassic, area);
+  const bool classicCovers = classic_->color() || classicFrom >= 0;
+  const int from2d =
+      classicCovers || layer2d_->color() ? 0 : display::Renderer::coveringChild(*layer2d_, base2d, area);
+  const bool covered3d = classicCovers || layer2d_->color() || from2d >= 0;
+
   const geom::Rectangle r = layer3dRect_.value_or(geom::Rectangle(0, 0, width_, height_));
   // An opaque 3D image over the whole frame hides the background: it is copied, not blended.
   const bool covers = layer3d && !layer3d->transparent() && r.x <= 0 && r.y <= 0 && r.right() >= width_ &&
                       r.bottom() >= height_;
-  if (!covers) {
+  if (!covered3d && !covers) {
     setSourceRgb(cr, background_);
     cairo_paint(cr);
   }
-  if (layer3d) {
+  if (!covered3d && layer3d) {
     cairo_save(cr);
     if (covers) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -192,18 +202,22 @@ void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  auto paintStage = [&](const display::Stage& s, const geom::Matrix& base) {
-    if (auto c = s.color()) {
+  auto paintStage = [&](const display::Stage& stage, const geom::Matrix& base, int from) {
+    if (auto c = stage.color()) {
+      cairo_save(cr);
+      // Opaque: it replaces what lies below.
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
       setSourceRgb(cr, *c);
       cairo_paint(cr);
+      cairo_restore(cr);
     }
     display::Renderer renderer(base);
     if (rects) renderer.setDamage(cr, rects, logical);
-    renderer.drawObject(cr, s, base, 1.0);
+    if (from > 0) renderer.drawChildren(cr, stage, base, static_cast<std::size_t>(from));
+    else renderer.drawObject(cr, stage, base, 1.0);
   };
-  double s = contentScale();
-  paintStage(*layer2d_, geom::Matrix(s, 0, 0, s, 0, 0));
-  paintStage(*classic_, geom::Matrix());
+  if (!classicCovers) paintStage(*layer2d_, base2d, from2d);
+  paintStage(*classic_, baseClassic, classicFrom);
 }
 
 void Compositor::pointer(const host::PointerInput& in) {

@@ -16,6 +16,12 @@ std::uint64_t Bitmap::contentStamp() const {
   return h;
 }
 
+bool Bitmap::coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const {
+  if (!data_ || data_->disposed() || data_->transparent()) return false;
+  const geom::Rectangle r = data_->rect();
+  return coversUpright(m, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, area);
+}
+
 void Bitmap::render(RenderContext& ctx) const {
   if (!data_ || data_->disposed()) return;
   cairo_t* cr = ctx.cr;

@@ -154,6 +154,9 @@ class DisplayObject : public events::EventDispatcher,
   // Where the own content paints in the space `m` maps to (antialiasing and strokes included);
   // empty when it paints nothing.
   virtual geom::Rectangle paintBoundsIn(const geom::Matrix& m) const;
+  // Whether the own content, placed by `m` at full alpha, paints every pixel of `area` (in the
+  // space `m` maps to) with an opaque colour, so what lies below need not be painted there.
+  virtual bool coversOpaque(const geom::Matrix&, const geom::Rectangle&) const { return false; }
 
   // Draws this object's content (without its own transform, alpha and colour) into a bitmap.
   void drawInto(bitmap::BitmapData& target, const bitmap::DrawOptions& options) const override;
@@ -172,6 +175,8 @@ class DisplayObject : public events::EventDispatcher,
   // Sends the event to this object and (for containers) every object below it, without bubbling.
   virtual void broadcast(events::Event& event);
   void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
+  // Whether `own` (local), placed upright by `m`, holds all of `area` in whole pixels.
+  static bool coversUpright(const geom::Matrix& m, const geom::Rectangle& own, const geom::Rectangle& area);
   // Whether the clip rectangle and the mask let a local point through.
   bool maskAndClipAdmit(const geom::Point& local) const;
 

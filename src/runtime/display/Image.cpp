@@ -31,6 +31,15 @@ std::uint64_t Image::contentStamp() const {
   return h;
 }
 
+bool Image::coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const {
+  const auto& bmp = texture_->bitmapData();
+  if (!bmp || bmp->disposed() || bmp->transparent() || texture_->frame()) return false;
+  // Smoothed samples at the texture's edge reach past it: a pixel in from every side.
+  geom::Rectangle inner = localBoundsSelf();
+  inner = {inner.x + 1, inner.y + 1, inner.width - 2, inner.height - 2};
+  return isRectangular() && coversUpright(m, inner, area);
+}
+
 void Image::render(RenderContext& ctx) const {
   const auto& bmp = texture_->bitmapData();
   if (!bmp || bmp->disposed()) return;

@@ -27,6 +27,7 @@ class Image : public Quad {
 
   void render(RenderContext& context) const override;
   std::uint64_t contentStamp() const override;
+  bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override;
 
  private:
   void renderDirect(cairo_t* cr, const RenderContext& context) const;

@@ -27,6 +27,9 @@ class Quad : public DisplayObject {
   bool hitTestSelf(const geom::Point& local) const override;
   void render(RenderContext& context) const override;
   std::uint64_t contentStamp() const override;
+  bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override {
+    return isRectangular() && coversUpright(m, localBoundsSelf(), area);
+  }
 
  protected:
   void quadPath(cairo_t* cr) const;

@@ -80,6 +80,35 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matri
   drawLayered(cr, o, m, alpha);
 }
 
+int Renderer::coveringChild(const DisplayObjectContainer& root, const geom::Matrix& base, const geom::Rectangle& area) {
+  const DisplayObject& r = root;
+  if (!r.visible_ || r.alpha_ < 1 || r.clipRect_ || drawsAsLayer(r) || r.blendMode_ != bitmap::BlendMode::Normal)
+    return -1;
+  geom::Matrix rm = r.transformationMatrix();
+  rm.concat(base);
+  const auto& kids = root.children();
+  for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
+    const DisplayObject& c = *kids[static_cast<std::size_t>(i)];
+    if (!c.visible_ || c.isMask() || c.alpha_ < 1 || c.clipRect_ || drawsAsLayer(c) ||
+        c.blendMode_ != bitmap::BlendMode::Normal)
+      continue;
+    geom::Matrix m = c.transformationMatrix();
+    m.concat(rm);
+    if (c.coversOpaque(m, area)) return i;
+  }
+  return -1;
+}
+
+void Renderer::drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& base,
+                            std::size_t first) {
+  geom::Matrix m = root.transformationMatrix();
+  m.concat(base);
+  cairo_matrix_t cm = toCairo(m);
+  cairo_set_matrix(cr, &cm);
+  const auto& kids = root.children();
+  for (std::size_t i = first; i < kids.size(); ++i) drawObject(cr, *kids[i], m, 1.0);
+}
+
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha,
                            cairo_operator_t op) {
   cairo_matrix_t cm = toCairo(m);
@@ -121,37 +150,16 @@ geom::Rectangle Renderer::clipExtents(cairo_t* cr) {
   return {x1, y1, x2 - x1, y2 - y1};
 }
 
-double Renderer::filterReach(const DisplayObject& o) {
-  double own = 0;
-  for (const auto& f : o.filters_) {
-    if (!f) continue;
-    const geom::Rectangle r = f->outset({0, 0, 1, 1});
-    own += std::max({-r.x, -r.y, r.right() - 1, r.bottom() - 1, 0.0});
-  }
-  double below = 0;
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-    for (const auto& child : c->children())
-      if (child->visible_) below = std::max(below, filterReach(*child));
-  if (o.mask_) below = std::max(below, filterReach(*o.mask_));
-  return own + below;
-}
-
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha) {
   // The part of the target the object can reach.
   geom::Rectangle area = o.boundsIn(m);
   if (o.clipRect_) area = area.intersection(m.transformRect(*o.clipRect_));
   for (const auto& f : o.filters_)
     if (f) area = f->outset(area);
-  area = area.intersection(clipExtents(cr));
-  if (logical_ && cr == damageFrame_) {
-    // Under damage the layer is cut where the frame would cut it without, and around the
-    // damage only as far as no filter in it reaches into the damage from outside.
-    area = area.intersection(clipExtents(logical_));
-    const double reach = filterReach(o) + 2;
-    geom::Rectangle near;
-    for (const auto& r : *damage_) near = near.unite({r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach});
-    area = area.intersection(near);
-  }
+  // Under damage the layer is still made as large as without it, where the frame would cut it:
+  // placed elsewhere, scaled images in it would be sampled a little differently. Unchanged, it
+  // is blended from its surface (see below).
+  area = area.intersection(clipExtents(logical_ && cr == damageFrame_ ? logical_ : cr));
   if (area.isEmpty()) return;
   int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));
   int w = static_cast<int>(std::ceil(area.right())) - bx, h = static_cast<int>(std::ceil(area.bottom())) - by;

@@ -13,6 +13,7 @@
 namespace runtime::display {
 
 class DisplayObject;
+class DisplayObjectContainer;
 
 // Paints display trees with Cairo. Objects with filters, a colour transform, a saturation, a
 // mask, the layer blend or a blend over children are composed off screen first (in surfaces
@@ -29,6 +30,12 @@ class Renderer {
   // Draws `object` placed by parentMatrix (parent space to target pixels) with its own
   // transform, alpha, colour, filters, mask and blend.
   void drawObject(cairo_t* cr, const DisplayObject& object, const geom::Matrix& parentMatrix, double parentAlpha);
+  // Draws the children of a plain root (upright, opaque, unclipped, unmasked) from index
+  // `first` on; the rest lie under an opaque child.
+  void drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& matrix, std::size_t first);
+  // The index of the topmost child of `root` that paints all of `area` opaquely (-1: none).
+  static int coveringChild(const DisplayObjectContainer& root, const geom::Matrix& matrix, const geom::Rectangle& area);
+
   // Draws the own content and the children of `object` with `matrix` as its local-to-target
   // matrix, ignoring its own transform, colour, filters, mask and blend.
   void drawContent(cairo_t* cr, const DisplayObject& object, const geom::Matrix& matrix, double alpha,
@@ -54,8 +61,6 @@ class Renderer {
   bool meetsDamage(const geom::Rectangle& area) const;
   // The clip of `cr` in its device space.
   static geom::Rectangle clipExtents(cairo_t* cr);
-  // How far filters of the object and below it spread a pixel, in target pixels (at most).
-  static double filterReach(const DisplayObject& o);
 
   geom::Matrix rootToTarget_;
   bool forceSmoothing_ = false;

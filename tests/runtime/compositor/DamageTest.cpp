@@ -59,6 +59,13 @@ struct World {
     add(0, clipped);
     containers.push_back(clipped);
     for (int i = 0; i < 10; ++i) addLeaf(i, i % containers.size());
+    // Opaque curtains over all of a layer, hidden at first: what lies below them is not painted.
+    auto curtain = std::make_shared<display::Quad>(240, 320, 0x405060);
+    curtain->setVisible(false);
+    add(0, curtain);
+    auto sheet = std::make_shared<display::Bitmap>(std::make_shared<bitmap::BitmapData>(1080, 1440, false, 0xFF806040));
+    sheet->setVisible(false);
+    add(1, sheet);
   }
 
   void add(std::size_t container, const std::shared_ptr<DisplayObject>& o) {
