@@ -106,6 +106,8 @@ void VeskHostApp::tick() {
 
 const runtime::bitmap::BitmapData* VeskHostApp::frame() const { return compositor_ ? compositor_->frame() : nullptr; }
 
+bool VeskHostApp::frameChanged() const { return !compositor_ || compositor_->changed(); }
+
 void VeskHostApp::pointer(const runtime::host::PointerInput& input) {
   if (compositor_) compositor_->pointer(input);
 }

@@ -31,6 +31,7 @@ class VeskHostApp : public runtime::host::Application {
   void start(runtime::host::HostContext& host) override;
   void tick() override;
   const runtime::bitmap::BitmapData* frame() const override;
+  bool frameChanged() const override;
   void pointer(const runtime::host::PointerInput& input) override;
   void key(const runtime::host::KeyInput& input) override;
   void text(const std::string& utf8) override;

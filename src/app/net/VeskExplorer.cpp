@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <future>
 #include <system_error>
 
 #include "app/Vesk.h"
@@ -50,11 +51,6 @@ constexpr int PREVIEW_HEIGHT = 334;
 std::shared_ptr<external::sdk::VeskSdk> sdk() {
   if (auto s = Vesk::sdk()) return s;
   return external::sdk::VeskSdk::shared();
-}
-
-std::string encode(const BitmapData& bitmap) {
-  const auto bytes = PngCodec::encode(bitmap);
-  return std::string(bytes.begin(), bytes.end());
 }
 
 VeskExplorer::Bitmap decode(const std::optional<std::string>& bytes) {
@@ -128,6 +124,8 @@ struct VeskExplorer::SaveState {
   bool sunglass = false;
   std::string texture, previewA, previewB;
   std::string lens, outerLeft, outerRight, innerLeft, innerRight;
+  // The design's images, encoded side by side on worker threads while the steps go on.
+  std::future<DesignImages> images;
   std::shared_ptr<framework::command::Command> insert;
   bool failed = false;
   bool registered = false;
@@ -215,45 +213,32 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
                       }));
   }
   list->addCommands(next(), std::make_shared<Wait>(0.05));
+  // Every image is composed here and encoded on worker threads; nothing of the folder is
+  // written before all of them are done, so a failure leaves the earlier design as it was.
   list->addCommands(step([&m, state](VeskExplorer&) {
-    auto view3d = m.view3d();
-    Bitmap texture;
-    if (state->sunglass) texture = m.fixSunglassBitmapData;
-    else if (view3d) texture = view3d->textureBitmapData();
-    if (!texture) texture = std::make_shared<BitmapData>(WHITE_TEXTURE_SIZE, WHITE_TEXTURE_SIZE, false, 0xFFFFFFFF);
-    state->texture = encode(*texture);
-    // A preview not taken yet is kept white, so the folder is always complete.
-    const BitmapData blank(PREVIEW_WIDTH, PREVIEW_HEIGHT, false, 0xFFFFFFFF);
-    state->previewA = encode(view3d && view3d->snapshotA ? *view3d->snapshotA : blank);
-    state->previewB = encode(view3d && view3d->snapshotB ? *view3d->snapshotB : blank);
+    auto images = composeDesignImages(m, state->sunglass);
+    state->images = std::async(std::launch::async, [images = std::move(images)]() mutable {
+      encodeDesignImages(images);
+      return std::move(images);
+    });
   }));
   list->addCommands(next());
+  if (!state->sunglass) list->addCommands(next(), std::make_shared<Wait>(0.1));
   list->addCommands(step([state](VeskExplorer&) {
-    Files::write(state->folder / "texture.png", state->texture);
-    Files::write(state->folder / "preview_01.png", state->previewA);
-    Files::write(state->folder / "preview_02.png", state->previewB);
+    DesignImages images = state->images.get();
+    writeDesignImages(state->folder, images);
+    for (const auto& image : images) {
+      if (image.name == "texture.png") state->texture = image.bytes;
+      else if (image.name == "preview_01.png") state->previewA = image.bytes;
+      else if (image.name == "preview_02.png") state->previewB = image.bytes;
+      else if (image.name == "sunglass_lens.png") state->lens = image.bytes;
+      else if (image.name == "outer_left.png") state->outerLeft = image.bytes;
+      else if (image.name == "outer_right.png") state->outerRight = image.bytes;
+      else if (image.name == "inner_left.png") state->innerLeft = image.bytes;
+      else if (image.name == "inner_right.png") state->innerRight = image.bytes;
+    }
+    state->data->editDate = utils::DateUtil::getToDate();
   }));
-  if (state->sunglass) {
-    list->addCommands(step([&m, state](VeskExplorer&) {
-      state->lens = encode(*composeLens(m.fixSunglassBitmapData));
-      Files::write(state->folder / "sunglass_lens.png", state->lens);
-      state->data->editDate = utils::DateUtil::getToDate();
-    }));
-  } else {
-    list->addCommands(step([&m, state](VeskExplorer&) {
-                        state->outerLeft = encode(*composeFace(m.fixOuterLeftBitmapData, false, true));
-                        state->outerRight = encode(*composeFace(m.fixOuterRightBitmapData, false, false));
-                      }),
-                      next(), std::make_shared<Wait>(0.1), step([&m, state](VeskExplorer&) {
-                        state->innerLeft = encode(*composeFace(m.fixInnerLeftBitmapData, true, true));
-                        state->innerRight = encode(*composeFace(m.fixInnerRightBitmapData, true, false));
-                        Files::write(state->folder / "outer_left.png", state->outerLeft);
-                        Files::write(state->folder / "outer_right.png", state->outerRight);
-                        Files::write(state->folder / "inner_left.png", state->innerLeft);
-                        Files::write(state->folder / "inner_right.png", state->innerRight);
-                        state->data->editDate = utils::DateUtil::getToDate();
-                      }));
-  }
   // Register with the service, write the JSON files and give the row command to the list.
   list->addCommands(std::make_shared<framework::command::InsertByFunc>([weak, state, &m]() -> CommandPtr {
     auto self = weak.lock();
@@ -321,6 +306,47 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
                     }));
   _saveList = list;
   list->execute();
+}
+
+VeskExplorer::DesignImages VeskExplorer::composeDesignImages(models::custom::CustomModel& m, bool sunglass) {
+  DesignImages images;
+  auto add = [&](const char* name, Bitmap bitmap) { images.push_back({name, std::move(bitmap), {}}); };
+  auto view3d = m.view3d();
+  Bitmap texture;
+  if (sunglass) texture = m.fixSunglassBitmapData;
+  else if (view3d) texture = view3d->textureBitmapData();
+  // Copies: the workers read them while the app goes on.
+  add("texture.png", texture ? Bitmap(texture->clone())
+                             : std::make_shared<BitmapData>(WHITE_TEXTURE_SIZE, WHITE_TEXTURE_SIZE, false, 0xFFFFFFFF));
+  // A preview not taken yet is kept white, so the folder is always complete.
+  auto preview = [](const Bitmap& snapshot) {
+    return snapshot ? Bitmap(snapshot->clone()) : std::make_shared<BitmapData>(PREVIEW_WIDTH, PREVIEW_HEIGHT, false, 0xFFFFFFFF);
+  };
+  add("preview_01.png", preview(view3d ? view3d->snapshotA : nullptr));
+  add("preview_02.png", preview(view3d ? view3d->snapshotB : nullptr));
+  if (sunglass) {
+    add("sunglass_lens.png", composeLens(m.fixSunglassBitmapData));
+  } else {
+    add("outer_left.png", composeFace(m.fixOuterLeftBitmapData, false, true));
+    add("outer_right.png", composeFace(m.fixOuterRightBitmapData, false, false));
+    add("inner_left.png", composeFace(m.fixInnerLeftBitmapData, true, true));
+    add("inner_right.png", composeFace(m.fixInnerRightBitmapData, true, false));
+  }
+  return images;
+}
+
+void VeskExplorer::encodeDesignImages(DesignImages& images) {
+  std::vector<const BitmapData*> bitmaps;
+  for (const auto& image : images) bitmaps.push_back(image.bitmap.get());
+  auto encoded = PngCodec::encodeAll(bitmaps);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    images[i].bytes.assign(encoded[i].begin(), encoded[i].end());
+    images[i].bitmap.reset();
+  }
+}
+
+void VeskExplorer::writeDesignImages(const fs::path& folder, const DesignImages& images) {
+  for (const auto& image : images) Files::write(folder / image.name, image.bytes);
 }
 
 void VeskExplorer::finishSave(const std::shared_ptr<SaveState>& state) {

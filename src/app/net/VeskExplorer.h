@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,19 @@ class VeskExplorer : public framework::models::Model,
 
   // The folder images: the print on opaque white (mirrored for an inner face), margin over it.
   static Bitmap composeFace(const Bitmap& print, bool mirrored, bool left);
+  // The PNG files of a design: named images, composed on the main thread, then encoded.
+  struct DesignImage {
+    std::string name;
+    Bitmap bitmap;
+    std::string bytes;
+  };
+  using DesignImages = std::vector<DesignImage>;
+  // The texture, the two previews and the prints (four faces, or the lens) of the model's design.
+  static DesignImages composeDesignImages(models::custom::CustomModel& model, bool sunglass);
+  // Encodes them side by side on worker threads (the bitmaps are let go after).
+  static void encodeDesignImages(DesignImages& images);
+  // Each file replaced whole (atomically).
+  static void writeDesignImages(const std::filesystem::path& folder, const DesignImages& images);
   static Bitmap composeLens(const Bitmap& print);
 
  private:

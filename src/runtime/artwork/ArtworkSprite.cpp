@@ -21,6 +21,10 @@ bool ArtworkSprite::hitTestSelf(const geom::Point& local) const {
   return symbol_->pieces()[static_cast<std::size_t>(piece_)].bounds.containsPoint(local) || Sprite::hitTestSelf(local);
 }
 
+geom::Rectangle ArtworkSprite::paintBoundsIn(const geom::Matrix& m) const {
+  return DisplayObject::paintBoundsIn(m).unite(Sprite::paintBoundsIn(m));
+}
+
 void ArtworkSprite::render(display::RenderContext& ctx) const {
   cairo_t* cr = ctx.cr;
   cairo_matrix_t m;

@@ -21,6 +21,7 @@ class ArtworkSprite : public display::Sprite {
   geom::Rectangle localBoundsSelf() const override;
   bool hitTestSelf(const geom::Point& local) const override;
   void render(display::RenderContext& context) const override;
+  geom::Rectangle paintBoundsIn(const geom::Matrix& m) const override;
 
  private:
   std::shared_ptr<SvgSymbol> symbol_;

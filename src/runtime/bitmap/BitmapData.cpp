@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/bitmap/BoxDownscale.h"
+#include "runtime/core/Stamp.h"
+
 namespace runtime::bitmap {
 
 namespace {
@@ -125,7 +128,7 @@ void BitmapData::markDirty() {
   if (lockDepth_ > 0) {
     changedWhileLocked_ = true;
   } else {
-    ++version_;
+    version_ = core::Stamp::next();
   }
 }
 
@@ -135,7 +138,7 @@ void BitmapData::unlock() {
   if (lockDepth_ == 0) return;
   if (--lockDepth_ == 0 && changedWhileLocked_) {
     changedWhileLocked_ = false;
-    ++version_;
+    version_ = core::Stamp::next();
   }
 }
 
@@ -274,6 +277,23 @@ void BitmapData::drawBitmap(const BitmapData& source, const DrawOptions& o) {
   if (o.hasClip) {
     cairo_rectangle(cr, o.clip.x, o.clip.y, o.clip.width, o.clip.height);
     cairo_clip(cr);
+  }
+  if (o.smoothing && BoxDownscale::handles(m)) {
+    // A smooth shrink: averaged into an image of the target pixels it reaches, then laid on.
+    geom::Rectangle area = m.transformRect(src->rect()).intersection(rect());
+    if (o.hasClip) area = area.intersection(o.clip);
+    const double l = std::floor(area.x), t = std::floor(area.y);
+    area = {l, t, std::ceil(area.right()) - l, std::ceil(area.bottom()) - t};
+    if (auto shrunk = area.isEmpty() ? nullptr : BoxDownscale::resample(*src, m, area)) {
+      cairo_set_source_surface(cr, shrunk->surface(), area.x, area.y);
+      cairo_set_operator(cr, cairoOperator(o.blendMode));
+      if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
+      else cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    if (!transparent_) forceOpaque();
+    markDirty();
+    return;
   }
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);

@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -41,7 +43,28 @@ void flushNothing(png_structp) {}
 
 }  // namespace
 
-std::vector<std::uint8_t> PngCodec::encode(const BitmapData& bitmap) {
+std::vector<std::vector<std::uint8_t>> PngCodec::encodeAll(const std::vector<const BitmapData*>& bitmaps) {
+  std::vector<std::future<std::vector<std::uint8_t>>> jobs;
+  jobs.reserve(bitmaps.size());
+  for (const BitmapData* b : bitmaps)
+    jobs.push_back(std::async(std::launch::async, [b] { return encode(*b); }));
+  std::vector<std::vector<std::uint8_t>> out;
+  out.reserve(jobs.size());
+  // Every job is waited for (a future's end waits too), then the first failure is passed on.
+  std::exception_ptr failure;
+  for (auto& job : jobs) {
+    try {
+      out.push_back(job.get());
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+      out.emplace_back();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+  return out;
+}
+
+std::vector<std::uint8_t> PngCodec::encode(const BitmapData& bitmap, int compressionLevel, int rowFilters) {
   std::vector<std::uint8_t> out;
   std::string error;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onError, onWarning);
@@ -57,7 +80,8 @@ std::vector<std::uint8_t> PngCodec::encode(const BitmapData& bitmap) {
   png_set_write_fn(png, &out, writeBytes, flushNothing);
   png_set_IHDR(png, info, w, h, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 3);
+  png_set_compression_level(png, compressionLevel);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, rowFilters);
   png_write_info(png, info);
   const unsigned char* base = bitmap.data();
   const int stride = bitmap.stride();

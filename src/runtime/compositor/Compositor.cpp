@@ -1,8 +1,11 @@
 #include "runtime/compositor/Compositor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/events/KeyboardEvent.h"
 
 namespace runtime::compositor {
@@ -20,20 +23,172 @@ void Compositor::advance() {
   engine_->tick();
 }
 
+namespace {
+
+// Whole frame pixels around r, within the frame; empty when it misses the frame.
+geom::Rectangle pixelsOf(const geom::Rectangle& r, int w, int h) {
+  if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+    return {};
+  const double l = std::max(0.0, std::floor(r.x)), t = std::max(0.0, std::floor(r.y));
+  const double rt = std::min(double(w), std::ceil(r.right())), b = std::min(double(h), std::ceil(r.bottom()));
+  if (rt <= l || b <= t) return {};
+  return {l, t, rt - l, b - t};
+}
+
+double area(const geom::Rectangle& r) { return r.width * r.height; }
+
+// Merges rectangles that overlap or lie close, and any pair whose union costs little more
+// than the two, so a frame is painted in a few clips.
+void merge(std::vector<geom::Rectangle>& rects) {
+  constexpr std::size_t kMostRects = 16;
+  // Each paint of a rectangle has a fixed cost of about this many pixels.
+  constexpr double kOverhead = 64 * 64;
+  bool merged = true;
+  while (merged && rects.size() > 1) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const geom::Rectangle u = rects[i].unite(rects[j]);
+        if (area(u) <= area(rects[i]) + area(rects[j]) + kOverhead) {
+          rects[i] = u;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+  while (rects.size() > kMostRects) {
+    // The pair whose union adds the least.
+    std::size_t bi = 0, bj = 1;
+    double best = INFINITY;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const double extra = area(rects[i].unite(rects[j])) - area(rects[i]) - area(rects[j]);
+        if (extra < best) best = extra, bi = i, bj = j;
+      }
+    rects[bi] = rects[bi].unite(rects[bj]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+}
+
+void setSourceRgb(cairo_t* cr, std::uint32_t rgb) {
+  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+}  // namespace
+
+void Compositor::collectDamage(const Under& under, bool& whole) {
+  std::vector<geom::Rectangle> raw;
+  auto take = [&](display::Stage& s) {
+    raw.insert(raw.end(), s.removedDamage().begin(), s.removedDamage().end());
+    s.removedDamage().clear();
+  };
+  take(*layer2d_);
+  take(*classic_);
+  if (!tracking_) {
+    whole = true;
+    return;
+  }
+  // The walks keep every record current, also on frames painted whole.
+  const double s = contentScale();
+  display::DamageTracker::collect(*layer2d_, geom::Matrix(s, 0, 0, s, 0, 0), raw);
+  display::DamageTracker::collect(*classic_, geom::Matrix(), raw);
+  if (under.background != under_.background || under.color2d != under_.color2d ||
+      under.colorClassic != under_.colorClassic)
+    whole = true;
+  if (under.layer3d != under_.layer3d || under.version != under_.version || under.rect != under_.rect) {
+    if (under_.layer3d) raw.push_back(under_.rect);
+    if (under.layer3d) raw.push_back(under.rect);
+  }
+  if (whole) return;
+  for (const auto& r : raw) {
+    geom::Rectangle p = pixelsOf(r, width_, height_);
+    if (!p.isEmpty()) damage_.push_back(p);
+  }
+  merge(damage_);
+}
+
 const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d) {
+  bool whole = !frame_;
   if (!frame_) frame_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u | background_);
-  cairo_t* cr = cairo_create(frame_->surface());
   const bool has3d = layer3d && !layer3d->disposed();
+  Under under;
+  if (has3d) {
+    under.layer3d = layer3d;
+    under.version = layer3d->version();
+    under.rect = layer3dRect_.value_or(geom::Rectangle(0, 0, width_, height_));
+  }
+  under.background = background_;
+  under.color2d = layer2d_->color();
+  under.colorClassic = classic_->color();
+  damage_.clear();
+  collectDamage(under, whole);
+  under_ = under;
+  if (whole) {
+    damage_.assign(1, geom::Rectangle(0, 0, width_, height_));
+  }
+  changed_ = !damage_.empty();
+  if (!changed_) return *frame_;
+
+  if (whole) {
+    cairo_t* cr = cairo_create(frame_->surface());
+    paint(cr, has3d ? layer3d : nullptr, nullptr, nullptr);
+    cairo_destroy(cr);
+  } else {
+    // Carries the clips of the trees without the damage (see Renderer::setDamage).
+    cairo_rectangle_t extents{0, 0, double(width_), double(height_)};
+    cairo_surface_t* logicalSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* logical = cairo_create(logicalSurface);
+    if (!scratch_) scratch_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u);
+    unsigned char* scratch = scratch_->data();
+    unsigned char* frame = frame_->data();
+    const int stride = frame_->stride();
+    for (const auto& r : damage_) {
+      // Painted a little larger than needed into a scratch image, then copied: Cairo cuts
+      // paths at the edge of a clip, and the pixels along the cut may round differently from
+      // a paint of the whole frame.
+      const geom::Rectangle o = pixelsOf({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin},
+                                         width_, height_);
+      // The scratch image has the frame's size, so everything is placed as in a whole paint.
+      cairo_t* cr = cairo_create(scratch_->surface());
+      cairo_rectangle(cr, o.x, o.y, o.width, o.height);
+      cairo_clip(cr);
+      const std::vector<geom::Rectangle> only{o};
+      paint(cr, has3d ? layer3d : nullptr, &only, logical);
+      cairo_destroy(cr);
+      cairo_surface_flush(scratch_->surface());
+      const int x = static_cast<int>(r.x), w = static_cast<int>(r.width);
+      for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()); ++y)
+        std::memcpy(frame + y * stride + x * 4, scratch + y * stride + x * 4, static_cast<std::size_t>(w) * 4);
+    }
+    cairo_destroy(logical);
+    cairo_surface_destroy(logicalSurface);
+  }
+  frame_->markDirty();
+  return *frame_;
+}
+
+void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
+                       cairo_t* logical) {
+  const double s = contentScale();
+  const geom::Matrix base2d(s, 0, 0, s, 0, 0), baseClassic;
+  // What an opaque stage colour or an opaque child hides is not painted at all.
+  const geom::Rectangle area = rects ? rects->front() : geom::Rectangle(0, 0, width_, height_);
+  const int classicFrom = classic_->color() ? 0 : display::Renderer::coveringChild(*classic_, baseClassic, area);
+  const bool classicCovers = classic_->color() || classicFrom >= 0;
+  const int from2d =
+      classicCovers || layer2d_->color() ? 0 : display::Renderer::coveringChild(*layer2d_, base2d, area);
+  const bool covered3d = classicCovers || layer2d_->color() || from2d >= 0;
+
   const geom::Rectangle r = layer3dRect_.value_or(geom::Rectangle(0, 0, width_, height_));
   // An opaque 3D image over the whole frame hides the background: it is copied, not blended.
-  const bool covers = has3d && !layer3d->transparent() && r.x <= 0 && r.y <= 0 && r.right() >= width_ &&
+  const bool covers = layer3d && !layer3d->transparent() && r.x <= 0 && r.y <= 0 && r.right() >= width_ &&
                       r.bottom() >= height_;
-  if (!covers) {
-    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
-                         (background_ & 0xFF) / 255.0);
+  if (!covered3d && !covers) {
+    setSourceRgb(cr, background_);
     cairo_paint(cr);
   }
-  if (has3d) {
+  if (!covered3d && layer3d) {
     cairo_save(cr);
     if (covers) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -47,19 +202,22 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  auto paintStage = [&](const display::Stage& s, const geom::Matrix& base) {
-    if (auto c = s.color()) {
-      cairo_set_source_rgb(cr, ((*c >> 16) & 0xFF) / 255.0, ((*c >> 8) & 0xFF) / 255.0, (*c & 0xFF) / 255.0);
+  auto paintStage = [&](const display::Stage& stage, const geom::Matrix& base, int from) {
+    if (auto c = stage.color()) {
+      cairo_save(cr);
+      // Opaque: it replaces what lies below.
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      setSourceRgb(cr, *c);
       cairo_paint(cr);
+      cairo_restore(cr);
     }
     display::Renderer renderer(base);
-    renderer.drawObject(cr, s, base, 1.0);
+    if (rects) renderer.setDamage(cr, rects, logical);
+    if (from > 0) renderer.drawChildren(cr, stage, base, static_cast<std::size_t>(from));
+    else renderer.drawObject(cr, stage, base, 1.0);
   };
-  double s = contentScale();
-  paintStage(*layer2d_, geom::Matrix(s, 0, 0, s, 0, 0));
-  paintStage(*classic_, geom::Matrix());
-  cairo_destroy(cr);
-  return *frame_;
+  if (!classicCovers) paintStage(*layer2d_, base2d, from2d);
+  paintStage(*classic_, baseClassic, classicFrom);
 }
 
 void Compositor::pointer(const host::PointerInput& in) {

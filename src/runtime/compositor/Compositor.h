@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/Renderer.h"
@@ -41,8 +42,16 @@ class Compositor {
 
   // One tick: "enterFrame" on the classic stage, then on the 2D layer, then the tweens.
   void advance();
-  // Paints the frame; the 3D image may be null.
+  // Paints the frame; the 3D image may be null. Only what changed since the last compose is
+  // painted again (see DamageTracker); a frame without change is left as it is.
   const bitmap::BitmapData& compose(const bitmap::BitmapData* layer3d = nullptr);
+  // Whether the last compose changed the frame.
+  bool changed() const { return changed_; }
+  // The frame rectangles the last compose painted (whole pixels, within the frame).
+  const std::vector<geom::Rectangle>& damage() const { return damage_; }
+  // Off: every compose paints the whole frame, as a reference for the damaged ones.
+  void setDamageTracking(bool on) { tracking_ = on; }
+  bool damageTracking() const { return tracking_; }
   void tick(const bitmap::BitmapData* layer3d = nullptr) {
     advance();
     compose(layer3d);
@@ -62,8 +71,31 @@ class Compositor {
   std::shared_ptr<display::Stage> classic_;
   std::shared_ptr<display::Stage> layer2d_;
   std::unique_ptr<bitmap::BitmapData> frame_;
+  // Damaged rectangles are painted here first (see compose).
+  std::unique_ptr<bitmap::BitmapData> scratch_;
+  static constexpr int kMargin = 32;
+  // What the 3D layer and the backgrounds looked like at the last compose.
+  struct Under {
+    const bitmap::BitmapData* layer3d = nullptr;
+    std::uint64_t version = 0;
+    geom::Rectangle rect;
+    std::uint32_t background = 0;
+    std::optional<std::uint32_t> color2d, colorClassic;
+    bool operator==(const Under&) const = default;
+  };
+  // The changed areas of this compose, merged into a few whole-pixel rectangles; empty when
+  // nothing changed. `whole` when all of the frame is painted.
+  void collectDamage(const Under& under, bool& whole);
+  // Paints the layers on `cr`; with `rects`, only the objects that meet them.
+  void paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
+             cairo_t* logical);
+
   std::uint32_t background_ = 0xFFFFFF;
   std::optional<geom::Rectangle> layer3dRect_;
+  bool tracking_ = true;
+  bool changed_ = false;
+  Under under_;
+  std::vector<geom::Rectangle> damage_;
 };
 
 }  // namespace runtime::compositor

@@ -22,6 +22,8 @@ class Bitmap : public DisplayObject {
   bool interactive() const override { return false; }
   geom::Rectangle localBoundsSelf() const override;
   void render(RenderContext& context) const override;
+  std::uint64_t contentStamp() const override;
+  bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override;
 
  private:
   std::shared_ptr<bitmap::BitmapData> data_;

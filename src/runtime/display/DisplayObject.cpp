@@ -246,6 +246,23 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 void DisplayObject::render(RenderContext&) const {}
 
+bool DisplayObject::coversUpright(const geom::Matrix& m, const geom::Rectangle& own, const geom::Rectangle& area) {
+  if (m.b != 0 || m.c != 0 || own.isEmpty()) return false;
+  const geom::Rectangle r = m.transformRect(own);
+  // Whole pixels only: an edge pixel is blended with what lies below.
+  const double l = std::ceil(r.x), t = std::ceil(r.y), rt = std::floor(r.right()), b = std::floor(r.bottom());
+  return area.x >= l && area.y >= t && area.right() <= rt && area.bottom() <= b;
+}
+
+geom::Rectangle DisplayObject::paintBoundsIn(const geom::Matrix& m) const {
+  const geom::Rectangle own = localBoundsSelf();
+  if (own.isEmpty()) return {};
+  // Antialiased and smoothed edges reach past the bounds.
+  constexpr double kPad = 2;
+  geom::Rectangle r = m.transformRect(own);
+  return {r.x - kPad, r.y - kPad, r.width + 2 * kPad, r.height + 2 * kPad};
+}
+
 bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
   for (const DisplayObject* o = other; o; o = o->parent_)
     if (o == this) return true;

@@ -18,6 +18,7 @@
 
 namespace runtime::display {
 
+class DamageTracker;
 class DisplayObjectContainer;
 class Stage;
 struct RenderContext;
@@ -147,6 +148,15 @@ class DisplayObject : public events::EventDispatcher,
   virtual geom::Rectangle localBoundsSelf() const { return {}; }
   virtual bool hitTestSelf(const geom::Point& local) const;
   virtual void render(RenderContext& context) const;
+  // Changes whenever the own content would paint differently (drawing, pixels, text), so the
+  // compositor can tell a still object from a changed one without painting it.
+  virtual std::uint64_t contentStamp() const { return 0; }
+  // Where the own content paints in the space `m` maps to (antialiasing and strokes included);
+  // empty when it paints nothing.
+  virtual geom::Rectangle paintBoundsIn(const geom::Matrix& m) const;
+  // Whether the own content, placed by `m` at full alpha, paints every pixel of `area` (in the
+  // space `m` maps to) with an opaque colour, so what lies below need not be painted there.
+  virtual bool coversOpaque(const geom::Matrix&, const geom::Rectangle&) const { return false; }
 
   // Draws this object's content (without its own transform, alpha and colour) into a bitmap.
   void drawInto(bitmap::BitmapData& target, const bitmap::DrawOptions& options) const override;
@@ -165,12 +175,23 @@ class DisplayObject : public events::EventDispatcher,
   // Sends the event to this object and (for containers) every object below it, without bubbling.
   virtual void broadcast(events::Event& event);
   void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
+  // Whether `own` (local), placed upright by `m`, holds all of `area` in whole pixels.
+  static bool coversUpright(const geom::Matrix& m, const geom::Rectangle& own, const geom::Rectangle& area);
   // Whether the clip rectangle and the mask let a local point through.
   bool maskAndClipAdmit(const geom::Point& local) const;
 
  private:
+  friend class DamageTracker;
   friend class DisplayObjectContainer;
   friend class Renderer;
+
+  // What the compositor last painted of this object, in frame pixels.
+  struct DamageRecord {
+    std::uint64_t signature = 0;
+    geom::Rectangle own;      // the own content (a layered object: its whole layer)
+    geom::Rectangle subtree;  // with the children
+    bool painted = false;
+  };
 
   DisplayObjectContainer* parent_ = nullptr;
   std::string name_;
@@ -192,6 +213,8 @@ class DisplayObject : public events::EventDispatcher,
   // Off-screen surfaces of the renderer, kept between frames.
   mutable std::unique_ptr<bitmap::BitmapData> layerCache_;
   mutable std::unique_ptr<bitmap::BitmapData> maskCache_;
+  mutable std::uint64_t layerKey_ = 0;  // what layerCache_ holds (0: nothing known)
+  mutable DamageRecord damage_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/Stage.h"
 
 namespace runtime::display {
@@ -90,6 +91,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
   // Listeners may have moved it meanwhile.
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end() && child->parent_ == this) {
+    if (Stage* s = stage()) DamageTracker::forget(*child, s->removedDamage());
     children_.erase(it);
     child->parent_ = nullptr;
   }
@@ -126,6 +128,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   if (index < 0 || index >= numChildren())
     throw std::out_of_range("DisplayObjectContainer::setChildIndex: " + rangeText(index, numChildren() - 1));
   auto c = children_[old];
+  if (old != index) DamageTracker::touch(*c);
   children_.erase(children_.begin() + old);
   children_.insert(children_.begin() + index, std::move(c));
 }
@@ -133,18 +136,24 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
   int ia = getChildIndex(a), ib = getChildIndex(b);
   if (ia < 0 || ib < 0) throw std::invalid_argument("DisplayObjectContainer::swapChildren: not a child of this container");
-  std::swap(children_[ia], children_[ib]);
+  swapChildrenAt(ia, ib);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   if (a < 0 || a >= numChildren() || b < 0 || b >= numChildren())
     throw std::out_of_range("DisplayObjectContainer::swapChildrenAt: " + rangeText(std::max(a, b), numChildren() - 1));
+  if (a == b) return;
+  DamageTracker::touch(*children_[a]);
+  DamageTracker::touch(*children_[b]);
   std::swap(children_[a], children_[b]);
 }
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
+  auto before = children_;
   std::stable_sort(children_.begin(), children_.end(),
                    [&](const auto& x, const auto& y) { return less(*x, *y); });
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    if (children_[i] != before[i]) DamageTracker::touch(*children_[i]);
 }
 
 void DisplayObjectContainer::dispose() {

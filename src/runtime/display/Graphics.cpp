@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -74,14 +75,14 @@ void Graphics::clear() {
   pen_ = {};
   minX_ = minY_ = INFINITY;
   maxX_ = maxY_ = -INFINITY;
-  ++version_;
+  version_ = core::Stamp::next();
 }
 
 void Graphics::add(Op op, std::initializer_list<double> values, int index) {
   Command c{op, {0, 0, 0, 0, 0, 0}, index};
   std::copy(values.begin(), values.end(), c.v);
   commands_.push_back(c);
-  ++version_;
+  version_ = core::Stamp::next();
 }
 
 void Graphics::grow(double x, double y, double pad) const {
@@ -370,20 +371,35 @@ bool Graphics::worthCaching() const {
   return false;
 }
 
-void Graphics::render(const RenderContext& ctx) const {
-  if (commands_.empty()) return;
-  if (!worthCaching()) {
-    renderDirect(ctx.cr, ctx);
-    return;
-  }
-  // Room for joins, caps and antialiasing around the bounds.
-  double localPad = 0, devicePad = 2;
+void Graphics::paintPads(double& localPad, double& devicePad) const {
   for (const auto& l : lineStyles_) {
     if (!l.on) continue;
     double reach = std::max(1.0, l.thickness) * std::max(1.0, l.miterLimit);
     if (l.scaleMode == LineScaleMode::None || l.thickness == 0) devicePad = std::max(devicePad, reach + 2);
     else localPad = std::max(localPad, reach);
   }
+}
+
+geom::Rectangle Graphics::paintBoundsIn(const geom::Matrix& m) const {
+  if (commands_.empty()) return {};
+  geom::Rectangle b = bounds();
+  if (b.width < 0 || b.height < 0) return {};
+  double localPad = 0, devicePad = 2;
+  paintPads(localPad, devicePad);
+  b = m.transformRect({b.x - localPad, b.y - localPad, b.width + 2 * localPad, b.height + 2 * localPad});
+  // One more pixel than the image cache keeps, for its rounding.
+  devicePad += 1;
+  return {b.x - devicePad, b.y - devicePad, b.width + 2 * devicePad, b.height + 2 * devicePad};
+}
+
+void Graphics::render(const RenderContext& ctx) const {
+  if (commands_.empty()) return;
+  if (!worthCaching()) {
+    renderDirect(ctx.cr, ctx);
+    return;
+  }
+  double localPad = 0, devicePad = 2;
+  paintPads(localPad, devicePad);
   geom::Rectangle b = bounds();
   b = {b.x - localPad, b.y - localPad, b.width + 2 * localPad, b.height + 2 * localPad};
   cache_.paint(ctx, b, devicePad, version_, 0,

@@ -69,8 +69,14 @@ class Graphics {
   // from then on and blitted, so a static screen does not rasterise its curves and strokes again
   // each frame.
   void render(const RenderContext& context) const;
+  // Grows with every change of the drawing.
+  std::uint64_t version() const { return version_; }
+  // Where render paints in the space `m` maps to; empty when nothing is drawn.
+  geom::Rectangle paintBoundsIn(const geom::Matrix& m) const;
 
  private:
+  // Room for joins, caps and antialiasing around the bounds: in local units and in pixels.
+  void paintPads(double& localPad, double& devicePad) const;
   enum class Op { Move, Line, Curve, Cubic, Rect, RoundRect, Ellipse, Fill, EndFill, LineStyle, Triangles };
   struct Command {
     Op op;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "runtime/core/Stamp.h"
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -14,11 +16,29 @@ Image::Image(std::shared_ptr<Texture> texture)
 void Image::setTexture(std::shared_ptr<Texture> texture, bool readjust) {
   if (!texture) throw std::invalid_argument("Image::setTexture: texture is null");
   texture_ = std::move(texture);
-  ++imageVersion_;
+  imageVersion_ = core::Stamp::next();
   if (readjust) readjustSize();
 }
 
 void Image::readjustSize() { resetVertices(texture_->width(), texture_->height()); }
+
+std::uint64_t Image::contentStamp() const {
+  std::uint64_t h = DamageTracker::mix(Quad::contentStamp(), imageVersion_);
+  h = DamageTracker::mix(h, texture_.get());
+  const auto& bmp = texture_->bitmapData();
+  h = DamageTracker::mix(h, bmp.get());
+  if (bmp) h = DamageTracker::mix(h, bmp->disposed() ? ~std::uint64_t{0} : bmp->version());
+  return h;
+}
+
+bool Image::coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const {
+  const auto& bmp = texture_->bitmapData();
+  if (!bmp || bmp->disposed() || bmp->transparent() || texture_->frame()) return false;
+  // Smoothed samples at the texture's edge reach past it: a pixel in from every side.
+  geom::Rectangle inner = localBoundsSelf();
+  inner = {inner.x + 1, inner.y + 1, inner.width - 2, inner.height - 2};
+  return isRectangular() && coversUpright(m, inner, area);
+}
 
 void Image::render(RenderContext& ctx) const {
   const auto& bmp = texture_->bitmapData();

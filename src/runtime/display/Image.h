@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/RenderCache.h"
 #include "runtime/display/Texture.h"
@@ -21,10 +22,12 @@ class Image : public Quad {
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool s) {
     smoothing_ = s;
-    ++imageVersion_;
+    imageVersion_ = core::Stamp::next();
   }
 
   void render(RenderContext& context) const override;
+  std::uint64_t contentStamp() const override;
+  bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override;
 
  private:
   void renderDirect(cairo_t* cr, const RenderContext& context) const;

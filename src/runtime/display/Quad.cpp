@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/core/Stamp.h"
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -12,7 +14,7 @@ Quad::Quad(double width, double height, std::uint32_t rgb) : color_(rgb & 0xFFFF
 
 void Quad::resetVertices(double w, double h) {
   vertices_ = {geom::Point{0, 0}, {w, 0}, {0, h}, {w, h}};
-  ++geometryVersion_;
+  geometryVersion_ = core::Stamp::next();
 }
 
 geom::Point Quad::vertexPosition(int i) const {
@@ -23,8 +25,10 @@ geom::Point Quad::vertexPosition(int i) const {
 void Quad::setVertexPosition(int i, double x, double y) {
   if (i < 0 || i > 3) throw std::out_of_range("Quad::setVertexPosition: vertex index " + std::to_string(i) + " out of 0..3");
   vertices_[i] = {x, y};
-  ++geometryVersion_;
+  geometryVersion_ = core::Stamp::next();
 }
+
+std::uint64_t Quad::contentStamp() const { return DamageTracker::mix(geometryVersion_, std::uint64_t{color_}); }
 
 bool Quad::isRectangular() const {
   const auto& v = vertices_;

@@ -26,6 +26,10 @@ class Quad : public DisplayObject {
   geom::Rectangle localBoundsSelf() const override;
   bool hitTestSelf(const geom::Point& local) const override;
   void render(RenderContext& context) const override;
+  std::uint64_t contentStamp() const override;
+  bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override {
+    return isRectangular() && coversUpright(m, localBoundsSelf(), area);
+  }
 
  protected:
   void quadPath(cairo_t* cr) const;

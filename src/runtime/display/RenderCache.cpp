@@ -10,14 +10,9 @@ RenderCache::Mode RenderCache::begin(const RenderContext& ctx, const geom::Recta
   const geom::Matrix& m = ctx.matrix;
   const double ix = std::floor(m.tx), iy = std::floor(m.ty);
   Key key{m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, ctx.alpha, ctx.forceSmoothing, version1, version2};
-  if (image_ && key == imageKey_) {
-    lastKey_ = key;
-    return Mode::Blit;
-  }
-  // Only what was painted the same way twice in a row is worth an image.
-  const bool repeated = key == lastKey_;
-  lastKey_ = key;
-  if (!repeated) return Mode::Direct;
+  if (image_ && key == imageKey_) return Mode::Blit;
+  // Made at the first paint, so what an object looks like does not depend on how often it was
+  // painted before (a frame repainted only where it changed must equal a whole paint).
   geom::Matrix frac = m;
   frac.tx -= ix;
   frac.ty -= iy;

@@ -12,10 +12,11 @@
 namespace runtime::display {
 
 // Keeps what an object paints as an image while the object is painted the same way: the same
-// matrix up to whole-pixel moves, the same alpha and smoothing, the same content versions. The
-// second paint in a row that matches draws the image; later ones only blit it. Painting over
-// (source-over is associative) makes the blit match drawing directly, so static art costs
-// a blit per frame instead of rasterising curves, strokes, glyphs or turned images again.
+// matrix up to whole-pixel moves, the same alpha and smoothing, the same content versions. A
+// paint that does not match draws the image again; the ones that match only blit it. Painting
+// over (source-over is associative) makes the blit match drawing directly within rounding, so
+// static art costs a blit per frame instead of rasterising curves, strokes, glyphs or turned
+// images again, and it looks the same however often it was painted.
 // Paints with another operator, and images larger than kMaxPixels, are always drawn directly.
 class RenderCache {
  public:
@@ -60,7 +61,6 @@ class RenderCache {
 
   std::unique_ptr<bitmap::BitmapData> image_;
   Key imageKey_;  // what image_ shows
-  Key lastKey_;   // of the last paint
   int offsetX_ = 0, offsetY_ = 0;  // image origin less the whole-pixel translation
   geom::Matrix imageMatrix_;       // local space to image pixels while redrawing
 };

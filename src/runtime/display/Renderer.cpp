@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/RenderContext.h"
@@ -13,10 +14,10 @@ namespace {
 
 // A cached off-screen surface of exactly w x h, cleared.
 bitmap::BitmapData& cachedSurface(std::unique_ptr<bitmap::BitmapData>& cache, int w, int h) {
-  if (!cache || cache->width() != w || cache->height() != h) {
+  if (!cache || cache->width() != w || cache->height() != h)
     cache = std::make_unique<bitmap::BitmapData>(w, h, true, 0);
-    return *cache;
-  }
+  // Cleared the same way when new: Cairo paints the first drawing on a cleared surface as a
+  // copy, which rounds differently from a blend, and a layer must come out the same each time.
   cairo_t* cr = cairo_create(cache->surface());
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_paint(cr);
@@ -43,6 +44,24 @@ cairo_operator_t Renderer::operatorFor(bitmap::BlendMode mode) {
   return CAIRO_OPERATOR_OVER;
 }
 
+bool Renderer::drawsAsLayer(const DisplayObject& o) {
+  return !o.filters_.empty() || !o.colorTransform_.isIdentity() || o.saturation_ != 1 || o.mask_ ||
+         o.blendMode_ == bitmap::BlendMode::Layer || (o.blendMode_ != bitmap::BlendMode::Normal && hasChildren(o));
+}
+
+void Renderer::setDamage(cairo_t* frame, const std::vector<geom::Rectangle>* rects, cairo_t* logical) {
+  damageFrame_ = rects ? frame : nullptr;
+  damage_ = rects;
+  logical_ = rects ? logical : nullptr;
+}
+
+bool Renderer::meetsDamage(const geom::Rectangle& area) const {
+  // The walk has placed every object it found visible; one it did not place is not skipped.
+  for (const auto& r : *damage_)
+    if (r.intersects(area)) return true;
+  return false;
+}
+
 void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matrix& parentMatrix, double parentAlpha) {
   if (!o.visible_ || o.isMask()) return;
   double alpha = parentAlpha * o.alpha_;
@@ -53,14 +72,41 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matri
   // context in an error state that drops everything drawn on it afterwards.
   const double det = m.a * m.d - m.b * m.c;
   if (det == 0 || !std::isfinite(det)) return;
-  bool layered = !o.filters_.empty() || !o.colorTransform_.isIdentity() || o.saturation_ != 1 || o.mask_ ||
-                 o.blendMode_ == bitmap::BlendMode::Layer ||
-                 (o.blendMode_ != bitmap::BlendMode::Normal && hasChildren(o));
-  if (!layered) {
+  if (damage_ && cr == damageFrame_ && !meetsDamage(o.damage_.subtree)) return;
+  if (!drawsAsLayer(o)) {
     drawContent(cr, o, m, alpha, operatorFor(o.blendMode_));
     return;
   }
   drawLayered(cr, o, m, alpha);
+}
+
+int Renderer::coveringChild(const DisplayObjectContainer& root, const geom::Matrix& base, const geom::Rectangle& area) {
+  const DisplayObject& r = root;
+  if (!r.visible_ || r.alpha_ < 1 || r.clipRect_ || drawsAsLayer(r) || r.blendMode_ != bitmap::BlendMode::Normal)
+    return -1;
+  geom::Matrix rm = r.transformationMatrix();
+  rm.concat(base);
+  const auto& kids = root.children();
+  for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
+    const DisplayObject& c = *kids[static_cast<std::size_t>(i)];
+    if (!c.visible_ || c.isMask() || c.alpha_ < 1 || c.clipRect_ || drawsAsLayer(c) ||
+        c.blendMode_ != bitmap::BlendMode::Normal)
+      continue;
+    geom::Matrix m = c.transformationMatrix();
+    m.concat(rm);
+    if (c.coversOpaque(m, area)) return i;
+  }
+  return -1;
+}
+
+void Renderer::drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& base,
+                            std::size_t first) {
+  geom::Matrix m = root.transformationMatrix();
+  m.concat(base);
+  cairo_matrix_t cm = toCairo(m);
+  cairo_set_matrix(cr, &cm);
+  const auto& kids = root.children();
+  for (std::size_t i = first; i < kids.size(); ++i) drawObject(cr, *kids[i], m, 1.0);
 }
 
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha,
@@ -73,6 +119,13 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matr
     cairo_new_path(cr);
     cairo_rectangle(cr, o.clipRect_->x, o.clipRect_->y, o.clipRect_->width, o.clipRect_->height);
     cairo_clip(cr);
+    if (logical_ && cr == damageFrame_) {
+      cairo_save(logical_);
+      cairo_set_matrix(logical_, &cm);
+      cairo_new_path(logical_);
+      cairo_rectangle(logical_, o.clipRect_->x, o.clipRect_->y, o.clipRect_->width, o.clipRect_->height);
+      cairo_clip(logical_);
+    }
   }
   cairo_set_matrix(cr, &cm);
   cairo_set_operator(cr, op);
@@ -81,8 +134,20 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matr
   if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
     for (const auto& child : c->children()) drawObject(cr, *child, m, alpha);
   }
-  if (clip) cairo_restore(cr);
+  if (clip) {
+    cairo_restore(cr);
+    if (logical_ && cr == damageFrame_) cairo_restore(logical_);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+geom::Rectangle Renderer::clipExtents(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
 }
 
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha) {
@@ -91,22 +156,43 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
   if (o.clipRect_) area = area.intersection(m.transformRect(*o.clipRect_));
   for (const auto& f : o.filters_)
     if (f) area = f->outset(area);
-  double cx1, cy1, cx2, cy2;
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-  cairo_restore(cr);
-  area = area.intersection({cx1, cy1, cx2 - cx1, cy2 - cy1});
+  // Under damage the layer is still made as large as without it, where the frame would cut it:
+  // placed elsewhere, scaled images in it would be sampled a little differently. Unchanged, it
+  // is blended from its surface (see below).
+  area = area.intersection(clipExtents(logical_ && cr == damageFrame_ ? logical_ : cr));
   if (area.isEmpty()) return;
   int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));
   int w = static_cast<int>(std::ceil(area.right())) - bx, h = static_cast<int>(std::ceil(area.bottom())) - by;
   if (w <= 0 || h <= 0) return;
 
-  bitmap::BitmapData& layer = cachedSurface(o.layerCache_, w, h);
   geom::Matrix local = m;
   local.translate(-bx, -by);
   geom::Matrix savedRoot = rootToTarget_;
   rootToTarget_.translate(-bx, -by);
+  // A layer drawn the same way as last time (same content, same place up to whole pixels, same
+  // size) is still in its surface: only its blend onto the target is left to do.
+  std::uint64_t key = DamageTracker::layerSignature(o);
+  key = DamageTracker::mix(key, local.a);
+  key = DamageTracker::mix(key, local.b);
+  key = DamageTracker::mix(key, local.c);
+  key = DamageTracker::mix(key, local.d);
+  key = DamageTracker::mix(key, local.tx);
+  key = DamageTracker::mix(key, local.ty);
+  key = DamageTracker::mix(key, static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+  key = DamageTracker::mix(key, std::uint64_t{forceSmoothing_});
+  if (DamageTracker::placedByRoot(o)) {
+    key = DamageTracker::mix(key, rootToTarget_.a);
+    key = DamageTracker::mix(key, rootToTarget_.d);
+    key = DamageTracker::mix(key, rootToTarget_.tx);
+    key = DamageTracker::mix(key, rootToTarget_.ty);
+  }
+  if (o.layerCache_ && o.layerCache_->width() == w && o.layerCache_->height() == h && key == o.layerKey_) {
+    rootToTarget_ = savedRoot;
+    compositeLayer(cr, o, *o.layerCache_, bx, by, alpha);
+    return;
+  }
+  o.layerKey_ = 0;
+  bitmap::BitmapData& layer = cachedSurface(o.layerCache_, w, h);
   cairo_t* lc = cairo_create(layer.surface());
   drawContent(lc, o, local, 1.0);
   cairo_destroy(lc);
@@ -135,7 +221,12 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
     cairo_destroy(dc);
   }
   rootToTarget_ = savedRoot;
+  o.layerKey_ = key;
+  compositeLayer(cr, o, layer, bx, by, alpha);
+}
 
+void Renderer::compositeLayer(cairo_t* cr, const DisplayObject& o, const bitmap::BitmapData& layer, int bx, int by,
+                              double alpha) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, operatorFor(o.blendMode_));

@@ -2,14 +2,18 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/BlendMode.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace runtime::display {
 
 class DisplayObject;
+class DisplayObjectContainer;
 
 // Paints display trees with Cairo. Objects with filters, a colour transform, a saturation, a
 // mask, the layer blend or a blend over children are composed off screen first (in surfaces
@@ -26,20 +30,43 @@ class Renderer {
   // Draws `object` placed by parentMatrix (parent space to target pixels) with its own
   // transform, alpha, colour, filters, mask and blend.
   void drawObject(cairo_t* cr, const DisplayObject& object, const geom::Matrix& parentMatrix, double parentAlpha);
+  // Draws the children of a plain root (upright, opaque, unclipped, unmasked) from index
+  // `first` on; the rest lie under an opaque child.
+  void drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& matrix, std::size_t first);
+  // The index of the topmost child of `root` that paints all of `area` opaquely (-1: none).
+  static int coveringChild(const DisplayObjectContainer& root, const geom::Matrix& matrix, const geom::Rectangle& area);
+
   // Draws the own content and the children of `object` with `matrix` as its local-to-target
   // matrix, ignoring its own transform, colour, filters, mask and blend.
   void drawContent(cairo_t* cr, const DisplayObject& object, const geom::Matrix& matrix, double alpha,
                    cairo_operator_t op = CAIRO_OPERATOR_OVER);
 
+  // Repaints only what meets `rects` (frame pixels) on `frame`, whose clip the caller has
+  // narrowed to them: objects the damage walk placed elsewhere are skipped. `logical` carries
+  // the clip `frame` would have without the damage, so layers are made as without it. Null
+  // rects clear it.
+  void setDamage(cairo_t* frame, const std::vector<geom::Rectangle>* rects, cairo_t* logical);
+
+  // Whether the object is composed off screen first.
+  static bool drawsAsLayer(const DisplayObject& object);
   static cairo_operator_t operatorFor(bitmap::BlendMode mode);
   // Applies a colour transform and a saturation (1: none) to every pixel.
   static void applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double saturation);
 
  private:
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
+  static void compositeLayer(cairo_t* cr, const DisplayObject& object, const bitmap::BitmapData& layer, int bx, int by,
+                             double alpha);
+
+  bool meetsDamage(const geom::Rectangle& area) const;
+  // The clip of `cr` in its device space.
+  static geom::Rectangle clipExtents(cairo_t* cr);
 
   geom::Matrix rootToTarget_;
   bool forceSmoothing_ = false;
+  cairo_t* damageFrame_ = nullptr;
+  const std::vector<geom::Rectangle>* damage_ = nullptr;
+  cairo_t* logical_ = nullptr;
 };
 
 }  // namespace runtime::display

@@ -15,6 +15,8 @@ class Shape : public DisplayObject {
   geom::Rectangle localBoundsSelf() const override { return graphics_.bounds(); }
   bool hitTestSelf(const geom::Point& local) const override { return graphics_.hitTest(local); }
   void render(RenderContext& context) const override;
+  std::uint64_t contentStamp() const override { return graphics_.version(); }
+  geom::Rectangle paintBoundsIn(const geom::Matrix& m) const override { return graphics_.paintBoundsIn(m); }
 
  private:
   Graphics graphics_;

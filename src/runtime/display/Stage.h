@@ -54,6 +54,9 @@ class Stage : public DisplayObjectContainer {
   // The object input at a stage point would reach (this stage when nothing else).
   DisplayObject* inputTargetAt(double x, double y);
 
+  // Frame areas left by objects taken off this stage since the last compose.
+  std::vector<geom::Rectangle>& removedDamage() { return removedDamage_; }
+
   double width() const override { return stageWidth_; }
   double height() const override { return stageHeight_; }
   void setWidth(double) override;
@@ -81,6 +84,7 @@ class Stage : public DisplayObjectContainer {
   std::vector<std::shared_ptr<DisplayObject>> frameTargets_;
   bool inFrame_ = false;
   std::vector<StoredTouch> touches_;
+  std::vector<geom::Rectangle> removedDamage_;
   int primaryId_ = -1;
   std::weak_ptr<DisplayObject> mouseDownTarget_;
   DisplayObject* mouseDownRaw_ = nullptr;

@@ -18,6 +18,8 @@ class Application {
   virtual void tick() = 0;
   // The last composed frame, at the host's size; null before the first tick.
   virtual const bitmap::BitmapData* frame() const = 0;
+  // Whether the last tick changed the frame; a window shows a frame again only when it did.
+  virtual bool frameChanged() const { return true; }
   virtual void pointer(const PointerInput& input) = 0;
   virtual void key(const KeyInput& input) = 0;
   // Text committed by the input method (or typed by a script).

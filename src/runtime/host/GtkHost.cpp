@@ -77,29 +77,37 @@ void GtkHost::quit() {
   if (mainLoop_) g_main_loop_quit(mainLoop_);
 }
 
-void GtkHost::tickOnce() {
-  core::guard("tick", [&] { app_->tick(); });
+bool GtkHost::tickOnce() {
+  bool changed = true;
+  core::guard("tick", [&] {
+    app_->tick();
+    changed = app_->frameChanged();
+  });
   ++ticked_;
+  return changed;
 }
 
 gboolean GtkHost::onTick(GtkWidget*, GdkFrameClock* clock, gpointer self) {
   auto* h = static_cast<GtkHost*>(self);
   gint64 now = gdk_frame_clock_get_frame_time(clock);
+  bool changed = false;
   if (h->lastFrameUs_ < 0) {
     h->lastFrameUs_ = now;
-    h->tickOnce();
+    changed = h->tickOnce();
   } else {
     h->pendingMs_ += (now - h->lastFrameUs_) / 1000.0;
     h->lastFrameUs_ = now;
     int steps = 0;
     while (h->pendingMs_ >= kFrameMs && steps < kMaxCatchUp) {
       h->pendingMs_ -= kFrameMs;
-      h->tickOnce();
+      changed = h->tickOnce() || changed;
       ++steps;
     }
     if (steps == kMaxCatchUp) h->pendingMs_ = 0;
   }
-  gtk_widget_queue_draw(h->area_);
+  // A still screen is not drawn again (the window keeps what it shows).
+  if (changed || !h->drawn_) gtk_widget_queue_draw(h->area_);
+  if (h->options_.frames > 0 && h->ticked_ >= h->options_.frames && h->drawn_) h->quit();
   return G_SOURCE_CONTINUE;
 }
 
@@ -117,8 +125,8 @@ void GtkHost::onDraw(GtkDrawingArea*, cairo_t* cr, int w, int hgt, gpointer self
   cairo_pattern_set_filter(cairo_get_source(cr), s == 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint(cr);
   cairo_restore(cr);
+  h->drawn_ = true;
   ++h->presented_;
-  if (h->options_.frames > 0 && h->presented_ >= h->options_.frames) h->quit();
 }
 
 gboolean GtkHost::onLegacyEvent(GtkEventControllerLegacy*, GdkEvent* event, gpointer self) {

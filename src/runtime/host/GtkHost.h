@@ -18,7 +18,8 @@ class GtkHost : public HostContext {
   explicit GtkHost(LaunchOptions options);
   ~GtkHost() override;
 
-  // Blocks until the window closes (or --frames frames were presented). Returns the exit code.
+  // Blocks until the window closes (or --frames frames were ticked and one shown). Returns the
+  // exit code.
   int run(Application& app);
   int framesPresented() const { return presented_; }
   int framesTicked() const { return ticked_; }
@@ -47,7 +48,8 @@ class GtkHost : public HostContext {
   static gboolean onCloseRequest(GtkWindow* window, gpointer self);
 
   void toDevice(double wx, double wy, double& x, double& y) const;
-  void tickOnce();
+  // Ticks once; true when the frame changed.
+  bool tickOnce();
 
   LaunchOptions options_;
   core::GLibMainLoop loop_;
@@ -65,6 +67,7 @@ class GtkHost : public HostContext {
   int ticked_ = 0;
   bool keyboard_ = false;
   bool mouseDown_ = false;
+  bool drawn_ = false;
 };
 
 }  // namespace runtime::host

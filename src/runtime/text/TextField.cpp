@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Stamp.h"
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -159,7 +161,7 @@ void TextField::setHeight(double h) {
 }
 
 void TextField::relayout() {
-  ++layoutVersion_;
+  layoutVersion_ = core::Stamp::next();
   const double inner = boxWidth_ - 2 * kGutter;
   const double wrap = wordWrap_ ? inner : 0;
   layout_.update(text_, format_, embedFonts_, multiline_, wrap, autoSize_ == AutoSize::None ? inner : 0);
@@ -254,11 +256,20 @@ geom::Rectangle TextField::localBoundsSelf() const { return {0, 0, boxWidth_, bo
 
 bool TextField::hitTestSelf(const geom::Point& p) const { return localBoundsSelf().containsPoint(p); }
 
+std::uint64_t TextField::frameStamp() const {
+  return (std::uint64_t(backgroundColor_) << 32) | (std::uint64_t(borderColor_) << 2) |
+         (std::uint64_t(background_) << 1) | std::uint64_t(border_);
+}
+
+std::uint64_t TextField::contentStamp() const {
+  std::uint64_t h = display::DamageTracker::mix(layoutVersion_, frameStamp());
+  h = display::DamageTracker::mix(h, boxWidth_);
+  return display::DamageTracker::mix(h, boxHeight_);
+}
+
 void TextField::render(display::RenderContext& ctx) const {
   // Glyphs are kept as an image while the field stays as it is; the box and its border bound it.
-  const std::uint64_t frame = (std::uint64_t(backgroundColor_) << 32) | (std::uint64_t(borderColor_) << 2) |
-                              (std::uint64_t(background_) << 1) | std::uint64_t(border_);
-  cache_.paint(ctx, localBoundsSelf(), 2, layoutVersion_, frame,
+  cache_.paint(ctx, localBoundsSelf(), 2, layoutVersion_, frameStamp(),
                [this](cairo_t* cr, const display::RenderContext& c) { renderDirect(cr, c); });
 }
 

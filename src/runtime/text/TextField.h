@@ -96,6 +96,7 @@ class TextField : public display::DisplayObject {
   geom::Rectangle localBoundsSelf() const override;
   bool hitTestSelf(const geom::Point& local) const override;
   void render(display::RenderContext& context) const override;
+  std::uint64_t contentStamp() const override;
   void dispose() override;
 
  private:
@@ -138,6 +139,8 @@ class TextField : public display::DisplayObject {
   events::Listener onRemoved_;
   std::weak_ptr<events::EventDispatcher> listeningStage_;
   std::uint64_t layoutVersion_ = 0;
+  // The box's background and border, as one number.
+  std::uint64_t frameStamp() const;
   mutable display::RenderCache cache_;
 };
 

@@ -157,6 +157,12 @@ TEST_F(DesignStoreTest, SaveThenOpenGivesTheSamePrintsAndRecord) {
   EXPECT_EQ(innerRight->getPixel32(1570, 309), 0xFFFFFFFFu);
   auto texture = readPng(folder / "texture.png");
   EXPECT_GT(texture->width(), 0);
+  // Encoded on worker threads, the files still hold the working images exactly.
+  if (auto working = custom_->view3d()->textureBitmapData()) {
+    EXPECT_TRUE(samePixels(*texture, *working));
+  }
+  const auto composed = net::VeskExplorer::composeFace(custom_->fixOuterLeftBitmapData, false, true);
+  EXPECT_TRUE(samePixels(*outerLeft, *composed));
 
   // Open: the committed prints come back unmirrored, and saving again without edits writes
   // the same images pixel for pixel, into the same folder and row.

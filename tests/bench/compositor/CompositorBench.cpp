@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +145,12 @@ struct Screen {
     s.addChild(label("Header title", 48, 0xFFFFFF))->setPosition(400, 50);
   }
 
+  // Clips stand still (a screen at rest).
+  void stopClips() {
+    for (const auto& c : compositor.stage2d().children())
+      if (auto* clip = dynamic_cast<display::MovieClip*>(c.get())) clip->stop();
+  }
+
   // What changes from frame to frame: a turning icon (the colour wheel), a sliding panel.
   void animate(int frame) {
     icons[5]->setRotation(frame * 3.0);
@@ -154,6 +164,42 @@ struct Screen {
   std::shared_ptr<display::Sprite> panel;
   std::shared_ptr<display::Sprite> veil;
 };
+
+// The floor every frame is measured against: one Cairo OVER blend of a translucent full-frame
+// layer onto an opaque frame, in milliseconds (the best of a few runs).
+double blendFloorMs() {
+  static double floor = [] {
+    bitmap::BitmapData target(kWidth, kHeight, false, 0xFF336699);
+    bitmap::BitmapData layer(kWidth, kHeight, true, 0x80C08040);
+    double best = 1e9;
+    for (int i = 0; i < 30; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      cairo_t* cr = cairo_create(target.surface());
+      cairo_set_source_surface(cr, layer.surface(), 0, 0);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(target.surface());
+      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::printf("floor: one OVER blend of a %dx%d layer = %.3f ms\n", kWidth, kHeight, best);
+    return best;
+  }();
+  return floor;
+}
+
+// Times each iteration itself, so the frame cost can be given in blends of the floor.
+template <typename Frame>
+void measureInBlends(benchmark::State& state, Frame&& frame) {
+  const double floor = blendFloorMs();
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    frame();
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["floor_ms"] = floor;
+  state.counters["blends"] = total / static_cast<double>(state.iterations()) / floor;
+}
 
 int countObjects(const display::DisplayObject& o) {
   int n = 1;
@@ -185,6 +231,57 @@ void BM_ComposeFrame(benchmark::State& state) {
       countObjects(screen.compositor.stage2d()) + countObjects(screen.compositor.stage());
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+// Nothing changes: the tick runs, the frame stays.
+void BM_UnchangedFrame(benchmark::State& state) {
+  Screen screen;
+  screen.stopClips();
+  for (int i = 0; i < 3; ++i) screen.compositor.tick(&screen.layer3d);
+  measureInBlends(state, [&] { screen.compositor.tick(&screen.layer3d); });
+  state.counters["changed"] = screen.compositor.changed();
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
+
+// One 200 x 200 object moves across the busy frame.
+void BM_OneObjectMoving(benchmark::State& state) {
+  Screen screen;
+  screen.stopClips();
+  auto mover = std::make_shared<display::Sprite>();
+  mover->graphics().beginFill(0x2080FF, 0.9);
+  mover->graphics().drawRoundRect(0, 0, 200, 200, 30);
+  screen.compositor.stage().addChild(mover);
+  int frame = 0;
+  auto step = [&] {
+    mover->setPosition(100 + (frame * 7) % 700, 600 + (frame * 3) % 300);
+    ++frame;
+    screen.compositor.tick(&screen.layer3d);
+  };
+  for (int i = 0; i < 3; ++i) step();
+  measureInBlends(state, step);
+}
+BENCHMARK(BM_OneObjectMoving)->Unit(benchmark::kMillisecond);
+
+// Every object of the frame changes (moves by a pixel) each frame.
+void BM_EveryObjectChanged(benchmark::State& state) {
+  Screen screen;
+  std::vector<display::DisplayObject*> all;
+  std::function<void(display::DisplayObject&)> collect = [&](display::DisplayObject& o) {
+    if (dynamic_cast<display::Stage*>(&o) == nullptr) all.push_back(&o);
+    if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o))
+      for (const auto& child : c->children()) collect(*child);
+  };
+  collect(screen.compositor.stage2d());
+  collect(screen.compositor.stage());
+  int frame = 0;
+  auto step = [&] {
+    const double dx = frame++ % 2 ? 1 : -1;
+    for (auto* o : all) o->setX(o->x() + dx);
+    screen.compositor.tick(&screen.layer3d);
+  };
+  for (int i = 0; i < 4; ++i) step();
+  measureInBlends(state, step);
+}
+BENCHMARK(BM_EveryObjectChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

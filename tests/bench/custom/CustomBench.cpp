@@ -3,14 +3,20 @@
 // upload to the GPU. Neither allocates a bitmap per call.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
+
+#include "runtime/artwork/ArtworkLibrary.h"
+#include "runtime/services/Files.h"
 
 #include "app/datas/custom/GlassesFrame.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/EditPart.h"
 #include "app/models/custom/view3d/EmbeddedModelAsset.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/net/VeskExplorer.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/gl/context/GlContext.h"
 #include "runtime/gl/library/AssetLibrary.h"
@@ -71,8 +77,39 @@ void BM_EyeglassTextureComposeAndUpload(benchmark::State& state) { eyeglassTextu
 // The composition alone.
 void BM_EyeglassTextureCompose(benchmark::State& state) { eyeglassTexture(state, false); }
 
+// The files of a design save: composing the faces (or the lens), encoding every PNG side by
+// side, writing them and "glasses.json" into a fresh folder. The texture and the previews
+// carry drawn content, as a real design's do.
+void designSave(benchmark::State& state, bool sunglass) {
+  runtime::artwork::ArtworkLibrary::instance().setFolder(std::string(VESK_SOURCE_DIR) + "/assets/artwork");
+  CustomModel model;
+  for (auto* print : {&model.fixOuterLeftBitmapData, &model.fixOuterRightBitmapData, &model.fixInnerLeftBitmapData,
+                      &model.fixInnerRightBitmapData})
+    *print = strokes(1573, 312);
+  model.fixSunglassBitmapData = strokes(1080, 400);
+  const auto folder = std::filesystem::temp_directory_path() / ("vesk-bench-save-" + std::to_string(::getpid()));
+  int n = 0;
+  for (auto _ : state) {
+    auto images = vesk::net::VeskExplorer::composeDesignImages(model, sunglass);
+    for (auto& image : images) {
+      if (image.name == "texture.png") image.bitmap = strokes(1024, 1024);
+      if (image.name.rfind("preview", 0) == 0) image.bitmap = strokes(800, 334);
+    }
+    vesk::net::VeskExplorer::encodeDesignImages(images);
+    const auto dir = folder / std::to_string(n++ % 4);
+    vesk::net::VeskExplorer::writeDesignImages(dir, images);
+    runtime::services::Files::write(dir / vesk::net::VeskExplorer::GLASSES_JSON, R"({"sku":"PVA-21B-847-84"})");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+void BM_EyeglassDesignSave(benchmark::State& state) { designSave(state, false); }
+void BM_LensDesignSave(benchmark::State& state) { designSave(state, true); }
+
 }  // namespace
 
+BENCHMARK(BM_EyeglassDesignSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LensDesignSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComposeAndCommitOuterBoth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeAndCommitOuterBothCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EyeglassTextureComposeAndUpload)->Unit(benchmark::kMillisecond);

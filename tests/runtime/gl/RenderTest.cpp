@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "GlTestScene.h"
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/compositor/Compositor.h"
 #include "runtime/gl/context/GlContext.h"
 #include "runtime/gl/materials/ColorMaterial.h"
 #include "runtime/gl/materials/ColorTransformMethod.h"
 #include "runtime/gl/materials/EnvMapMethod.h"
 #include "runtime/gl/materials/RimLightMethod.h"
 #include "runtime/gl/materials/TextureMaterial.h"
+#include "runtime/gl/scene/Object3D.h"
+#include "runtime/gl/scene/PointLight.h"
 #include "runtime/gl/scene/Mesh.h"
 #include "runtime/gl/scene/SkyBox.h"
 #include "runtime/gl/view/View3D.h"
@@ -230,3 +234,79 @@ TEST_F(RenderTest, HiddenObjectsAreNotDrawn) {
 }
 
 }  // namespace
+
+// A still view keeps its picture; each kind of change draws it again once.
+TEST_F(RenderTest, RendersOnlyWhenTheSceneCameraMaterialLightOrTextureChanged) {
+  auto light = GlTestScene::flatLight();
+  view->scene()->addChild(light);
+  auto texture = std::make_shared<textures::BitmapTexture>(std::make_shared<BitmapData>(4, 4, false, 0xFFFF0000));
+  auto material = std::make_shared<materials::TextureMaterial>(texture);
+  auto mesh = addQuad(material);
+  view->render();
+  EXPECT_TRUE(view->rendered());
+  const auto before = view->bitmap()->version();
+  view->render();
+  EXPECT_FALSE(view->rendered());
+  EXPECT_EQ(view->bitmap()->version(), before) << "a still view leaves its picture as it is";
+
+  auto rim = std::make_shared<materials::RimLightMethod>(0xFFFFFF, 0.5);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"camera moved", [&] { view->camera()->setPosition(glm::vec3(0, 0, -120)); }},
+      {"field of view", [&] { view->camera()->setFieldOfView(80); }},
+      {"mesh turned", [&] { mesh->setRotation(glm::angleAxis(0.2f, glm::vec3(0, 1, 0))); }},
+      {"mesh hidden", [&] { mesh->setVisible(false); }},
+      {"mesh shown", [&] { mesh->setVisible(true); }},
+      {"material alpha", [&] { material->setAlpha(0.5); }},
+      {"method added", [&] { material->addMethod(rim); }},
+      {"method changed", [&] { rim->setStrength(0.9); }},
+      {"light changed", [&] { light->diffuse = 0.2; }},
+      {"texture drawn into", [&] { texture->bitmapData()->fillRect({0, 0, 2, 2}, 0xFF00FF00); }},
+      {"texture invalidated", [&] { texture->invalidate(); }},
+      {"new bitmap", [&] { texture->setBitmapData(std::make_shared<BitmapData>(4, 4, false, 0xFF0000FF)); }},
+      {"background", [&] { view->setBackgroundColor(0x102030); }},
+      {"object added", [&] { view->scene()->addChild(std::make_shared<scene::Object3D>("empty")); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    view->render();
+    EXPECT_TRUE(view->rendered()) << step.what;
+    view->render();
+    EXPECT_FALSE(view->rendered()) << step.what << ", then still";
+  }
+  // A turning preview renders every frame.
+  for (int frame = 0; frame < 5; ++frame) {
+    mesh->setRotation(glm::angleAxis(0.05f * frame, glm::vec3(0, 1, 0)));
+    view->render();
+    EXPECT_TRUE(view->rendered()) << "turning, frame " << frame;
+  }
+}
+
+// The frame loop of a host: a still preview neither renders nor composes; a turning one does both
+// every frame.
+TEST_F(RenderTest, AStillPreviewComposesNothingAndATurningOneEveryFrame) {
+  view->scene()->addChild(GlTestScene::flatLight());
+  auto mesh = addQuad(std::make_shared<materials::ColorMaterial>(0x806040), 80);
+  runtime::compositor::Compositor compositor(64, 64);
+  auto tick = [&] {
+    compositor.advance();
+    view->render();
+    compositor.compose(view->bitmap().get());
+  };
+  tick();
+  EXPECT_TRUE(compositor.changed());
+  for (int frame = 0; frame < 3; ++frame) {
+    tick();
+    EXPECT_FALSE(view->rendered()) << "still, frame " << frame;
+    EXPECT_FALSE(compositor.changed()) << "still, frame " << frame;
+  }
+  for (int frame = 1; frame <= 3; ++frame) {
+    mesh->setRotation(glm::angleAxis(0.1f * frame, glm::vec3(0, 1, 0)));
+    tick();
+    EXPECT_TRUE(view->rendered()) << "turning, frame " << frame;
+    EXPECT_TRUE(compositor.changed()) << "turning, frame " << frame;
+  }
+}

@@ -1,1 +1,1 @@
-vesk_tests(runtime/gl LIBS runtime_gl runtime_bitmap runtime_core)
+vesk_tests(runtime/gl LIBS runtime_gl runtime_display runtime_bitmap runtime_core)

@@ -14,11 +14,13 @@ class SolidApp : public host::Application {
   }
   void tick() override { ++ticks; }
   const bitmap::BitmapData* frame() const override { return frame_.get(); }
+  bool frameChanged() const override { return changing; }
   void pointer(const host::PointerInput&) override {}
   void key(const host::KeyInput&) override {}
   void text(const std::string&) override {}
   int ticks = 0;
   bool sawOverlay = false;
+  bool changing = true;
 
  private:
   std::unique_ptr<bitmap::BitmapData> frame_;
@@ -29,12 +31,12 @@ TEST(GtkHost, OpensTheWindowAndPresentsFrames) {
   host::LaunchOptions o;
   o.width = 270;
   o.height = 480;
-  o.frames = 3;  // quit after three presented frames
+  o.frames = 3;  // quit after three ticks
   host::GtkHost h(o);
   SolidApp app;
   ASSERT_EQ(h.run(app), 0);
-  EXPECT_GE(h.framesPresented(), 3);
-  EXPECT_GE(app.ticks, 1);
+  EXPECT_GE(h.framesPresented(), 1);
+  EXPECT_GE(app.ticks, 3);
   EXPECT_TRUE(app.sawOverlay);
 }
 
@@ -76,4 +78,19 @@ TEST(GtkHost, AStartThatCannotGoOnIsExplainedInADialogThenTheRunEnds) {
   EXPECT_EQ(seen.title, "起動できません");
   EXPECT_EQ(seen.message, "保存先を利用できません");
   EXPECT_EQ(h.framesPresented(), 0);
+}
+
+TEST(GtkHost, AStillFrameIsNotDrawnAgain) {
+  host::LaunchOptions o;
+  o.width = 270;
+  o.height = 480;
+  o.frames = 40;
+  host::GtkHost h(o);
+  SolidApp app;
+  app.changing = false;
+  ASSERT_EQ(h.run(app), 0);
+  EXPECT_GE(app.ticks, 40);
+  EXPECT_GE(h.framesPresented(), 1);
+  // Shown when the window opened; never again for a frame that did not change.
+  EXPECT_LT(h.framesPresented(), 10);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "runtime/core/Stamp.h"
 #include "runtime/gl/context/GlContext.h"
 
 namespace runtime::gl::scene {
@@ -30,6 +31,7 @@ void Geometry::setData(std::vector<Vertex> vertices, std::vector<std::uint32_t> 
     center_ = (lo + hi) * 0.5f;
   }
   dirty_ = true;
+  version_ = core::Stamp::next();
 }
 
 void Geometry::computeNormals() {
@@ -48,6 +50,7 @@ void Geometry::computeNormals() {
     v.normal = len > 0.0f ? v.normal / len : glm::vec3(0.0f, 0.0f, -1.0f);
   }
   dirty_ = true;
+  version_ = core::Stamp::next();
 }
 
 void Geometry::bind() {

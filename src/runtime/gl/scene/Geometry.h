@@ -31,6 +31,8 @@ class Geometry {
   void setData(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
   // Normals from the triangles (area weighted).
   void computeNormals();
+  // Grows with every change of the vertices or indices.
+  std::uint64_t version() const { return version_; }
   // Centre of the bounding box of the vertices (for sorting transparent meshes).
   glm::vec3 center() const { return center_; }
 
@@ -46,6 +48,7 @@ class Geometry {
   GLuint vbo_ = 0;
   GLuint ibo_ = 0;
   bool dirty_ = true;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace runtime::gl::scene

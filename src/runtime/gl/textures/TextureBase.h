@@ -20,6 +20,8 @@ class TextureBase : public library::Asset {
   // The source's pixels changed in place: upload again on the next render.
   void invalidate() { dirty_ = true; }
   bool uploadPending() const { return dirty_; }
+  // Whether the next render uploads it (invalidated, or its source drawn into).
+  bool changedSinceUpload() const { return dirty_ || sourceChanged(); }
 
  protected:
   virtual GLenum target() const = 0;

@@ -50,8 +50,12 @@ class View3D {
   bool mouseChildren = true;
   bool fack = false;
 
-  // Renders and reads back into bitmap(). Throws GlError when there is no GL context.
+  // Renders and reads back into bitmap() when the picture would differ from the last one: the
+  // scene, the camera, a material, a light or a texture changed (a still view renders once).
+  // Throws GlError when there is no GL context.
   void render();
+  // Whether the last render() drew (false when it kept the picture).
+  bool rendered() const { return rendered_; }
   // Renders and reads back into the given bitmap, which must have the view's size.
   void renderTo(bitmap::BitmapData& target);
   // The last rendered picture (opaque when the background alpha is 1), of the view's size.
@@ -67,6 +71,13 @@ class View3D {
   int antiAlias_ = 4;
   std::unique_ptr<RenderTarget> target_;
   std::shared_ptr<bitmap::BitmapData> bitmap_;
+  // What bitmap_ shows (see stamp()); unknown after renderTo() into another bitmap.
+  std::uint64_t stamp_ = 0;
+  bool rendered_ = false;
+
+  // A digest of everything the renderer reads; `uploads` turns true when a texture would be
+  // uploaded again.
+  std::uint64_t stamp(bool& uploads) const;
 };
 
 }  // namespace runtime::gl::view

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace runtime::core {
+
+// Version numbers that never repeat in a run, across all objects: a cache that compares an
+// object's version cannot mistake a new object at a freed one's address for the old one.
+class Stamp {
+ public:
+  static std::uint64_t next() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+};
+
+}  // namespace runtime::core

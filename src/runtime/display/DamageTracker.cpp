@@ -1,0 +1,194 @@
+#include "runtime/display/DamageTracker.h"
+
+#include <cmath>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Renderer.h"
+
+namespace runtime::display {
+
+namespace {
+
+std::uint64_t mixMatrix(std::uint64_t h, const geom::Matrix& m) {
+  h = DamageTracker::mix(h, m.a);
+  h = DamageTracker::mix(h, m.b);
+  h = DamageTracker::mix(h, m.c);
+  h = DamageTracker::mix(h, m.d);
+  h = DamageTracker::mix(h, m.tx);
+  return DamageTracker::mix(h, m.ty);
+}
+
+std::uint64_t mixRect(std::uint64_t h, const geom::Rectangle& r) {
+  h = DamageTracker::mix(h, r.x);
+  h = DamageTracker::mix(h, r.y);
+  h = DamageTracker::mix(h, r.width);
+  return DamageTracker::mix(h, r.height);
+}
+
+const std::vector<std::shared_ptr<DisplayObject>>* childrenOf(const DisplayObject& o) {
+  auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+  return c ? &c->children() : nullptr;
+}
+
+geom::Rectangle outset(const geom::Rectangle& r, double d) {
+  return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d};
+}
+
+}  // namespace
+
+std::uint64_t DamageTracker::ownSignature(const DisplayObject& o, std::uint64_t h) {
+  h = mix(h, o.alpha_);
+  h = mix(h, static_cast<std::uint64_t>(o.blendMode_));
+  return layerAttributes(o, h);
+}
+
+std::uint64_t DamageTracker::layerSignature(const DisplayObject& o) {
+  return subtreeSignature(o, layerAttributes(o, 0x51ED270B27D3B9A5ull));
+}
+
+bool DamageTracker::placedByRoot(const DisplayObject& o) {
+  if (o.mask_ && (o.mask_->parent() || placedByRoot(*o.mask_))) return true;
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids)
+      if (c->visible_ && placedByRoot(*c)) return true;
+  return false;
+}
+
+std::uint64_t DamageTracker::layerAttributes(const DisplayObject& o, std::uint64_t h) {
+  const geom::ColorTransform& ct = o.colorTransform_;
+  h = mix(h, ct.redMultiplier);
+  h = mix(h, ct.greenMultiplier);
+  h = mix(h, ct.blueMultiplier);
+  h = mix(h, ct.alphaMultiplier);
+  h = mix(h, ct.redOffset);
+  h = mix(h, ct.greenOffset);
+  h = mix(h, ct.blueOffset);
+  h = mix(h, ct.alphaOffset);
+  h = mix(h, o.saturation_);
+  for (const auto& f : o.filters_) {
+    h = mix(h, f.get());
+    // How far it spreads stands for its settings.
+    if (f) h = mixRect(h, f->outset({0, 0, 1, 1}));
+  }
+  h = mix(h, static_cast<std::uint64_t>(o.clipRect_.has_value()));
+  if (o.clipRect_) h = mixRect(h, *o.clipRect_);
+  h = mix(h, o.mask_.get());
+  return mix(h, o.contentStamp());
+}
+
+std::uint64_t DamageTracker::subtreeSignature(const DisplayObject& o, std::uint64_t h) {
+  if (o.mask_) {
+    const DisplayObject& mask = *o.mask_;
+    // A mask in the tree is placed by its global transform, a free one in this object's space.
+    h = mixMatrix(h, mask.parent() ? mask.getTransformationMatrix(nullptr) : mask.transformationMatrix());
+    h = mix(h, mask.contentStamp());
+    h = subtreeSignature(mask, h);
+  }
+  if (const auto* kids = childrenOf(o)) {
+    h = mix(h, static_cast<std::uint64_t>(kids->size()));
+    for (const auto& child : *kids) {
+      const DisplayObject& c = *child;
+      h = mix(h, &c);
+      h = mix(h, static_cast<std::uint64_t>(c.visible_ && !c.isMask()));
+      if (!c.visible_ || c.isMask()) continue;
+      h = mixMatrix(h, c.transformationMatrix());
+      h = ownSignature(c, h);
+      h = subtreeSignature(c, h);
+    }
+  }
+  return h;
+}
+
+void DamageTracker::collect(const DisplayObject& root, const geom::Matrix& base, std::vector<geom::Rectangle>& out) {
+  visit(root, base, 1.0, 0, out);
+}
+
+void DamageTracker::visit(const DisplayObject& o, const geom::Matrix& parent, double parentAlpha,
+                          std::uint64_t clipHash, std::vector<geom::Rectangle>& out) {
+  DisplayObject::DamageRecord& r = o.damage_;
+  const double alpha = parentAlpha * o.alpha_;
+  if (!o.visible_ || o.isMask() || alpha <= 0) {
+    forget(o, out);
+    return;
+  }
+  geom::Matrix m = o.transformationMatrix();
+  m.concat(parent);
+  const double det = m.a * m.d - m.b * m.c;
+  if (det == 0 || !std::isfinite(det)) {
+    forget(o, out);
+    return;
+  }
+  std::uint64_t h = mixMatrix(clipHash, m);
+  h = mix(h, alpha);
+  h = ownSignature(o, h);
+
+  if (Renderer::drawsAsLayer(o)) {
+    h = subtreeSignature(o, mix(h, std::uint64_t{1}));
+    if (r.painted && r.signature == h) return;
+    geom::Rectangle area = o.boundsIn(m);
+    if (o.clipRect_) area = area.intersection(m.transformRect(*o.clipRect_));
+    for (const auto& f : o.filters_)
+      if (f) area = f->outset(area);
+    area = outset(area, 2);
+    if (r.painted) out.push_back(r.subtree);
+    out.push_back(area);
+    // Below a layer nothing keeps a record of its own: the layer stands for them.
+    if (const auto* kids = childrenOf(o))
+      for (const auto& c : *kids) clearBelow(*c);
+    r.signature = h;
+    r.own = r.subtree = area;
+    r.painted = true;
+    return;
+  }
+
+  const geom::Rectangle own = o.paintBoundsIn(m);
+  if (!r.painted || r.signature != h) {
+    if (r.painted) out.push_back(r.own);
+    out.push_back(own);
+  }
+  r.signature = h;
+  r.own = own;
+  r.painted = true;
+  geom::Rectangle subtree = own;
+  if (const auto* kids = childrenOf(o)) {
+    std::uint64_t childClip = clipHash;
+    if (o.clipRect_) childClip = mixRect(mixMatrix(mix(clipHash, &o), m), *o.clipRect_);
+    for (const auto& child : *kids) {
+      visit(*child, m, alpha, childClip, out);
+      if (child->damage_.painted) subtree = subtree.unite(child->damage_.subtree);
+    }
+  }
+  r.subtree = subtree;
+}
+
+void DamageTracker::clearBelow(const DisplayObject& o) {
+  if (!o.damage_.painted) return;
+  o.damage_.painted = false;
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids) clearBelow(*c);
+}
+
+void DamageTracker::forget(const DisplayObject& o, std::vector<geom::Rectangle>& out) {
+  DisplayObject::DamageRecord& r = o.damage_;
+  if (!r.painted) return;
+  out.push_back(r.own);
+  r.painted = false;
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids) forget(*c, out);
+}
+
+void DamageTracker::touch(const DisplayObject& o) {
+  if (!o.damage_.painted) return;
+  o.damage_.signature = ~o.damage_.signature;
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids) touch(*c);
+}
+
+geom::Rectangle DamageTracker::paintedArea(const DisplayObject& o) {
+  return o.damage_.painted ? o.damage_.subtree : geom::Rectangle();
+}
+
+bool DamageTracker::painted(const DisplayObject& o) { return o.damage_.painted; }
+
+}  // namespace runtime::display

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runtime/bitmap/BlurFilter.h"
+#include "runtime/bitmap/GlowFilter.h"
+#include "runtime/compositor/Compositor.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Texture.h"
+#include "runtime/text/TextField.h"
+#include "runtime/tween/PropertyTween.h"
+#include "runtime/tween/TweenEngine.h"
+
+using namespace runtime;
+
+namespace {
+
+using display::DisplayObject;
+using display::DisplayObjectContainer;
+
+std::shared_ptr<bitmap::BitmapData> checker(int w, int h, std::uint32_t a, std::uint32_t b) {
+  auto bmp = std::make_shared<bitmap::BitmapData>(w, h, true, 0);
+  for (int y = 0; y < h; y += 8)
+    for (int x = 0; x < w; x += 8) bmp->fillRect({double(x), double(y), 8, 8}, ((x + y) / 8) % 2 ? a : b);
+  return bmp;
+}
+
+// One of two identical scenes driven by the same random changes: one compositor paints only
+// what changed, the other the whole frame, and the frames must not differ in any pixel.
+struct World {
+  explicit World(bool tracking) : compositor(240, 320, &engine) {
+    compositor.setDamageTracking(tracking);
+    containers.push_back(compositor.stagePtr());
+    containers.push_back(compositor.stage2dPtr());
+    auto back = std::make_shared<display::Quad>(1080, 500, 0xE0D8C0);
+    back->setAlpha(0.7);
+    add(1, back);
+    for (int i = 0; i < 3; ++i) {
+      auto group = std::make_shared<display::Sprite>();
+      group->setPosition(20 + i * 60, 30 + i * 70);
+      group->graphics().beginFill(0x2040A0 + i * 0x301000, 0.8);
+      group->graphics().drawRoundRect(0, 0, 70, 50, 12);
+      add(i % 2, group);
+      containers.push_back(group);
+    }
+    auto clipped = std::make_shared<display::Sprite>();
+    clipped->setPosition(100, 180);
+    clipped->setClipRect(geom::Rectangle(0, 0, 60, 60));
+    add(0, clipped);
+    containers.push_back(clipped);
+    for (int i = 0; i < 10; ++i) addLeaf(i, i % containers.size());
+    // Opaque curtains over all of a layer, hidden at first: what lies below them is not painted.
+    auto curtain = std::make_shared<display::Quad>(240, 320, 0x405060);
+    curtain->setVisible(false);
+    add(0, curtain);
+    auto sheet = std::make_shared<display::Bitmap>(std::make_shared<bitmap::BitmapData>(1080, 1440, false, 0xFF806040));
+    sheet->setVisible(false);
+    add(1, sheet);
+  }
+
+  void add(std::size_t container, const std::shared_ptr<DisplayObject>& o) {
+    containers[container]->addChild(o);
+    objects.push_back(o);
+  }
+
+  // Leaves of every kind, picked by `kind`.
+  void addLeaf(int kind, std::size_t container) {
+    std::shared_ptr<DisplayObject> o;
+    switch (kind % 6) {
+      case 0: {
+        auto s = std::make_shared<display::Shape>();
+        s->graphics().lineStyle(3, 0x802020);
+        s->graphics().beginFill(0xF0C040);
+        s->graphics().drawCircle(0, 0, 18 + kind % 5);
+        o = s;
+        break;
+      }
+      case 1:
+        o = std::make_shared<display::Bitmap>(checker(40, 30, 0xFF30A030, 0x80FFFFFF), kind % 2 == 0);
+        break;
+      case 2:
+        o = std::make_shared<display::Image>(display::Texture::fromBitmapData(checker(48, 48, 0xFFA03030, 0xFF3030A0)));
+        break;
+      case 3: {
+        auto t = std::make_shared<text::TextField>();
+        text::TextFormat f;
+        f.size = 14;
+        f.color = 0x202020;
+        t->setDefaultTextFormat(f);
+        t->setAutoSize(text::TextField::AutoSize::Left);
+        t->setText("Text " + std::to_string(kind));
+        o = t;
+        break;
+      }
+      case 4:
+        o = std::make_shared<display::Quad>(30, 20, 0x40C0C0);
+        break;
+      default: {
+        auto s = std::make_shared<display::Sprite>();
+        s->graphics().beginFill(0x703090, 0.6);
+        s->graphics().drawEllipse(-20, -10, 40, 20);
+        o = s;
+        break;
+      }
+    }
+    o->setPosition(10 + (kind * 37) % 200, 10 + (kind * 53) % 280);
+    add(container, o);
+  }
+
+  tween::TweenEngine engine;
+  compositor::Compositor compositor;
+  std::vector<std::shared_ptr<DisplayObjectContainer>> containers;
+  std::vector<std::shared_ptr<DisplayObject>> objects;
+};
+
+// One random change, made the same way in both worlds.
+void change(World& w, std::mt19937& rng) {
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  // The backdrop and the first group stay.
+  const std::size_t i = 2 + pick(w.objects.size() - 2);
+  DisplayObject& o = *w.objects[i];
+  switch (pick(14)) {
+    case 0: o.setPosition(real(-20, 230), real(-20, 300)); break;
+    case 1: o.setRotation(real(-180, 180)); break;
+    case 2: o.setScale(real(0.5, 1.6)); break;
+    case 3: o.setAlpha(real(0, 1)); break;
+    case 4: o.setVisible(!o.visible()); break;
+    case 5: w.addLeaf(static_cast<int>(pick(12)), pick(w.containers.size())); break;
+    case 6:
+      if (o.parent()) {
+        o.removeFromParent();
+      } else {
+        auto& to = w.containers[pick(w.containers.size())];
+        if (!o.isAncestorOf(to.get())) to->addChild(w.objects[i]);
+      }
+      break;
+    case 7: {
+      auto mask = std::make_shared<display::Shape>();
+      mask->graphics().beginFill(0);
+      mask->graphics().drawCircle(real(0, 40), real(0, 40), real(10, 40));
+      o.setMask(o.mask() ? nullptr : mask);
+      break;
+    }
+    case 8:
+      if (!o.filters().empty()) o.setFilters({});
+      else if (pick(2)) o.setFilters({std::make_shared<bitmap::BlurFilter>(real(2, 8), real(2, 8), 2)});
+      else o.setFilters({std::make_shared<bitmap::GlowFilter>(0xFF0000, 1, 6, 6)});
+      break;
+    case 9:
+      if (auto* t = dynamic_cast<text::TextField*>(&o)) t->setText(pick(2) ? "edited" : "a longer text edit");
+      else o.setBrightness(real(-0.5, 0.5));
+      break;
+    case 10: {
+      auto tw = std::make_shared<tween::PropertyTween>(w.objects[i], tween::Values{{"x", real(0, 220)}}, 0.2,
+                                                       tween::Easing::linear, &w.engine);
+      tw->play();
+      break;
+    }
+    case 11:
+      if (auto* b = dynamic_cast<display::Bitmap*>(&o)) b->bitmapData()->fillRect({4, 4, 10, 10}, 0xFF0000FF);
+      else if (auto* s = dynamic_cast<display::Sprite*>(&o)) s->graphics().drawRect(real(0, 30), 0, 12, 12);
+      else o.setSaturation(real(0, 1));
+      break;
+    case 12:
+      if (auto* p = o.parent(); p && p->numChildren() > 1) p->setChildIndex(&o, static_cast<int>(pick(p->numChildren())));
+      break;
+    default: o.setX(o.x() + 1); break;
+  }
+}
+
+std::string firstDifference(const bitmap::BitmapData& a, const bitmap::BitmapData& b) {
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.getPixel32(x, y) != b.getPixel32(x, y)) {
+        if (count++ == 0) {
+          char buf[96];
+          std::snprintf(buf, sizeof buf, "at %d,%d: %08X, whole redraw %08X", x, y, a.getPixel32(x, y),
+                        b.getPixel32(x, y));
+          first = buf;
+        }
+      }
+  return count ? std::to_string(count) + " pixels differ, first " + first : std::string();
+}
+
+}  // namespace
+
+TEST(Damage, RandomChangesComposeTheSameFrameAsAWholeRedraw) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    World damaged(true), whole(false);
+    std::mt19937 rngA(seed), rngB(seed);
+    int partial = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      std::mt19937 countRng(seed * 1000 + frame);
+      const int changes = std::uniform_int_distribution<int>(0, 3)(countRng);
+      for (int k = 0; k < changes; ++k) {
+        change(damaged, rngA);
+        change(whole, rngB);
+      }
+      damaged.compositor.tick();
+      whole.compositor.tick();
+      const auto& d = damaged.compositor.damage();
+      if (!d.empty() && !(d.size() == 1 && d[0] == geom::Rectangle(0, 0, 240, 320))) ++partial;
+      const std::string diff = firstDifference(*damaged.compositor.frame(), *whole.compositor.frame());
+      ASSERT_EQ(diff, "") << "frame " << frame;
+    }
+    // The frames did come from partial repaints.
+    EXPECT_GT(partial, 10);
+  }
+}
+
+TEST(Damage, AStillFrameComposesNothingAndATweenDrawsEveryFrame) {
+  World w(true);
+  w.compositor.tick();
+  EXPECT_TRUE(w.compositor.changed());
+  for (int i = 0; i < 3; ++i) {
+    w.compositor.tick();
+    EXPECT_FALSE(w.compositor.changed()) << "still frame " << i;
+    EXPECT_TRUE(w.compositor.damage().empty());
+  }
+  const auto mover = w.objects[5];
+  auto tw = std::make_shared<tween::PropertyTween>(mover, tween::Values{{"x", mover->x() + 60}}, 0.25,
+                                                   tween::Easing::linear, &w.engine);
+  tw->play();
+  for (int i = 0; i < 14; ++i) {
+    w.compositor.tick();
+    EXPECT_TRUE(w.compositor.changed()) << "tween frame " << i;
+    // Only around the moving object.
+    for (const auto& r : w.compositor.damage()) EXPECT_LT(r.width * r.height, 240.0 * 320 / 2);
+  }
+  for (int i = 0; i < 5; ++i) w.compositor.tick();
+  w.compositor.tick();
+  EXPECT_FALSE(w.compositor.changed()) << "after the tween";
+
+  // A new 3D image, or a redrawn one, is a change; the same one again is not.
+  bitmap::BitmapData layer3d(240, 320, false, 0xFF102030);
+  w.compositor.tick(&layer3d);
+  EXPECT_TRUE(w.compositor.changed());
+  w.compositor.tick(&layer3d);
+  EXPECT_FALSE(w.compositor.changed());
+  layer3d.fillRect({0, 0, 10, 10}, 0xFF405060);
+  w.compositor.tick(&layer3d);
+  EXPECT_TRUE(w.compositor.changed());
+  w.compositor.tick();
+  EXPECT_TRUE(w.compositor.changed()) << "the 3D image went away";
+}

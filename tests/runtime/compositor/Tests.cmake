@@ -1,0 +1,1 @@
+vesk_tests(runtime/compositor LIBS runtime_text runtime_display runtime_bitmap runtime_core)
