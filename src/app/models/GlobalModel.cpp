@@ -10,10 +10,11 @@
 #include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/order/OrderModel.h"
+#include "app/models/social/SocialModel.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/core/Log.h"
 
-// The social, gallery and my-page models belong to screens still to come;
+// The gallery and my-page models belong to screens still to come;
 // until they exist their getters read null.
 
 namespace vesk::models {
@@ -41,6 +42,7 @@ constexpr const char* kTwoAlerts = "アラートは２つ同時に使用でき�
 GlobalModel::GlobalModel() {
   _order = std::make_shared<order::OrderModel>();
   _custom = std::make_shared<custom::CustomModel>();
+  _social = std::make_shared<social::SocialModel>();
   _viewDeck = std::make_shared<common::ViewDeckModel>();
   _tutorial = std::make_shared<framework::models::Model>();
   _collaboration = std::make_shared<custom::normal::CollaborationModel>();

@@ -8,6 +8,11 @@
 #include "app/scenes/menu/ModeScene.h"
 #include "app/scenes/title/NormalTitleScene.h"
 #include "app/scenes/title/SunglassTitleScene.h"
+// Part menus and the tool-type menu.
+#include "app/scenes/menu/part/PartIndexScene.h"
+#include "app/scenes/menu/part/PartPreviewScene.h"
+#include "app/scenes/menu/part/PartScene.h"
+#include "app/scenes/menu/type/TypeScene.h"
 
 namespace vesk::scenes {
 
@@ -42,6 +47,16 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   if (name == "menu") return std::make_shared<menu::MenuScene>();
   if (name == "title") return std::make_shared<title::NormalTitleScene>();
   if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
+  return nullptr;
+}
+
+// Part menus: "menu/part" with its index and preview, and "menu/type".
+std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
+  if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
+  if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
+  if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
   return nullptr;
 }
 
@@ -130,6 +145,7 @@ VeskSceneManger::VeskSceneManger() {
     if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
     else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
     else if (auto frameChoice = frameChoiceScene(row)) built = frameChoice;
+    else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
