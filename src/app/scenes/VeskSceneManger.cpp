@@ -13,6 +13,10 @@
 #include "app/scenes/menu/part/PartPreviewScene.h"
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
+// Eyeglass drawing tools and the effect-menu stand-in.
+#include "app/scenes/custom/normal/ToolCanvases.h"
+#include "app/scenes/custom/normal/filter/FilterScene.h"
+#include "app/scenes/custom/normal/paint/PaintScene.h"
 
 namespace vesk::scenes {
 
@@ -57,6 +61,14 @@ std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneMan
   if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
   if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
   if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
+  return nullptr;
+}
+
+// Eyeglass drawing tools under "custom", and "menu/filter".
+std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
+  if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }
 
@@ -132,6 +144,7 @@ std::vector<VeskSceneManger::Row> VeskSceneManger::registry(bool ios) {
 }
 
 VeskSceneManger::VeskSceneManger() {
+  custom::normal::ToolCanvases::bind();
   for (auto& row : registry(Vesk::IS_IOS())) {
     // Walked by name: the tree is built before the manager is shared.
     SceneObject* parent = this;
@@ -146,6 +159,7 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
     else if (auto frameChoice = frameChoiceScene(row)) built = frameChoice;
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
+    else if (auto tool = drawingToolScene(row)) built = tool;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
