@@ -12,7 +12,9 @@ std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std
 }
 
 void ToolCanvases::bind() {
-  CustomScene::canvasForPath = forPath;
+  // Bindings made by whoever set up the editor first stay.
+  if (!CustomScene::canvasForPath) CustomScene::canvasForPath = forPath;
+  if (models::custom::CustomModel::canvasProvider) return;
   models::custom::CustomModel::canvasProvider = [] {
     return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{
         display::custom::normal::paint::PaintCanvasSprite::getInstance()};
