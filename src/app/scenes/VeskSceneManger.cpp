@@ -13,6 +13,7 @@
 #include "app/scenes/menu/part/PartPreviewScene.h"
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
+#include "app/scenes/custom/PreviewScene.h"
 // Eyeglass drawing tools and the effect-menu stand-in.
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/filter/FilterScene.h"
@@ -54,13 +55,15 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   return nullptr;
 }
 
-// Part menus: "menu/part" with its index and preview, and "menu/type".
+// Part menus: "menu/part" with its index and preview, "menu/type", and the editor group's
+// preview that no road reaches.
 std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
   const std::string& name = row.setup.name;
   if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
   if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
   if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
   if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
+  if (row.parent == "custom" && name == "preview") return std::make_shared<custom::PreviewScene>();
   return nullptr;
 }
 
