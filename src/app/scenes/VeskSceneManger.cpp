@@ -18,6 +18,7 @@
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
+#include "app/scenes/custom/normal/stamp/StampScene.h"
 
 namespace vesk::scenes {
 
@@ -71,6 +72,7 @@ std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneMan
 std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
   const std::string& name = row.setup.name;
   if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
+  if (row.parent == "custom" && name == "stamp") return std::make_shared<custom::normal::stamp::StampScene>();
   if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }
