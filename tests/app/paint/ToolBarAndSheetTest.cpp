@@ -217,3 +217,24 @@ TEST_F(ToolBarTest, TheFontSheetUnderlinesReportsAgainAndStaysOpen) {
 
 }  // namespace
 }  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+TEST_F(ToolBarTest, LeavingWhileZoomedGoesBackToStandbyBeforeTheBarHides) {
+  go("custom/paint");
+  auto bar = tool();
+  custom_->setState("zoom");
+  run(0.5);
+  Vesk::manager()->gotoScene("mode");
+  frames(2);
+  EXPECT_EQ(custom_->state(), "standby");
+  run(0.1);
+  EXPECT_DOUBLE_EQ(bar->asset()->child("_item3")->scaleX(), 1) << "still waiting for the container";
+  run(1);
+  EXPECT_FALSE(bar->stage());
+  EXPECT_EQ(paint->mode(), PaintModel::MODE_PEN);
+}
+
+}  // namespace
+}  // namespace vesk::testing
