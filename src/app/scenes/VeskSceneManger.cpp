@@ -22,6 +22,11 @@
 #include "app/scenes/menu/type/TypeScene.h"
 #include "app/scenes/custom/PreviewScene.h"
 #include "app/scenes/share/ShareScene.h"
+// Eyeglass drawing tools and the effect-menu stand-in.
+#include "app/scenes/custom/normal/ToolCanvases.h"
+#include "app/scenes/custom/normal/filter/FilterScene.h"
+#include "app/scenes/custom/normal/paint/PaintScene.h"
+#include "app/scenes/custom/normal/stamp/StampScene.h"
 
 namespace vesk::scenes {
 
@@ -68,6 +73,15 @@ std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneMan
   if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
   if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
   if (row.parent == "custom" && name == "preview") return std::make_shared<custom::PreviewScene>();
+  return nullptr;
+}
+
+// Eyeglass drawing tools under "custom", and "menu/filter".
+std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
+  if (row.parent == "custom" && name == "stamp") return std::make_shared<custom::normal::stamp::StampScene>();
+  if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }
 
@@ -143,6 +157,7 @@ std::vector<VeskSceneManger::Row> VeskSceneManger::registry(bool ios) {
 }
 
 VeskSceneManger::VeskSceneManger() {
+  custom::normal::ToolCanvases::bind();
   for (auto& row : registry(Vesk::IS_IOS())) {
     // Walked by name: the tree is built before the manager is shared.
     SceneObject* parent = this;
@@ -172,6 +187,7 @@ VeskSceneManger::VeskSceneManger() {
     // Sharing: "share" makes its two children itself.
     else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
     else if (row.parent == "share") continue;
+    else if (auto tool = drawingToolScene(row)) built = tool;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }
