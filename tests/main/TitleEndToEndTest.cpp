@@ -18,6 +18,12 @@ using vesk::testing::readJson;
 using vesk::testing::redPixels;
 using vesk::testing::writeScript;
 
+// Three swipes to the last page of a swipe tutorial, then its close button (the clip's
+// (0, 1540) on a 540 x 960 stage).
+#define SWIPE_THROUGH                                                                        \
+  "drag 450 500 100 500 10\nwait 30\ndrag 450 500 100 500 10\nwait 30\n"                   \
+  "drag 450 500 100 500 10\nwait 30\ntap 270 825\n"
+
 constexpr std::uint32_t GREEN = 0x1F7A4D;  // the first colour of KVA-22B-418
 constexpr std::uint32_t NAVY = 0x1B2F6B;   // its second
 
@@ -52,8 +58,10 @@ class TitleEndToEnd : public ::testing::Test {
 TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSecondRoadAndTheSunglassRoad) {
   ASSERT_EQ(run("first.txt",
                 "wait 150\ntap 270 880\nwait 90\nshot mode\n"
-                "tap 270 300\nwait 50\nshot tutorial\n"    // eyeglasses: the tutorial holds the road
-                "tap 270 500\nwait 120\nshot title\n"      // closed: the carousel
+                "tap 270 300\nwait 80\nshot tutorial\n"    // eyeglasses: the tutorial holds the road
+                SWIPE_THROUGH
+                "wait 120\nshot dimmed\n"                  // the title screen's own tutorial over it
+                "wait 700\nshot title\n"                   // its timeouts ran out: the carousel
                 "drag 400 200 280 200 12\nwait 40\nshot swiped\n"
                 "tap 270 800\nwait 40\nshot soldout\n"     // PVA-22B-254-03
                 "tap 60 571\nwait 60\n"                    // the alert's button, beside the pictures
@@ -66,6 +74,12 @@ TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSec
 
   auto tutorial = shot("tutorial");
   for (auto [x, y] : {std::pair{20, 10}, {270, 500}, {520, 940}}) EXPECT_TRUE(near(tutorial->getPixel(x, y), 0xFFFFFF, 1));
+
+  // The title tutorial dims the screen below the status bar and shows its first caption.
+  auto dimmed = shot("dimmed");
+  EXPECT_LT(pixelsNear(*dimmed, 0xFFFFFF, 0, 300, 540, 960, 10), 2000);
+  EXPECT_GT(pixelsNear(*dimmed, 0xFFFFFF, 0, 400, 540, 560, 10), 200) << "the white caption";
+  EXPECT_EQ(readJson(flag("tutorial_title")), nlohmann::json::parse(R"({"completed":true})"));
 
   auto title = shot("title");
   EXPECT_GT(redPixels(*title, 150, 20, 400, 70), 200);  // "フレーム選択"
@@ -96,8 +110,8 @@ TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSec
 
   // Sunglasses: their own tutorial, the ten-row list, then the lens editor.
   ASSERT_EQ(run("third.txt",
-                "wait 150\ntap 270 700\nwait 50\nshot suntutorial\n"
-                "tap 270 500\nwait 120\nshot suntitle\n"
+                "wait 150\ntap 270 700\nwait 80\nshot suntutorial\n"
+                SWIPE_THROUGH "wait 120\nshot suntitle\n"
                 "tap 270 200\nwait 400\nshot lens\n"),
             0);
   EXPECT_TRUE(near(shot("suntutorial")->getPixel(20, 10), 0xFFFFFF, 1));
