@@ -80,6 +80,8 @@ AbstractTutorial::~AbstractTutorial() { cancelTimer(); }
 
 void AbstractTutorial::appendToStage() {
   if (_completed) return;
+  if (weak_from_this().expired())
+    throw std::logic_error("AbstractTutorial: tutorial_" + _key + " must be made with std::make_shared");
   auto stage = Vesk::stage();
   if (!stage) return;
   stage->addChild(sharedAs<AbstractTutorial>());
@@ -198,6 +200,31 @@ void AbstractTutorial::pushOpening(double seconds) {
 void AbstractTutorial::pushClosing() {
   pushHideBlackCommand();
   pushCompleteCommand();
+}
+
+double AbstractTutorial::previewY() const { return (Vesk::headerHeight() + 120) * _s; }
+
+double AbstractTutorial::zoomY() const { return (Vesk::headerHeight() + 121) * _s; }
+
+void AbstractTutorial::pushHeaderBlock(double seconds) {
+  if (customHeaderComplete()) return;
+  pushWaitTapOrTimeoutCommand(seconds);
+  pushTweenCommand(spotlightChange(previewX(), previewY(), VeskStr::getStringById("035"), besideY()));
+  pushWaitTapOrTimeoutCommand(seconds);
+  pushTweenCommand(spotlightChange(zoomX(), zoomY(), VeskStr::getStringById("033"), besideY()));
+}
+
+TweenPtr AbstractTutorial::fadeCaptionAndRing(double alpha) {
+  std::vector<TweenPtr> both{fadeCaption(alpha)};
+  if (_ring) both.push_back(Tweens::to(_ring, {{"alpha", alpha}}, 0.2));
+  return Tweens::parallel(std::move(both));
+}
+
+void AbstractTutorial::pushEditorClosing(bool setsHeaderFlag) {
+  pushTweenCommand(fadeCaptionAndRing(0));
+  pushClosing();
+  // Runs after the overlay has gone: touches nothing of it.
+  if (setsHeaderFlag) pushFuncCommand([] { setCustomHeaderComplete(true); });
 }
 
 void AbstractTutorial::startTimer(double seconds) {
@@ -395,6 +422,11 @@ TweenPtr AbstractTutorial::fadeBlack(double alpha, double seconds) {
 
 TweenPtr AbstractTutorial::spotlightChange(double x, double y, const std::string& text, double captionY,
                                            bool reassertBlack) {
+  return Tweens::serial({fadeCaption(0), spotlightSet(x, y, text, captionY, reassertBlack)});
+}
+
+TweenPtr AbstractTutorial::spotlightSet(double x, double y, const std::string& text, double captionY,
+                                        bool reassertBlack) {
   std::weak_ptr<AbstractTutorial> weak = weakSelf();
   std::vector<TweenPtr> inParallel{Tweens::func([weak, x, y, text, captionY] {
     auto self = weak.lock();
@@ -407,7 +439,7 @@ TweenPtr AbstractTutorial::spotlightChange(double x, double y, const std::string
   })};
   if (reassertBlack) inParallel.push_back(fadeBlack(0.8, 0.2));
   inParallel.push_back(fadeCaption(1));
-  return Tweens::serial({fadeCaption(0), Tweens::parallel(std::move(inParallel))});
+  return Tweens::parallel(std::move(inParallel));
 }
 
 TweenPtr AbstractTutorial::firstSpotlight(double x, double y, double captionY) {

@@ -45,7 +45,8 @@ class AbstractTutorial : public DisposableSprite {
   bool completed() const { return _completed; }
   const std::string& key() const { return _key; }
 
-  // Onto the runtime stage, above the app's root; nothing when completed.
+  // Onto the runtime stage, above the app's root; nothing when completed. The tutorial must be
+  // owned by a shared_ptr (the stage keeps it while it runs).
   void appendToStage();
 
   void init() override;
@@ -86,6 +87,21 @@ class AbstractTutorial : public DisposableSprite {
   // The closing: dimmed out and completed.
   void pushClosing();
 
+  // Editor scripts. Places in device pixels: the tool bar, the 3D preview button, the zoom
+  // button and the caption line beside them.
+  double toolBarY() const { return _H - 135 * _s; }
+  double aboveToolBarY() const { return toolBarY() - 330 * _s; }
+  double previewX() const { return 120 * _s; }
+  double previewY() const;
+  double zoomX() const { return _W - 144 * _s; }
+  double zoomY() const;
+  double besideY() const { return 614 * _s; }
+  // The four editor-button steps, when the header flag is not set at the time of the call.
+  void pushHeaderBlock(double seconds);
+  // The caption and the ring fade out, dimmed out, completed; then the header flag if asked.
+  void pushEditorClosing(bool setsHeaderFlag);
+  runtime::tween::TweenPtr fadeCaptionAndRing(double alpha);
+
   // Redraws the dim layer with the current spotlight.
   virtual void updateMask();
 
@@ -112,6 +128,9 @@ class AbstractTutorial : public DisposableSprite {
   // set at once, the dim layer to 0.8 and the caption in. An empty optional text keeps it.
   runtime::tween::TweenPtr spotlightChange(double x, double y, const std::string& text, double captionY,
                                            bool reassertBlack = true);
+  // The second half of it: the new place and text at once, the dim layer and the caption in.
+  runtime::tween::TweenPtr spotlightSet(double x, double y, const std::string& text, double captionY,
+                                        bool reassertBlack = true);
   // The first circle spotlight: no fade out before it.
   runtime::tween::TweenPtr firstSpotlight(double x, double y, double captionY);
   std::weak_ptr<AbstractTutorial> weakSelf() { return sharedAs<AbstractTutorial>(); }
