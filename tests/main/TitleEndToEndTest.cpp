@@ -65,7 +65,7 @@ TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSec
                 "drag 400 200 280 200 12\nwait 40\nshot swiped\n"
                 "tap 270 800\nwait 40\nshot soldout\n"     // PVA-22B-254-03
                 "tap 60 571\nwait 60\n"                    // the alert's button, beside the pictures
-                "tap 270 200\nwait 400\nshot part\n"),
+                "tap 270 200\nwait 800\nshot part\n"),   // after the part index's own tutorial
             0);
   auto mode = shot("mode");
   EXPECT_GT(redPixels(*mode, 150, 20, 400, 70), 200);           // "モード選択"
@@ -97,7 +97,7 @@ TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSec
   EXPECT_GT(redPixels(*soldout, 60, 360, 480, 520), 40000);
 
   auto part = shot("part");  // "menu/part/index": the step indicator in the header, no title
-  EXPECT_GT(redPixels(*part, 215, 8, 325, 38), 600);
+  EXPECT_GT(redPixels(*part, 215, 8, 325, 38), 250);  // step 1 of the indicator in red
   EXPECT_EQ(redPixels(*part, 150, 40, 210, 70), 0);
   EXPECT_EQ(readJson(flag("glasses_tutorial")), nlohmann::json::parse(R"({"visited":true})"));
   EXPECT_FALSE(std::filesystem::exists(flag("sunglasses_tutorial")));

@@ -71,6 +71,7 @@ void VeskAlert::resetInstance() {
   if (!alert) return;
   alert->stopAnimation();
   alert->releaseAll();
+  alert->keepOnTop(false);
   alert->removeFromParent();
   alert.reset();
 }
@@ -111,6 +112,12 @@ VeskAlert::VeskAlert()
     click(dynamic_cast<Sprite*>(e.currentTarget()));
   });
   _releaseListener = runtime::events::makeListener([this](runtime::events::Event&) { releaseAll(); });
+  _addedListener = runtime::events::makeListener([this](runtime::events::Event& e) {
+    auto stage = _topStage.lock();
+    auto* added = dynamic_cast<runtime::display::DisplayObject*>(e.target());
+    if (!stage || !added || added == this || added->parent() != stage.get() || parent() != stage.get()) return;
+    stage->setChildIndex(this, stage->numChildren() - 1);
+  });
   for (const auto& area : {_singleArea, _positiveArea, _negativeArea}) {
     area->addEventListener(runtime::events::MouseEvent::MOUSE_DOWN, _pressListener);
     area->addEventListener(runtime::events::MouseEvent::CLICK, _clickListener);
@@ -181,6 +188,7 @@ void VeskAlert::open(bool yesNo) {
   });
   _animation->play();
   stage->addChild(sharedAs<VeskAlert>());
+  keepOnTop(true);
 }
 
 void VeskAlert::layout(bool yesNo) {
@@ -280,6 +288,18 @@ void VeskAlert::releaseAll() {
   _releaseStage.reset();
 }
 
+// A modal stays above whatever the overlay layer gains while it shows (a scene's artwork, a
+// tutorial, the header's menu): what covers it would take the taps meant for its buttons.
+void VeskAlert::keepOnTop(bool on) {
+  if (auto old = _topStage.lock()) old->removeEventListener(runtime::events::Event::ADDED, _addedListener);
+  _topStage.reset();
+  if (!on) return;
+  if (auto stage = Vesk::stage()) {
+    stage->addEventListener(runtime::events::Event::ADDED, _addedListener);
+    _topStage = stage;
+  }
+}
+
 void VeskAlert::click(Sprite* area) {
   if (!area) return;
   _panel->setMouseChildren(false);
@@ -316,6 +336,7 @@ void VeskAlert::close() {
 
 void VeskAlert::closed() {
   _container->setScale(Vesk::contentScale());
+  keepOnTop(false);
   removeFromParent();
   auto& model = Vesk::model();
   model.isAlertShowing = false;

@@ -6,6 +6,7 @@
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
@@ -66,6 +67,7 @@ class VeskAlert : public runtime::display::Sprite {
   void releaseAll();
   void click(runtime::display::Sprite* area);
   void setTextsAlpha(double alpha);
+  void keepOnTop(bool on);
 
   std::shared_ptr<runtime::display::Shape> _dim;
   std::shared_ptr<runtime::display::Sprite> _container;
@@ -86,6 +88,8 @@ class VeskAlert : public runtime::display::Sprite {
   runtime::events::Listener _clickListener;
   runtime::events::Listener _releaseListener;
   std::weak_ptr<runtime::events::EventDispatcher> _releaseStage;
+  runtime::events::Listener _addedListener;
+  std::weak_ptr<runtime::display::Stage> _topStage;
 
   runtime::tween::TweenPtr _animation;
   Callback _positiveCallback;

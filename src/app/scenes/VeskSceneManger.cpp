@@ -13,6 +13,15 @@
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
+#include "app/scenes/shopping/InformationScreenFactory.h"
+#include "app/scenes/shopping/ShoppingScreenFactory.h"
+// Part menus and the tool-type menu.
+#include "app/scenes/menu/part/PartIndexScene.h"
+#include "app/scenes/menu/part/PartPreviewScene.h"
+#include "app/scenes/menu/part/PartScene.h"
+#include "app/scenes/menu/type/TypeScene.h"
+#include "app/scenes/custom/PreviewScene.h"
+#include "app/scenes/share/ShareScene.h"
 
 namespace vesk::scenes {
 
@@ -47,6 +56,18 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   if (name == "menu") return std::make_shared<menu::MenuScene>();
   if (name == "title") return std::make_shared<title::NormalTitleScene>();
   if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
+  return nullptr;
+}
+
+// Part menus: "menu/part" with its index and preview, "menu/type", and the editor group's
+// preview that no road reaches.
+std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
+  if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
+  if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
+  if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
+  if (row.parent == "custom" && name == "preview") return std::make_shared<custom::PreviewScene>();
   return nullptr;
 }
 
@@ -142,6 +163,15 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    // ---- shopping: history, settings, writing and collaboration set screens ----
+    else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
+    // ---- shopping: the scene and its web-view screens ----
+    else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
+    // ----
+    else if (auto partMenu = partMenuScene(row)) built = partMenu;
+    // Sharing: "share" makes its two children itself.
+    else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
+    else if (row.parent == "share") continue;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

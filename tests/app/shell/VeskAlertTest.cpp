@@ -2,7 +2,9 @@
 
 #include "ShellFixture.h"
 #include "app/events/VeskEvent.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/MouseEvent.h"
 
 using vesk::Vesk;
 using vesk::display::VeskAlert;
@@ -152,4 +154,28 @@ TEST_F(VeskAlertTest, WithoutACallbackClosingOnlyRestoresTouch) {
   run(0.6);
   EXPECT_FALSE(Vesk::model().isAlertShowing);
   EXPECT_FALSE(alert()->isShowing());
+}
+
+TEST_F(VeskAlertTest, WhatTheOverlayGainsWhileItShowsStaysBeneathAndMissesTheTapOnItsButton) {
+  int closes = 0, clicks = 0;
+  Vesk::model().alert("t", "m", [&] { ++closes; });
+  run(0.4);
+  // A screen-wide tappable piece, added on top as a scene's artwork is.
+  auto cover = std::make_shared<runtime::display::Sprite>();
+  cover->graphics().beginFill(0x00FF00);
+  cover->graphics().drawRect(0, 0, Vesk::stage()->stageWidth(), Vesk::stage()->stageHeight());
+  cover->graphics().endFill();
+  auto onClick = runtime::events::makeListener([&](runtime::events::Event&) { ++clicks; });
+  cover->addEventListener(runtime::events::MouseEvent::CLICK, onClick);
+  Vesk::stage()->addChild(cover);
+  EXPECT_EQ(Vesk::stage()->getChildAt(Vesk::stage()->numChildren() - 1).get(), alert().get());
+
+  tapOn(alert()->singleArea());
+  run(0.6);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(clicks, 0);
+  // With the alert gone the piece takes taps: the miss above was the alert's doing.
+  tap(20, 300);
+  EXPECT_EQ(clicks, 1);
+  cover->removeFromParent();
 }
