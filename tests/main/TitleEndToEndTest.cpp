@@ -1,7 +1,8 @@
 // The executable headless from a fresh storage root along the frame choice: the mode choice,
 // the first-run swipe tutorial, the eyeglass carousel (a swipe, a sold-out colour, a pick
 // that opens the part index), a second road without the tutorial, and the sunglass road to
-// the lens editor; read from the frames and storage files it wrote.
+// the lens editor; the first-run tutorials on their own; read from the frames and storage files
+// it wrote.
 #include <gtest/gtest.h>
 
 #include "main/Launcher.h"
@@ -122,6 +123,51 @@ TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSec
   EXPECT_GT(redPixels(*lens, 400, 20, 525, 64), 3000);
   EXPECT_EQ(redPixels(*lens, 150, 20, 380, 70), 0);
   EXPECT_EQ(readJson(flag("sunglasses_tutorial")), nlohmann::json::parse(R"({"visited":true})"));
+}
+
+// The first-run tutorials alone: the eyeglass swipe tutorial leafed through by three drags and
+// closed, the title screen dimmed by its own tutorial until its timeouts have run out, and a
+// second start that shows neither.
+TEST_F(TitleEndToEnd, SwipeTutorialThenTheDimmedTitleOnceAndNeitherOnASecondStart) {
+  ASSERT_EQ(run("first.txt",
+                "wait 150\ntap 270 880\nwait 90\n"   // the terms accepted
+                "tap 270 300\nwait 80\nshot page1\n"  // eyeglasses
+                "tap 270 825\nwait 40\nshot stillpage1\n"  // the close button counts only on the last page
+                "drag 450 500 100 500 10\nwait 30\nshot page2\n"
+                "drag 450 500 100 500 10\nwait 30\n"
+                "drag 450 500 100 500 10\nwait 30\nshot page4\n"
+                "tap 270 825\nwait 120\nshot dimmed\n"
+                "wait 700\nshot title\n"),
+            0);
+  // Page 1 in the app's red on white, its number in the red disc; page 2 after one drag.
+  auto page1 = shot("page1");
+  EXPECT_TRUE(near(page1->getPixel(20, 500), 0xFFFFFF, 1));
+  EXPECT_GT(redPixels(*page1, 225, 135, 315, 225), 3000);
+  EXPECT_GT(redPixels(*page1, 90, 590, 450, 650), 1000) << "the page's title";
+  EXPECT_GT(redPixels(*shot("stillpage1"), 225, 135, 315, 225), 3000);
+  auto page2 = shot("page2");
+  EXPECT_GT(redPixels(*page2, 10, 455, 60, 505), 800) << "the left arrow shows from page 2";
+  EXPECT_GT(redPixels(*page2, 225, 135, 315, 225), 3000);
+  auto page4 = shot("page4");
+  EXPECT_LT(redPixels(*page4, 480, 455, 530, 505), 50) << "no right arrow on the last page";
+
+  // Closed: the eyeglass title under its own tutorial, dimmed with a white caption.
+  EXPECT_EQ(readJson(flag("glasses_tutorial")), nlohmann::json::parse(R"({"visited":true})"));
+  auto dimmed = shot("dimmed");
+  EXPECT_LT(pixelsNear(*dimmed, 0xFFFFFF, 0, 300, 540, 960, 10), 2000);
+  EXPECT_GT(pixelsNear(*dimmed, 0xFFFFFF, 0, 400, 540, 560, 10), 200) << "the white caption";
+  EXPECT_EQ(readJson(flag("tutorial_title")), nlohmann::json::parse(R"({"completed":true})"));
+  auto title = shot("title");
+  EXPECT_GT(redPixels(*title, 150, 20, 400, 70), 200) << "the header, bright again";
+  EXPECT_GT(pixelsNear(*title, 0xFFFFFF, 0, 300, 540, 960, 10), 50000);
+
+  // A second start: straight to the carousel, nothing dimmed.
+  ASSERT_EQ(run("second.txt", "wait 150\ntap 270 300\nwait 60\nshot straight\nwait 120\nshot later\n"), 0);
+  for (const char* name : {"straight", "later"}) {
+    auto frame = shot(name);
+    EXPECT_GT(redPixels(*frame, 150, 20, 400, 70), 200) << name;
+    EXPECT_GT(pixelsNear(*frame, 0xFFFFFF, 0, 300, 540, 960, 10), 50000) << name;
+  }
 }
 
 }  // namespace
