@@ -38,8 +38,13 @@ TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
   const auto out = dir.path() / "frames";
   const auto script = dir.path() / "road.txt";
   // Device pixels of a 540 x 960 window (content scale 0.5).
+  // Every tutorial on this road was seen before.
+  fs::create_directories(storage / "application_storage");
+  std::ofstream(storage / "application_storage" / "glasses_tutorial") << R"({"visited":true})";
+  for (const char* key : {"title", "part", "part2", "menu_type"})
+    std::ofstream(storage / "application_storage" / (std::string("tutorial_") + key)) << R"({"completed":true})";
   vesk::testing::writeScript(dir.path(), "road.txt", "wait 150\ntap 270 880\nwait 90\n"   // terms
-                           "tap 270 250\nwait 90\ntap 100 100\nwait 120\n"  // mode, swipe tutorial
+                           "tap 270 250\nwait 210\n"                       // mode
                            "tap 270 200\nwait 300\nshot index\n"             // a frame on the title
                            "tap 270 550\nwait 60\nshot panel\n"              // outer row
                            "tap 340 550\nwait 200\nshot type\n"              // left zone

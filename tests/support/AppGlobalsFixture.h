@@ -12,6 +12,7 @@
 #include "app/display/SaveOrSending.h"
 #include "app/display/SharePanel.h"
 #include "app/display/VeskAlert.h"
+#include "app/display/custom/CustomZoomButton.h"
 #include "app/models/GlobalModel.h"
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/compositor/Compositor.h"
@@ -62,6 +63,7 @@ class AppGlobalsFixture : public ::testing::Test {
     display::Loading::resetInstance();
     display::SaveOrSending::resetInstance();
     display::SharePanel::resetInstance();
+    display::custom::CustomZoomButton::resetTutorial();
   }
 
   // Frames in which the frame broadcasts, the frame registry, tweens and the main loop advance.

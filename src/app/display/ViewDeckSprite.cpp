@@ -2,6 +2,8 @@
 
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
+#include "app/display/tutorial/SunglassTutorialSprite.h"
+#include "app/display/tutorial/TutorialSprite.h"
 #include "app/framework/command/Goto.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/common/ViewDeckModel.h"
@@ -162,9 +164,17 @@ void ViewDeckSprite::selectEntry(int index) {
     return;
   }
   if (index == 5) {
-    // No swipe tutorial to start yet: the entry closes the deck rather than doing nothing.
-    runtime::core::Log::info("[ViewDeck] swipe tutorial not available");
-    close();
+    // The swipe tutorial of the mode over the open deck, whether seen before or not.
+    auto custom = Vesk::model().custom();
+    auto done = [] {
+      if (auto d = Vesk::model().viewDeck()) d->isTransition = false;
+    };
+    std::shared_ptr<tutorial::TutorialSprite> swipe;
+    if (custom && custom->mode() == "sunglass")
+      swipe = std::make_shared<tutorial::SunglassTutorialSprite>(done);
+    else
+      swipe = std::make_shared<tutorial::TutorialSprite>(done);
+    if (auto stage = Vesk::stage()) stage->addChild(swipe);
     return;
   }
   gotoPath(entryPath(index));

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "EditorFixture.h"
+#include "app/display/tutorial/CustomHeaderTutorial.h"
+#include "runtime/services/StorageFile.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/display/custom/CustomNavigator.h"
 #include "app/display/custom/CustomPreviewButton.h"
@@ -25,7 +27,9 @@ class EditorControlsTest : public EditorFixture {
  protected:
   EditorControlsTest() {
     CustomZoomButton::resetTutorial();
-    CustomZoomButton::tutorialFactory = [this] { return [this] { ++tutorialOffers; }; };
+    // The zoom tutorial was seen before: these taps reach the controls.
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "tutorial_custom_zoom")
+        .write({{"completed", true}});
     CustomPreviewButton::layeringRefused = nullptr;
     CustomPreviewButton::copyrightBitmap = nullptr;
     ui = Vesk::customUserInterfaceContainer();
@@ -44,7 +48,6 @@ class EditorControlsTest : public EditorFixture {
     custom_->setState("standby");
   }
   ~EditorControlsTest() override {
-    CustomZoomButton::tutorialFactory = nullptr;
     CustomZoomButton::resetTutorial();
     CustomPreviewButton::layeringRefused = nullptr;
   }
@@ -77,7 +80,6 @@ class EditorControlsTest : public EditorFixture {
   std::shared_ptr<CustomZoomButton> zoom;
   std::shared_ptr<CustomPreviewButton> preview;
   std::shared_ptr<CustomNavigator> navigator;
-  int tutorialOffers = 0;
   std::unique_ptr<vesk::view3d::View3dDocument> document;
 };
 
@@ -113,9 +115,14 @@ TEST_F(EditorControlsTest, EnablingFollowsStateAndPreviewMode) {
 TEST_F(EditorControlsTest, ZoomButtonTogglesZoomWithItsIconAndTutorial) {
   run(0.5);
   EXPECT_EQ(zoom->iconFrame(), 1);
+  auto tutorial = CustomZoomButton::tutorial();
+  ASSERT_TRUE(tutorial) << "made with the first zoom button";
+  auto second = std::make_shared<CustomZoomButton>();
   tapAt(device(zoom));
   EXPECT_EQ(custom_->state(), "zoom");
-  EXPECT_EQ(tutorialOffers, 1);
+  EXPECT_EQ(CustomZoomButton::tutorial(), tutorial) << "one for the run";
+  EXPECT_TRUE(tutorial->completed());
+  EXPECT_FALSE(tutorial->stage());
   run(0.5);
   EXPECT_EQ(zoom->iconFrame(), 2);
   EXPECT_TRUE(slider->visible());
@@ -124,7 +131,6 @@ TEST_F(EditorControlsTest, ZoomButtonTogglesZoomWithItsIconAndTutorial) {
   run(0.5);
   EXPECT_EQ(zoom->iconFrame(), 1);
   EXPECT_FALSE(slider->visible());
-  EXPECT_EQ(tutorialOffers, 1);
 
   // Disabled in the 3D preview: a tap changes nothing.
   custom_->setState("3d_view");

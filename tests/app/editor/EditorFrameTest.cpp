@@ -50,6 +50,9 @@ class EditorFrameTest : public AppGlobalsFixture {
         [weak](const std::string&, const std::optional<std::string>&)
             -> std::shared_ptr<service::OrderServiceExtension> { return weak.lock(); });
     runtime::services::StorageFile(services_.storage->applicationStorage() / "terms").write({{"accepted", true}});
+    // The zoom tutorial was seen before: a tap on zoom reaches the slider at once.
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "tutorial_custom_zoom")
+        .write({{"completed", true}});
   }
   ~EditorFrameTest() override {
     app_.reset();

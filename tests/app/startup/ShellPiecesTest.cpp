@@ -10,6 +10,8 @@
 #include "app/display/HeaderCast.h"
 #include "app/display/ViewDeckFooter.h"
 #include "app/display/ViewDeckSprite.h"
+#include "app/display/tutorial/SunglassTutorialSprite.h"
+#include "app/display/tutorial/TutorialSprite.h"
 #include "app/datas/custom/GlassesFrame.h"
 #include "app/framework/command/AddChild.h"
 #include "app/models/custom/CustomModel.h"
@@ -24,6 +26,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/services/Files.h"
+#include "support/SwipeTutorialDriver.h"
 
 namespace vesk::testing {
 namespace {
@@ -409,15 +412,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, ViewDeckRatioTest,
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
-TEST_F(ViewDeckTest, HowToUseClosesTheDeckUntilThereIsATutorial) {
-  open();
-  run(1.2);
-  deck->selectEntry(5);
-  run(1.5);
-  EXPECT_EQ(deck->stage(), nullptr);
-  EXPECT_FALSE(Vesk::model().viewDeck()->isShowing());
-  EXPECT_FALSE(Vesk::model().viewDeck()->isTransition);
-  EXPECT_EQ(Vesk::manager()->path(), "title");
+// The last entry shows the mode's swipe tutorial over the open deck, also when it was closed
+// before (the fixture's flags): the later-showing button, the flag left as it was.
+TEST_F(ViewDeckTest, HowToUseShowsTheSwipeTutorialOfTheModeOverTheDeck) {
+  for (const char* mode : {"temple", "sunglass"}) {
+    Vesk::model().custom()->setMode(mode);
+    const auto flagFile = dir_.path() / "storage" / "application_storage" /
+                          (std::string(mode) == "sunglass" ? "sunglasses_tutorial" : "glasses_tutorial");
+    const auto written = std::filesystem::last_write_time(flagFile);
+    deck = std::make_shared<ViewDeckSprite>();
+    open();
+    run(1.2);
+    deck->selectEntry(5);
+    run(0.1);
+    auto stage = Vesk::stage();
+    auto tutorial = std::dynamic_pointer_cast<display::tutorial::TutorialSprite>(stage->getChildAt(stage->numChildren() - 1));
+    ASSERT_TRUE(tutorial) << mode;
+    EXPECT_EQ(std::dynamic_pointer_cast<display::tutorial::SunglassTutorialSprite>(tutorial) != nullptr,
+              std::string(mode) == "sunglass");
+    EXPECT_TRUE(Vesk::model().viewDeck()->isTransition);
+    EXPECT_TRUE(deck->stage()) << "the deck stays beneath";
+    EXPECT_EQ(tutorial->buttonFrame(), 3);
+    SwipeTutorialDriver(compositor_, loop_).closeTutorial(*tutorial);
+    EXPECT_FALSE(tutorial->stage());
+    EXPECT_FALSE(Vesk::model().viewDeck()->isTransition);
+    EXPECT_EQ(std::filesystem::last_write_time(flagFile), written);
+    deck->hide();
+    run(1.5);
+  }
 }
 
 }  // namespace

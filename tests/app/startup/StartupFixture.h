@@ -23,6 +23,8 @@ class StartupFixture : public AppGlobalsFixture {
     // screens go straight on.
     for (const char* flag : {"glasses_tutorial", "sunglasses_tutorial"})
       runtime::services::StorageFile(services_.storage->applicationStorage() / flag).write({{"visited", true}});
+    // The title screen's tutorial was seen too, so its screen takes touches at once.
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "tutorial_title").write({{"completed", true}});
   }
 
   // Frames (frame broadcasts, the frame registry and tweens) for the given seconds.

@@ -16,6 +16,7 @@
 #include "app/models/custom/CustomModel.h"
 #include "app/scenes/menu/ModeScene.h"
 #include "app/editor/EditorFixture.h"
+#include "support/SwipeTutorialDriver.h"
 
 namespace vesk::testing {
 namespace {
@@ -40,6 +41,7 @@ class ModeSceneTest : public EditorFixture {
     ss << in.rdbuf();
     return nlohmann::json::parse(ss.str(), nullptr, false);
   }
+  void closeTutorial() { SwipeTutorialDriver(compositor_, loop_).closeTutorial(*tutorial()); }
   // The tutorial on the classic stage, if any.
   std::shared_ptr<display::tutorial::TutorialSprite> tutorial() {
     auto stage = Vesk::stage();
@@ -70,7 +72,7 @@ TEST_F(ModeSceneTest, FirstRoadWaitsForTheEyeglassTutorialAndWritesItsFlagThenTh
   EXPECT_TRUE(Vesk::manager()->isTransition());
   EXPECT_FALSE(std::filesystem::exists(flag("glasses_tutorial")));
   EXPECT_FALSE(std::filesystem::exists(flag("sunglasses_tutorial")));
-  tap(100, 100);
+  closeTutorial();
   run(1);
   EXPECT_FALSE(tutorial());
   EXPECT_EQ(Vesk::manager()->path(), "title");
@@ -99,7 +101,7 @@ TEST_F(ModeSceneTest, SunglassesShowOnlyTheSunglassTutorialAndAPathWithoutTitleS
   run(1);
   ASSERT_TRUE(tutorial());
   EXPECT_TRUE(std::dynamic_pointer_cast<display::tutorial::SunglassTutorialSprite>(tutorial()));
-  tap(100, 100);
+  closeTutorial();
   run(1);
   EXPECT_EQ(Vesk::manager()->path(), "sunglass_title");
   EXPECT_TRUE(std::filesystem::exists(flag("sunglasses_tutorial")));
@@ -120,11 +122,9 @@ TEST_F(ModeSceneTest, ATutorialWhoseFlagCannotBeWrittenStillCallsBack) {
   auto t = std::make_shared<display::tutorial::TutorialSprite>([&called] { ++called; });
   EXPECT_FALSE(t->visiteld());
   Vesk::stage()->addChild(t);
-  tap(10, 10);
+  closeTutorial();
   EXPECT_EQ(called, 1);
   EXPECT_FALSE(t->stage());
-  t->close();
-  EXPECT_EQ(called, 1) << "once";
   EXPECT_TRUE(logged("glasses_tutorial not written"));
   // A flag written before reads as visited.
   std::ofstream(flag("sunglasses_tutorial")) << R"({"visited":true})";

@@ -22,6 +22,8 @@ class TitleFixture : public EditorFixture {
   TitleFixture() {
     for (const char* flag : {"glasses_tutorial", "sunglasses_tutorial"})
       runtime::services::StorageFile(services_.storage->applicationStorage() / flag).write({{"visited", true}});
+    // The title screen's tutorial was seen too, so its screen takes touches at once.
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "tutorial_title").write({{"completed", true}});
     compositor_.stage2d().addChild(Vesk::manager()->content());
     // As start-up leaves them: every frame model downloaded.
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VESK_SOURCE_DIR) / "assets/models"))

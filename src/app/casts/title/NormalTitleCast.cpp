@@ -21,7 +21,7 @@ NormalTitleCast::NormalTitleCast() = default;
 NormalTitleCast::~NormalTitleCast() = default;
 
 void NormalTitleCast::create() {
-  display::tutorial::TitleTutorial().appendToStage();
+  std::make_shared<display::tutorial::TitleTutorial>()->appendToStage();
   TitleCast::create();
   std::weak_ptr<NormalTitleCast> weak = sharedAs<NormalTitleCast>();
   _scrollHandler = framework::models::makeHandler([weak] {

@@ -1,6 +1,7 @@
 #include "app/display/custom/CustomZoomButton.h"
 
 #include "app/Vesk.h"
+#include "app/display/tutorial/CustomHeaderTutorial.h"
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
@@ -15,28 +16,21 @@ using runtime::tween::Tweens;
 
 namespace {
 constexpr double ICON_SECONDS = 0.2;
-std::function<void()>& tutorial() {
-  static std::function<void()> appendToStage;
-  return appendToStage;
-}
-bool& tutorialMade() {
-  static bool made = false;
-  return made;
+std::shared_ptr<tutorial::CustomHeaderTutorial>& zoomTutorial() {
+  static std::shared_ptr<tutorial::CustomHeaderTutorial> shared;
+  return shared;
 }
 }  // namespace
 
-std::function<std::function<void()>()> CustomZoomButton::tutorialFactory;
+const std::shared_ptr<tutorial::CustomHeaderTutorial>& CustomZoomButton::tutorial() { return zoomTutorial(); }
 
 void CustomZoomButton::resetTutorial() {
-  tutorial() = nullptr;
-  tutorialMade() = false;
+  if (auto& t = zoomTutorial()) t->removeFromParent();
+  zoomTutorial().reset();
 }
 
 CustomZoomButton::CustomZoomButton() : CustomIconButton("ZoomButtonAsset") {
-  if (!tutorialMade()) {
-    tutorialMade() = true;
-    if (tutorialFactory) tutorial() = tutorialFactory();
-  }
+  if (!zoomTutorial()) zoomTutorial() = std::make_shared<tutorial::CustomHeaderTutorial>();
 }
 
 bool CustomZoomButton::isEnabledFor(const std::string& state, bool previewMode) {
@@ -78,7 +72,7 @@ void CustomZoomButton::tap() {
   if (!custom || !_enabled) return;
   if (custom->state() == CustomModel::STATE_STANDBY) {
     custom->setState(CustomModel::STATE_ZOOM);
-    if (tutorial()) tutorial()();
+    if (auto& t = zoomTutorial()) t->appendToStage();
     media::VeskSound::sineMiddium();
   } else {
     custom->setState(CustomModel::STATE_STANDBY);

@@ -5,6 +5,10 @@
 
 #include "app/display/custom/CustomIconButton.h"
 
+namespace vesk::display::tutorial {
+class CustomHeaderTutorial;
+}
+
 namespace vesk::display::custom {
 
 // Switches the editor between "standby" and "zoom". Its icon shows zoom-in at rest and
@@ -19,9 +23,9 @@ class CustomZoomButton : public CustomIconButton {
   int iconFrame() const { return _iconFrame; }
   void tap() override;
 
-  // Offers the zoom tutorial each time zoom is switched on (the tutorial shows itself until
-  // its flag is set); made once for the run by the first zoom button.
-  static std::function<std::function<void()>()> tutorialFactory;
+  // The zoom tutorial, appended each time zoom is switched on (it shows itself until its flag
+  // is set); made once for the run by the first zoom button.
+  static const std::shared_ptr<tutorial::CustomHeaderTutorial>& tutorial();
   static void resetTutorial();
 
  protected:

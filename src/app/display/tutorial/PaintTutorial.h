@@ -1,20 +1,17 @@
 #pragma once
 
-#include <string>
+#include "app/core/display/tutorial/AbstractTutorial.h"
 
 namespace vesk::display::tutorial {
 
-// The paint screen's overlay tutorial (key "custom_paint"). Its script is not part of the app
-// yet: appending it to the stage shows nothing.
-class PaintTutorial {
+// The paint screen's tutorial (key "custom_paint"): the five tool-bar buttons, then the editor
+// buttons the first time.
+class PaintTutorial : public core::display::tutorial::AbstractTutorial {
  public:
   static constexpr const char* KEY = "custom_paint";
 
-  const std::string& key() const { return _key; }
-  void appendToStage() {}
-
- private:
-  std::string _key = KEY;
+  PaintTutorial();
+  void init() override;
 };
 
 }  // namespace vesk::display::tutorial

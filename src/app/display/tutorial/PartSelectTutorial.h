@@ -2,27 +2,28 @@
 
 #include <string>
 
+#include "app/core/display/tutorial/AbstractTutorial.h"
+
 namespace vesk::display::tutorial {
 
-// The side chooser's overlay tutorial (key "part2"), given the list's scroll position
-// (content units) and the row ("outer" or "inner"). Its script is not part of the app yet:
-// appending it to the stage shows nothing.
-class PartSelectTutorial {
+// The side chooser's tutorial (key "part2", one flag for both rows): the both, left and right
+// columns of the choice panel over the visible band of the tapped row.
+class PartSelectTutorial : public core::display::tutorial::AbstractTutorial {
  public:
   static constexpr const char* KEY = "part2";
 
-  PartSelectTutorial(double scrollPosition, std::string part)
-      : _scrollPosition(scrollPosition), _part(std::move(part)) {}
+  // The part list's vertical scroll position (content units) and the row, "outer" or "inner".
+  PartSelectTutorial(double scrollPosition, std::string part);
+  void init() override;
 
-  const std::string& key() const { return _key; }
-  double scrollPosition() const { return _scrollPosition; }
-  const std::string& part() const { return _part; }
-  void appendToStage() {}
+  // The band of the row below the top of the list (device pixels): its top offset and height.
+  double bandOffset() const { return _offset; }
+  double bandHeight() const { return _height; }
 
  private:
-  std::string _key = KEY;
-  double _scrollPosition;
   std::string _part;
+  double _offset = 0;
+  double _height = 0;
 };
 
 }  // namespace vesk::display::tutorial

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <string>
+#include "app/core/display/tutorial/AbstractTutorial.h"
 
 namespace vesk::display::tutorial {
 
-// The part index's overlay tutorial (key "part"). Its script is not part of the app yet:
-// appending it to the stage shows nothing.
-class PartTutorial {
+// The part index's tutorial (key "part"): the place to design, then the outer and the inner row
+// of the list that starts 943 content units down.
+class PartTutorial : public core::display::tutorial::AbstractTutorial {
  public:
   static constexpr const char* KEY = "part";
+  static constexpr double LIST_TOP = 943;
+  static constexpr double ROW_HEIGHT = 324;
 
-  const std::string& key() const { return _key; }
-  void appendToStage() {}
-
- private:
-  std::string _key = KEY;
+  PartTutorial();
+  void init() override;
 };
 
 }  // namespace vesk::display::tutorial

@@ -6,13 +6,14 @@
 
 namespace vesk::display::tutorial {
 
-// The sunglass swipe tutorial: the same as the eyeglass one with its own flag file
+// The sunglass swipe tutorial: the eyeglass one with its own pages and flag file
 // "sunglasses_tutorial".
 class SunglassTutorialSprite : public TutorialSprite {
  public:
   static constexpr const char* FILE_NAME = "sunglasses_tutorial";
+  static constexpr const char* ASSET = "SunglassTutorialAsset";
 
-  explicit SunglassTutorialSprite(std::function<void()> callback) : TutorialSprite(std::move(callback), FILE_NAME) {}
+  explicit SunglassTutorialSprite(std::function<void()> callback);
 };
 
 }  // namespace vesk::display::tutorial

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <string>
+#include "app/core/display/tutorial/AbstractTutorial.h"
 
 namespace vesk::display::tutorial {
 
-// The eyeglass title screen's overlay tutorial (key "title"). Its script is not part of the
-// app yet: appending it to the stage shows nothing.
-class TitleTutorial {
+// The eyeglass title screen's tutorial (key "title"): the shape column, then the colour row,
+// whose carousel the screen slides on "title_horizon_scroll".
+class TitleTutorial : public core::display::tutorial::AbstractTutorial {
  public:
   static constexpr const char* KEY = "title";
 
-  const std::string& key() const { return _key; }
-  void appendToStage() {}
-
- private:
-  std::string _key = KEY;
+  TitleTutorial();
+  void init() override;
 };
 
 }  // namespace vesk::display::tutorial

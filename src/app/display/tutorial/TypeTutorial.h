@@ -2,19 +2,23 @@
 
 #include <string>
 
+#include "app/core/display/tutorial/AbstractTutorial.h"
+
 namespace vesk::display::tutorial {
 
-// The tool-type menu's overlay tutorial (key "menu_type"). Its script is not part of the app
-// yet: appending it to the stage shows nothing.
-class TypeTutorial {
+// The tool-type menu's tutorial (key "menu_type"): the whole screen dimmed under one caption.
+class TypeTutorial : public core::display::tutorial::AbstractTutorial {
  public:
   static constexpr const char* KEY = "menu_type";
 
-  const std::string& key() const { return _key; }
-  void appendToStage() {}
+  TypeTutorial();
+  void init() override;
+
+ protected:
+  TypeTutorial(std::string key, std::string captionId);
 
  private:
-  std::string _key = KEY;
+  std::string _captionId;
 };
 
 }  // namespace vesk::display::tutorial

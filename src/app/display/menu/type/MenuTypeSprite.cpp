@@ -74,7 +74,7 @@ bool MenuTypeSprite::hasPatternNew() {
 
 void MenuTypeSprite::build() {
   _built = true;
-  tutorial::TypeTutorial().appendToStage();
+  std::make_shared<tutorial::TypeTutorial>()->appendToStage();
   _asset = runtime::artwork::ArtworkLibrary::instance().create("TypeSelectAsset");
   _asset->setScale(Vesk::contentScale());
   const auto text = [this](const char* name, const char* id) {

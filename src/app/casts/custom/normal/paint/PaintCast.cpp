@@ -10,7 +10,7 @@ using display::custom::normal::paint::PaintTool;
 
 std::shared_ptr<PaintTool> PaintCast::tool() const { return std::dynamic_pointer_cast<PaintTool>(bar()); }
 
-void PaintCast::offerTutorial() { display::tutorial::PaintTutorial().appendToStage(); }
+void PaintCast::offerTutorial() { std::make_shared<display::tutorial::PaintTutorial>()->appendToStage(); }
 
 std::shared_ptr<core::display::DisposableSprite> PaintCast::makeBar() { return std::make_shared<PaintTool>(); }
 

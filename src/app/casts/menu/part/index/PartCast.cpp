@@ -125,7 +125,7 @@ void PartCast::create() {
   addChild(_colorButton);
 
   // 2. to 4. The tutorial, a clean design and the 3D texture from its prints.
-  if (!lens) display::tutorial::PartTutorial().appendToStage();
+  if (!lens) std::make_shared<display::tutorial::PartTutorial>()->appendToStage();
   custom->clear();
   redrawTexture(lens);
 
@@ -253,7 +253,7 @@ void PartCast::rowTapped(int row) {
   panel->setY(row == 0 ? 3 : 1);
   _panelAdds.push_back(std::make_shared<framework::command::AddChild>(_rows[row], panel));
   _panelAdds.back()->execute();
-  display::tutorial::PartSelectTutorial(-_list->container()->y(), type).appendToStage();
+  std::make_shared<display::tutorial::PartSelectTutorial>(-_list->container()->y(), type)->appendToStage();
 }
 
 void PartCast::fixTapped() {
