@@ -426,6 +426,10 @@ void VeskApp::frameHandler() {
     }
   });
   runtime::core::guard("2D frame", [this] { _compositor.advance(); });
+  // The preview models place the frame on screen by moving the view: its picture goes where
+  // the view stands now, as the 2D layer of this frame does.
+  if (document && _rendered3d)
+    _compositor.setLayer3dRect(runtime::geom::Rectangle(document->x, document->y, document->width(), document->height()));
 }
 
 void VeskApp::updateTouchEnabled() {
