@@ -426,6 +426,14 @@ void VeskApp::frameHandler() {
     }
   });
   runtime::core::guard("2D frame", [this] { _compositor.advance(); });
+  // The preview models place the frame on screen by moving the view up and down: its picture
+  // goes to the view's y of now, as the 2D layer of this frame does. Across it stays on the
+  // fitted rectangle, centred on screens taller than the content.
+  if (document && _rendered3d) {
+    auto r = View3dModel::defaultRect;
+    r.y = document->y;
+    _compositor.setLayer3dRect(r);
+  }
 }
 
 void VeskApp::updateTouchEnabled() {

@@ -32,6 +32,17 @@ std::vector<fs::path> folders(const fs::path& dir) {
   return out;
 }
 
+// The first and last rows holding the frame's green (-1 when none does).
+std::pair<int, int> greenRows(const runtime::bitmap::BitmapData& frame) {
+  int first = -1, last = -1;
+  for (int y = 0; y < frame.height(); ++y)
+    if (pixelsNear(frame, 0x1F7A4A, 0, y, frame.width(), y + 1, 30) > 0) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  return {first, last};
+}
+
 TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
   vesk::testing::TempDir dir;
   const auto storage = dir.path() / "storage";
@@ -77,6 +88,15 @@ TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
   auto preview = runtime::bitmap::PngCodec::readFile(out / "preview.png");
   EXPECT_TRUE(near(preview->getPixel(20, 700), 0x262626));  // the bar
   EXPECT_TRUE(near(preview->getPixel(20, 930), 0xDA0024));  // the cart button
+
+  // Both screens pose the frame alike and differ only in where the view stands: the index
+  // holds its middle at (83.5 + 160) px, the preview between the header and the bar, 113 px lower.
+  const auto [indexTop, indexBottom] = greenRows(*index);
+  const auto [previewTop, previewBottom] = greenRows(*preview);
+  EXPECT_GT(indexTop, 84) << "under the header";
+  EXPECT_LT(indexBottom, 470) << "above the list";
+  EXPECT_NEAR(previewTop - indexTop, 113, 2);
+  EXPECT_NEAR(previewBottom - indexBottom, 113, 2);
 
   // The saved design: one folder with both previews, one "recode" row naming it.
   const auto appStorage = storage / "application_storage";

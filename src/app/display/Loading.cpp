@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Vesk.h"
+#include "app/display/VeskAlert.h"
 #include "app/events/VeskEvent.h"
 #include "app/models/GlobalModel.h"
 #include "runtime/core/Log.h"
@@ -72,10 +73,21 @@ void Loading::build() {
   _watchedStage = stage->sharedAs<runtime::events::EventDispatcher>();
 }
 
-void Loading::keepOnTop(runtime::events::Event&) {
+void Loading::keepOnTop(runtime::events::Event&) { keepOnTop(); }
+
+// Top of the list but for an open alert: the sheet blocks what lies beneath while the alert
+// above it (a retry question asked during the wait) still takes its taps.
+void Loading::keepOnTop() {
   try {
     auto* p = parent();
-    if (p && p->getChildIndex(this) != p->numChildren() - 1) p->addChild(sharedAs<Loading>());
+    if (!p) return;
+    const int at = p->getChildIndex(this);
+    int alertAt = -1;
+    for (int i = p->numChildren() - 1; i >= 0 && alertAt < 0; --i)
+      if (dynamic_cast<VeskAlert*>(p->getChildAt(i).get())) alertAt = i;
+    // Moving up, the alert shifts down by one as this sheet leaves its place.
+    const int wanted = alertAt < 0 ? p->numChildren() - 1 : at < alertAt ? alertAt - 1 : alertAt;
+    if (at != wanted) p->setChildIndex(this, wanted);
   } catch (const std::exception& e) {
     runtime::core::Log::debug(std::string("Loading: ") + e.what());
   }
@@ -93,6 +105,8 @@ void Loading::show() {
   self->stopAnimation();
   self->setVisible(true);
   stage->addChild(self);
+  // Shown again while on the stage, it moved without an "added" event.
+  self->keepOnTop();
   setProgress(0);
   self->_animation = Tweens::to(self, {{"alpha", 1}}, 0.4, Easing::sineOut);
   self->_animation->play();

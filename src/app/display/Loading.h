@@ -12,7 +12,7 @@ namespace vesk::display {
 
 // The modal "busy" sheet of the overlay layer: a transparent sheet over the whole stage that
 // takes every touch, with a red progress line under the header. It keeps itself on top of
-// whatever is added to the stage later.
+// whatever is added to the stage later, under an open alert only.
 class Loading : public runtime::display::Sprite {
  public:
   static std::shared_ptr<Loading> getInstance();
@@ -34,6 +34,7 @@ class Loading : public runtime::display::Sprite {
   void build();
   void stopAnimation();
   void keepOnTop(runtime::events::Event& e);
+  void keepOnTop();
 
   std::shared_ptr<runtime::display::Shape> _sheet;
   std::shared_ptr<runtime::display::Shape> _line;

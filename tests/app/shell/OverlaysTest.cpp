@@ -7,11 +7,13 @@
 #include "app/media/VeskSound.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/MouseEvent.h"
 
 using vesk::Vesk;
 using vesk::display::Loading;
 using vesk::display::SaveOrSending;
 using vesk::display::SharePanel;
+using vesk::display::VeskAlert;
 using vesk::events::VeskEvent;
 
 namespace {
@@ -117,6 +119,54 @@ TEST_F(OverlaysTest, LoadingStaysOnTopAndHideRestoresTouch) {
   EXPECT_TRUE(called);
   EXPECT_TRUE(Vesk::model().touchEnabled());
   EXPECT_FALSE(Loading::getInstance()->stage());
+}
+
+TEST_F(OverlaysTest, AnAlertAskedWhileLoadingShowsLiesAboveTheSheetAndTakesItsTapWhatIsBeneathTakesNone) {
+  int yes = 0, no = 0, beneath = 0;
+  // A screen-wide tappable piece under both, as a scene's artwork is.
+  const auto piece = [&] {
+    auto sprite = std::make_shared<runtime::display::Sprite>();
+    sprite->graphics().beginFill(0x00FF00);
+    sprite->graphics().drawRect(0, 0, stage().stageWidth(), stage().stageHeight());
+    sprite->graphics().endFill();
+    return sprite;
+  };
+  auto onClick = runtime::events::makeListener([&](runtime::events::Event&) { ++beneath; });
+  auto cover = piece();
+  cover->addEventListener(runtime::events::MouseEvent::CLICK, onClick);
+  stage().addChild(cover);
+  Loading::show();
+  run(0.5);
+  // The retry question of a stock test asked during the wait.
+  Vesk::model().yesNoAlert("", "電波の良いところで再度お試しください。", "", "", [&] { ++yes; }, [&] { ++no; });
+  auto alert = VeskAlert::getInstance();
+  const auto belowTop = [&] { return stage().getChildAt(stage().numChildren() - 2); };
+  EXPECT_TRUE(onTop(alert));
+  EXPECT_EQ(belowTop(), Loading::getInstance());
+  // What the stage gains meanwhile, and the sheet shown once more, keep that order.
+  auto late = piece();
+  late->addEventListener(runtime::events::MouseEvent::CLICK, onClick);
+  stage().addChild(late);
+  Loading::show();
+  EXPECT_TRUE(onTop(alert));
+  EXPECT_EQ(belowTop(), Loading::getInstance());
+  run(0.4);
+
+  auto b = alert->positiveArea()->getBounds(nullptr);
+  tap(b.x + b.width / 2, b.y + b.height / 2);
+  run(0.6);
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(no, 0);
+  EXPECT_FALSE(alert->isShowing());
+  // With the alert gone the sheet takes the taps again.
+  EXPECT_TRUE(onTop(Loading::getInstance()));
+  tap(20, 300);
+  EXPECT_EQ(stage().inputTargetAt(20, 300), Loading::getInstance().get());
+  EXPECT_EQ(beneath, 0);
+  Loading::hide();
+  run(0.5);
+  cover->removeFromParent();
+  late->removeFromParent();
 }
 
 TEST_F(OverlaysTest, SaveOrSendingStepsWrapAndLeaveTouchAlone) {
