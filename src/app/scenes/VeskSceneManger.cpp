@@ -13,6 +13,15 @@
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
+// Part menus and the tool-type menu.
+#include "app/scenes/menu/part/PartIndexScene.h"
+#include "app/scenes/menu/part/PartPreviewScene.h"
+#include "app/scenes/menu/part/PartScene.h"
+#include "app/scenes/menu/type/TypeScene.h"
+// Eyeglass drawing tools and the effect-menu stand-in.
+#include "app/scenes/custom/normal/ToolCanvases.h"
+#include "app/scenes/custom/normal/filter/FilterScene.h"
+#include "app/scenes/custom/normal/paint/PaintScene.h"
 
 namespace vesk::scenes {
 
@@ -47,6 +56,24 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   if (name == "menu") return std::make_shared<menu::MenuScene>();
   if (name == "title") return std::make_shared<title::NormalTitleScene>();
   if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
+  return nullptr;
+}
+
+// Part menus: "menu/part" with its index and preview, and "menu/type".
+std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
+  if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
+  if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
+  if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
+  return nullptr;
+}
+
+// Eyeglass drawing tools under "custom", and "menu/filter".
+std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
+  if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }
 
@@ -122,6 +149,7 @@ std::vector<VeskSceneManger::Row> VeskSceneManger::registry(bool ios) {
 }
 
 VeskSceneManger::VeskSceneManger() {
+  custom::normal::ToolCanvases::bind();
   for (auto& row : registry(Vesk::IS_IOS())) {
     // Walked by name: the tree is built before the manager is shared.
     SceneObject* parent = this;
@@ -142,6 +170,8 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    else if (auto partMenu = partMenuScene(row)) built = partMenu;
+    else if (auto tool = drawingToolScene(row)) built = tool;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -276,16 +276,34 @@ void DisplayObject::drawInto(bitmap::BitmapData& target, const bitmap::DrawOptio
   if (!layered) {
     renderer.drawContent(cr, *this, options.matrix, 1.0);
   } else {
-    bitmap::BitmapData layer(target.width(), target.height(), true, 0);
-    cairo_t* lc = cairo_create(layer.surface());
-    renderer.drawContent(lc, *this, options.matrix, 1.0);
-    cairo_destroy(lc);
-    if (!options.colorTransform.isIdentity()) Renderer::applyColor(layer, options.colorTransform, 1);
-    cairo_set_operator(cr, Renderer::operatorFor(options.blendMode));
-    cairo_set_source_surface(cr, layer.surface(), 0, 0);
-    cairo_paint(cr);
+    // The layer covers only the clip, so a small draw into a large bitmap stays small.
+    int lx = 0, ly = 0, lw = target.width(), lh = target.height();
+    if (options.hasClip) {
+      lx = std::max(0, static_cast<int>(std::floor(options.clip.x)));
+      ly = std::max(0, static_cast<int>(std::floor(options.clip.y)));
+      lw = std::min(target.width(), static_cast<int>(std::ceil(options.clip.x + options.clip.width))) - lx;
+      lh = std::min(target.height(), static_cast<int>(std::ceil(options.clip.y + options.clip.height))) - ly;
+    }
+    if (lw > 0 && lh > 0) {
+      bitmap::BitmapData layer(lw, lh, true, 0);
+      cairo_t* lc = cairo_create(layer.surface());
+      geom::Matrix shifted = options.matrix;
+      shifted.translate(-lx, -ly);
+      geom::Matrix rootToLayer = getTransformationMatrix(nullptr);
+      rootToLayer.invert();
+      rootToLayer.concat(shifted);
+      Renderer layerRenderer(rootToLayer);
+      layerRenderer.setForceSmoothing(options.smoothing);
+      layerRenderer.drawContent(lc, *this, shifted, 1.0);
+      cairo_destroy(lc);
+      if (!options.colorTransform.isIdentity()) Renderer::applyColor(layer, options.colorTransform, 1);
+      cairo_set_operator(cr, Renderer::operatorFor(options.blendMode));
+      cairo_set_source_surface(cr, layer.surface(), lx, ly);
+      cairo_paint(cr);
+    }
   }
   cairo_destroy(cr);
+  target.markDirty();
 }
 
 void DisplayObject::setProperty(std::string_view n, double v) {
