@@ -18,10 +18,13 @@
 #include "app/scenes/menu/part/PartPreviewScene.h"
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
-// Eyeglass drawing tools and the effect-menu stand-in.
+// Eyeglass drawing tools.
 #include "app/scenes/custom/normal/ToolCanvases.h"
-#include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
+// Effect menu and strength screen.
+#include "app/scenes/custom/normal/filter/FilterScene.h"
+#include "app/scenes/custom/normal/shake/ShakeScene.h"
+#include "app/scenes/menu/filter/FilterScene.h"
 
 namespace vesk::scenes {
 
@@ -69,11 +72,19 @@ std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneMan
   return nullptr;
 }
 
-// Eyeglass drawing tools under "custom", and "menu/filter".
+// Eyeglass drawing tools under "custom".
 std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
   const std::string& name = row.setup.name;
   if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
-  if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
+  return nullptr;
+}
+
+// The effect menu ("menu/filter", and the unreached "custom/filter") and the strength screen.
+std::shared_ptr<framework::scenes::SceneObject> effectScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "menu" && name == "filter") return std::make_shared<menu::filter::FilterScene>();
+  if (row.parent == "custom" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
+  if (row.parent == "custom" && name == "shake") return std::make_shared<custom::normal::shake::ShakeScene>();
   return nullptr;
 }
 
@@ -172,6 +183,7 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else if (auto tool = drawingToolScene(row)) built = tool;
+    else if (auto effect = effectScene(row)) built = effect;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -1,6 +1,7 @@
 #include "app/scenes/custom/normal/ToolCanvases.h"
 
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
+#include "app/display/custom/normal/shake/ShakeCanvasSprite.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/scenes/custom/CustomScene.h"
 
@@ -15,7 +16,8 @@ void ToolCanvases::bind() {
   CustomScene::canvasForPath = forPath;
   models::custom::CustomModel::canvasProvider = [] {
     return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{
-        display::custom::normal::paint::PaintCanvasSprite::getInstance()};
+        display::custom::normal::paint::PaintCanvasSprite::getInstance(),
+        display::custom::normal::shake::ShakeCanvasSprite::getInstance()};
   };
 }
 
