@@ -1,5 +1,7 @@
 #include "app/casts/menu/part/index/PartSelectPanelCast.h"
 
+#include <cstdio>
+
 #include "app/Vesk.h"
 #include "app/assets/PngCustomAsset.h"
 #include "app/framework/command/Goto.h"
@@ -12,6 +14,7 @@
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "runtime/core/MainLoop.h"
 #include "runtime/tween/Tweens.h"
 
 namespace vesk::casts::menu::part::index {
@@ -55,7 +58,14 @@ const std::shared_ptr<runtime::display::Texture>& zoneTexture() {
 const std::string& pointName(int index, bool x) {
   static const auto names = [] {
     std::array<std::array<std::string, 2>, 16> n;
-    for (int i = 0; i < 16; ++i) n[i] = {"p" + std::to_string(i) + "x", "p" + std::to_string(i) + "y"};
+    // Written by snprintf: the release build warns falsely on string concatenation here.
+    char text[8];
+    for (int i = 0; i < 16; ++i) {
+      std::snprintf(text, sizeof text, "p%dx", i);
+      n[i][0] = text;
+      std::snprintf(text, sizeof text, "p%dy", i);
+      n[i][1] = text;
+    }
     return n;
   }();
   return names[index][x ? 0 : 1];
@@ -307,6 +317,9 @@ void PartSelectPanelCast::destroy() {
   if (open().lock().get() == this) open().reset();
   auto waiting = std::move(_whenGone);
   for (auto& fire : waiting) fire();
+  // The removal that called this still runs: it is let go of once it has returned.
+  if (_removal && runtime::core::MainLoop::hasCurrent())
+    runtime::core::MainLoop::current().post([removal = std::move(_removal)] {});
 }
 
 }  // namespace vesk::casts::menu::part::index
