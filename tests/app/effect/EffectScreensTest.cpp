@@ -50,12 +50,13 @@ class EffectScreensTest : public EditorFixture {
   }
   ~EffectScreensTest() override {
     core::custom::effect::MeshEffect::random = saved_;
-    ShakeCanvasSprite::objectCanvas = [](const std::string&) { return static_cast<models::custom::ITextCanvas*>(nullptr); };
+    ShakeCanvasSprite::textCanvas = savedText_;
     ShakeCanvasSprite::resetInstance();
     display::custom::normal::paint::PaintCanvasSprite::resetInstance();
   }
 
   std::function<double()> saved_ = core::custom::effect::MeshEffect::random;
+  std::function<models::custom::ITextCanvas*()> savedText_ = ShakeCanvasSprite::textCanvas;
 
   void go(const std::string& path, double seconds = 2) {
     Vesk::manager()->gotoScene(path);
@@ -240,9 +241,7 @@ class TestTextCanvas : public models::custom::ITextCanvas {
 
 TEST_F(EffectScreensTest, BothSideTextGetsTwoSeparateMeshes) {
   TestTextCanvas text;
-  ShakeCanvasSprite::objectCanvas = [&text](const std::string& type) -> models::custom::ITextCanvas* {
-    return type == "text" ? &text : nullptr;
-  };
+  ShakeCanvasSprite::textCanvas = [&text]() -> models::custom::ITextCanvas* { return &text; };
   custom_->setEditPart("outer_both");
   custom_->setEditType(std::string("text"));
   custom_->filter()->setEffectorType("mesh");

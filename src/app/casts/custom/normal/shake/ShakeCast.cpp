@@ -3,6 +3,7 @@
 #include "app/Vesk.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/core/display/UserInterfaceContainer.h"
+#include "app/display/custom/PreviewCanvasSprite.h"
 #include "app/display/custom/normal/shake/ShakeCanvasSprite.h"
 #include "app/display/custom/normal/shake/ShakeControllSprite.h"
 #include "app/display/tutorial/EffectTutorial.h"
@@ -104,6 +105,8 @@ void ShakeCast::destroy() {
 framework::command::CommandPtr ShakeCast::atAddedCommand() {
   auto dial = _dial;
   return std::make_shared<SerialList>(VeskCast::atAddedCommand(), std::make_shared<Func>([] {
+                                        const auto& preview = display::custom::PreviewCanvasSprite::getInstance();
+                                        if (preview && preview->parent()) preview->removeFromParent();
                                         Vesk::customContainer()->addChildAt(ShakeCanvasSprite::getInstance(), 0);
                                       }),
                                       std::make_shared<Func>([dial] {

@@ -4,6 +4,9 @@
 #include "app/core/custom/effect/EffectShape.h"
 #include "app/core/custom/effect/HalfToneEffect.h"
 #include "app/core/display/PrintArea.h"
+#include "app/display/custom/normal/pattern/PatternCanvasSprite.h"
+#include "app/display/custom/normal/photo/PhotoCanvasSprite.h"
+#include "app/display/custom/normal/text/TextCanvasSprite.h"
 #include "app/events/FilterEvent.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
@@ -24,8 +27,8 @@ std::shared_ptr<ShakeCanvasSprite>& instance() {
 }
 }  // namespace
 
-std::function<models::custom::ITextCanvas*(const std::string&)> ShakeCanvasSprite::objectCanvas = [](const std::string&) {
-  return static_cast<models::custom::ITextCanvas*>(nullptr);
+std::function<models::custom::ITextCanvas*()> ShakeCanvasSprite::textCanvas = []() -> models::custom::ITextCanvas* {
+  return text::TextCanvasSprite::getInstance().get();
 };
 
 std::shared_ptr<ShakeCanvasSprite> ShakeCanvasSprite::getInstance() {
@@ -142,18 +145,27 @@ void ShakeCanvasSprite::compute() {
   auto base = filter->baseBitmapData();
   auto result = filter->bitmapData();
   const double toOutput = custom->contentToOutputScale();
+  const Matrix toPrint(toOutput, 0, 0, toOutput, 0, 0);
+  // Only the tool's own object reaches the base: backdrop and margin are hidden meanwhile.
+  const auto drawCanvas = [&](auto& canvas) {
+    canvas.hidePadding();
+    base->draw(canvas, toPrint, true);
+    canvas.showPadding();
+  };
   models::custom::ITextCanvas* canvas = nullptr;
   if (type == "paint" || type == "stamp") {
     base->fillRect(base->rect(), 0);
     base->draw(*custom->paint()->bitmapData());
-  } else if (type == "pattern" || type == "photo" || type == "text") {
+  } else if (type == "pattern") {
     base->fillRect(base->rect(), 0);
-    canvas = objectCanvas(type);
-    if (canvas) {
-      canvas->hidePadding();
-      base->draw(*canvas, Matrix(toOutput, 0, 0, toOutput, 0, 0), true);
-      canvas->showPadding();
-    }
+    drawCanvas(*pattern::PatternCanvasSprite::getInstance());
+  } else if (type == "photo") {
+    base->fillRect(base->rect(), 0);
+    drawCanvas(*photo::PhotoCanvasSprite::getInstance());
+  } else if (type == "text") {
+    base->fillRect(base->rect(), 0);
+    canvas = textCanvas();
+    if (canvas) drawCanvas(*canvas);
   } else {
     return;
   }
@@ -166,7 +178,7 @@ void ShakeCanvasSprite::compute() {
     filter->textRefrectBitmapData = custom->createEmptyPrintData();
     canvas->hidePadding();
     canvas->updateReflect(true);
-    filter->textRefrectBaseBitmapData->draw(*canvas, Matrix(toOutput, 0, 0, toOutput, 0, 0), true);
+    filter->textRefrectBaseBitmapData->draw(*canvas, toPrint, true);
     canvas->updateReflect(false);
     canvas->showPadding();
     _effector->clone()->update(*filter->textRefrectBaseBitmapData, *filter->textRefrectBitmapData);

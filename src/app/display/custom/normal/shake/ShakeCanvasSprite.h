@@ -26,9 +26,8 @@ class ShakeCanvasSprite : public core::display::DisposableSprite {
 
   static std::shared_ptr<ShakeCanvasSprite> getInstance();
   static void resetInstance();
-  // The object canvas of an edit type ("pattern", "photo", "text"), drawn as the effect's
-  // source; none for a tool whose canvas is not part of the app.
-  static std::function<models::custom::ITextCanvas*(const std::string& editType)> objectCanvas;
+  // The text canvas drawn as the source of a text layer (the text tool's canvas).
+  static std::function<models::custom::ITextCanvas*()> textCanvas;
 
   ShakeCanvasSprite();
   ~ShakeCanvasSprite() override;
