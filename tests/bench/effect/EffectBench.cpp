@@ -22,8 +22,10 @@ std::shared_ptr<BitmapData> strokes(int width, int height) {
 
 template <class Effect>
 void run(benchmark::State& state) {
-  const int w = state.range(0) ? 1558 : 1573, h = state.range(0) ? 504 : 312;
+  const int w = state.range(0) == 1 ? 1558 : 1573, h = state.range(0) == 1 ? 504 : 312;
   auto source = strokes(w, h);
+  // A layer covered edge to edge: every triangle is filled opaque.
+  if (state.range(0) == 2) source->fillRect(source->rect(), 0xFF6BBDB8);
   BitmapData result(w, h, true, 0);
   Effect effect;
   effect.setValue(state.range(1) / 100.0);
@@ -40,8 +42,16 @@ void BM_Mosaic(benchmark::State& s) { run<MosaicEffect>(s); }
 
 }  // namespace
 
-// Arguments: lens (0 temple, 1 lens), strength in hundredths.
-BENCHMARK(BM_Mesh)->Unit(benchmark::kMillisecond)->Args({0, 100})->Args({0, 50})->Args({0, 10})->Args({1, 10})->Args({0, 9});
+// Arguments: layer (0 temple strokes, 1 lens strokes, 2 temple covered), strength in hundredths.
+BENCHMARK(BM_Mesh)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({0, 100})
+    ->Args({0, 50})
+    ->Args({0, 10})
+    ->Args({1, 10})
+    ->Args({2, 10})
+    ->Args({2, 100})
+    ->Args({0, 9});
 BENCHMARK(BM_Blur)->Unit(benchmark::kMillisecond)->Args({0, 100})->Args({1, 100})->Args({0, 10});
 BENCHMARK(BM_Mosaic)->Unit(benchmark::kMillisecond)->Args({0, 100})->Args({1, 100})->Args({0, 10});
 BENCHMARK_MAIN();
