@@ -9,8 +9,10 @@
 
 #include "app/casts/custom/normal/shake/ShakeCast.h"
 #include "app/core/custom/effect/BlurEffect.h"
+#include "app/core/custom/effect/HalfToneEffect.h"
 #include "app/core/custom/effect/MeshEffect.h"
 #include "app/core/custom/effect/MosaicEffect.h"
+#include "app/core/display/CustomContainer.h"
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
 #include "app/display/custom/normal/shake/ShakeCanvasSprite.h"
 #include "app/display/custom/normal/shake/ShakeControllSprite.h"
@@ -259,6 +261,44 @@ TEST_F(EffectScreensTest, BothSideTextGetsTwoSeparateMeshes) {
   EXPECT_EQ(filter->baseBitmapData()->getPixel32(200 * 1573 / 1080, 100 * 1573 / 1080), 0xFF262626u);
   EXPECT_FALSE(same(*filter->bitmapData(), *filter->textRefrectBitmapData));
   canvas->stop();
+}
+
+TEST_F(EffectScreensTest, StopEndsAHalfToneSweepAndItsOverlay) {
+  custom_->setEditPart("outer_right");
+  custom_->setEditType(std::string("paint"));
+  custom_->paint()->bitmapData()->fillRect({0, 0, 1573, 312}, 0xFF000000);
+  auto filter = custom_->filter();
+  filter->setEffectorType("half_tone");
+  auto tone = std::dynamic_pointer_cast<core::custom::effect::HalfToneEffect>(filter->effector());
+  auto canvas = ShakeCanvasSprite::getInstance();
+  Vesk::customContainer()->addChildAt(canvas, 0);
+  canvas->start();
+  tone->setValue(1);
+  canvas->flush();
+  ASSERT_TRUE(tone->running());
+  EXPECT_TRUE(Vesk::model().isModalShowing());
+  frames(2);
+  EXPECT_EQ(tone->inks()[0]->parent(), Vesk::customContainer().get());
+  canvas->stop();
+  EXPECT_FALSE(tone->running());
+  EXPECT_EQ(tone->inks()[0]->parent(), nullptr);
+  run(1);
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+  canvas->removeFromParent();
+}
+
+TEST_F(EffectScreensTest, TexturePhotoAndTextStandInsGiveAnEmptySource) {
+  custom_->setEditPart("outer_right");
+  auto filter = custom_->filter();
+  filter->setEffectorType("blur");
+  auto canvas = ShakeCanvasSprite::getInstance();
+  for (const char* type : {"pattern", "photo", "text"}) {
+    custom_->setEditType(std::string(type));
+    filter->baseBitmapData()->fillRect({0, 0, 10, 10}, 0xFFFFFFFF);
+    canvas->start();
+    EXPECT_TRUE(filter->baseBitmapData()->getColorBoundsRect(0xFF000000, 0, false).isEmpty()) << type;
+    canvas->stop();
+  }
 }
 
 class WideStageShakeTest : public EffectScreensTest {
