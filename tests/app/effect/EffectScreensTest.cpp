@@ -18,6 +18,7 @@
 #include "app/display/custom/normal/shake/ShakeControllSprite.h"
 #include "app/display/menu/filter/FilterSprite.h"
 #include "app/editor/EditorFixture.h"
+#include "app/events/CustomEvent.h"
 #include "app/events/VeskEvent.h"
 #include "app/framework/utils/Error.h"
 #include "app/models/custom/ITextCanvas.h"
@@ -222,6 +223,28 @@ TEST_F(EffectScreensTest, OkWithinTheThrottleCommitsTheDialsValue) {
     EXPECT_EQ(left.getPixel32(1572 - x, y), right.getPixel32(x, y)) << x;
   run(3);
   EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
+}
+
+TEST_F(EffectScreensTest, PreviewWithinTheThrottleComposesTheDialsValueAndBackKeepsIt) {
+  paintAndGoToTheMenu();
+  menu()->click(*menu()->asset()->child("_btn2"));
+  run(2);
+  ASSERT_EQ(Vesk::manager()->path(), "custom/shake");
+  turnDial(180);
+  custom_->dispatch(events::CustomEvent::TRIGGERD_3D_PREVIEW);
+  EXPECT_FALSE(ShakeCanvasSprite::getInstance()->pending());
+  BitmapData expected(1573, 312, true, 0);
+  core::custom::effect::MosaicEffect mosaic;
+  mosaic.setValue(1);
+  mosaic.update(*custom_->paint()->bitmapData(), expected);
+  EXPECT_TRUE(same(*custom_->getActiveEditData(), expected));
+  // Back to the menu and skip: the working print with the effect is committed.
+  Vesk::model().dispatch(events::VeskEvent::TRIGRERD_BACK);
+  run(2);
+  ASSERT_EQ(Vesk::manager()->path(), "menu/filter");
+  Vesk::model().dispatch(events::VeskEvent::TRIGRERD_SKIP);
+  ASSERT_TRUE(custom_->fixOuterRightBitmapData);
+  EXPECT_TRUE(same(*custom_->fixOuterRightBitmapData, expected));
 }
 
 // A text canvas whose reflected form lies elsewhere in its box.
