@@ -23,10 +23,14 @@
 #include "app/scenes/custom/PreviewScene.h"
 #include "app/scenes/share/ShareScene.h"
 // Eyeglass drawing tools and the effect-menu stand-in.
+// Eyeglass drawing tools.
 #include "app/scenes/custom/normal/ToolCanvases.h"
-#include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
 #include "app/scenes/custom/normal/stamp/StampScene.h"
+// Effect menu and strength screen.
+#include "app/scenes/custom/normal/filter/FilterScene.h"
+#include "app/scenes/custom/normal/shake/ShakeScene.h"
+#include "app/scenes/menu/filter/FilterScene.h"
 
 namespace vesk::scenes {
 
@@ -76,12 +80,20 @@ std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneMan
   return nullptr;
 }
 
-// Eyeglass drawing tools under "custom", and "menu/filter".
+// Eyeglass drawing tools under "custom".
 std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
   const std::string& name = row.setup.name;
   if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
   if (row.parent == "custom" && name == "stamp") return std::make_shared<custom::normal::stamp::StampScene>();
-  if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
+  return nullptr;
+}
+
+// The effect menu ("menu/filter", and the unreached "custom/filter") and the strength screen.
+std::shared_ptr<framework::scenes::SceneObject> effectScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "menu" && name == "filter") return std::make_shared<menu::filter::FilterScene>();
+  if (row.parent == "custom" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
+  if (row.parent == "custom" && name == "shake") return std::make_shared<custom::normal::shake::ShakeScene>();
   return nullptr;
 }
 
@@ -188,6 +200,7 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
     else if (row.parent == "share") continue;
     else if (auto tool = drawingToolScene(row)) built = tool;
+    else if (auto effect = effectScene(row)) built = effect;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -2,6 +2,7 @@
 
 #include "app/display/custom/normal/color/ColorCanvasSprite.h"
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
+#include "app/display/custom/normal/shake/ShakeCanvasSprite.h"
 #include "app/display/custom/normal/stamp/StampCanvasSprite.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/scenes/custom/CustomScene.h"
@@ -23,7 +24,8 @@ void ToolCanvases::bind() {
     return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{
         display::custom::normal::paint::PaintCanvasSprite::getInstance(),
         display::custom::normal::stamp::StampCanvasSprite::getInstance(),
-        display::custom::normal::color::ColorCanvasSprite::getInstance()};
+        display::custom::normal::color::ColorCanvasSprite::getInstance(),
+        display::custom::normal::shake::ShakeCanvasSprite::getInstance()};
   };
 }
 

@@ -1,41 +1,41 @@
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 
 #include "app/Vesk.h"
-#include "app/events/VeskEvent.h"
-#include "app/framework/command/Goto.h"
-#include "app/framework/scenes/SceneManager.h"
+#include "app/casts/custom/normal/filter/FilterCast.h"
+#include "app/framework/command/AddChild.h"
+#include "app/framework/command/RemoveChild.h"
+#include "app/framework/command/list/SerialList.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 
 namespace vesk::scenes::custom::normal::filter {
 
-FilterScene::FilterScene() : VeskSceneObject("filter", "scrollContainer", "") {
-  _skipHandler = framework::models::makeHandler([] {
-    if (Vesk::manager()->isTransition()) return;
-    Vesk::model().custom()->drawEditDataToFixData();
-    std::make_shared<framework::command::Goto>(Vesk::manager(), "menu/part/index")->execute();
-  });
-  _backHandler = framework::models::makeHandler([] { Vesk::manager()->gotoHistoryBack(); });
-}
+using framework::command::CommandPtr;
+
+FilterScene::FilterScene() : VeskSceneObject("filter", "sprite", "") { setOverlap(false); }
 
 void FilterScene::create() {
   VeskSceneObject::create();
   auto& model = Vesk::model();
-  model.custom()->setStep(3);
+  model.custom()->setEditType(std::string("filter"));
   model.setBackButtonEnabled(true);
-  model.setOkButtonEnabled(false);
-  model.setSkipButtonEnabled(true);
-  model.setMenuButtonEnabled(false);
-  model.add(events::VeskEvent::TRIGRERD_SKIP, _skipHandler);
-  model.add(events::VeskEvent::TRIGRERD_BACK, _backHandler);
+  model.setOkButtonEnabled(true);
+  _cast = std::make_shared<casts::custom::normal::filter::FilterCast>();
 }
 
 void FilterScene::destroy() {
-  auto& model = Vesk::model();
-  model.remove(events::VeskEvent::TRIGRERD_SKIP, _skipHandler);
-  model.remove(events::VeskEvent::TRIGRERD_BACK, _backHandler);
-  model.setSkipButtonEnabled(false);
   VeskSceneObject::destroy();
+  _cast.reset();
+}
+
+CommandPtr FilterScene::atSceneLoadCommand() {
+  return std::make_shared<framework::command::list::SerialList>(
+      VeskSceneObject::atSceneLoadCommand(), std::make_shared<framework::command::AddChild>(content(), _cast));
+}
+
+CommandPtr FilterScene::atSceneUnloadCommand() {
+  return std::make_shared<framework::command::list::SerialList>(std::make_shared<framework::command::RemoveChild>(_cast),
+                                                                VeskSceneObject::atSceneUnloadCommand());
 }
 
 }  // namespace vesk::scenes::custom::normal::filter

@@ -1,23 +1,28 @@
 #pragma once
 
+#include <memory>
+
 #include "app/core/scenes/VeskSceneObject.h"
-#include "app/framework/models/AbstractModel.h"
+
+namespace vesk::casts::custom::normal::filter {
+class FilterCast;
+}
 
 namespace vesk::scenes::custom::normal::filter {
 
-// "menu/filter" for now: the effect choice is not built, so the screen offers only the
-// header's skip (commit the tool's work, back to the part index) and back (to the tool, its
-// work kept).
+// "custom/filter": the effect menu inside the editor. No road leads here; the menu is
+// normally "menu/filter".
 class FilterScene : public core::scenes::VeskSceneObject {
  public:
   FilterScene();
 
   void create() override;
   void destroy() override;
+  framework::command::CommandPtr atSceneLoadCommand() override;
+  framework::command::CommandPtr atSceneUnloadCommand() override;
 
  private:
-  framework::models::Handler _skipHandler;
-  framework::models::Handler _backHandler;
+  std::shared_ptr<casts::custom::normal::filter::FilterCast> _cast;
 };
 
 }  // namespace vesk::scenes::custom::normal::filter

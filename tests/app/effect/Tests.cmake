@@ -1,0 +1,1 @@
+vesk_tests(app/effect LIBS app service runtime)
