@@ -13,6 +13,7 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/sql/SqlConnection.h"
 #include "runtime/sql/SqlStatement.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
@@ -20,21 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool near(std::uint32_t rgb, std::uint32_t want, int tolerance = 8) {
-  for (int shift : {0, 8, 16}) {
-    const int a = (rgb >> shift) & 0xFF, b = (want >> shift) & 0xFF;
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
-
-int count(const runtime::bitmap::BitmapData& frame, std::uint32_t colour, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if (near(frame.getPixel(x, y), colour, 40)) ++n;
-  return n;
-}
+using vesk::testing::near;
+using vesk::testing::pixelsNear;
 
 std::vector<fs::path> folders(const fs::path& dir) {
   std::vector<fs::path> out;
@@ -50,23 +38,23 @@ TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
   const auto out = dir.path() / "frames";
   const auto script = dir.path() / "road.txt";
   // Device pixels of a 540 x 960 window (content scale 0.5).
-  std::ofstream(script) << "wait 150\ntap 270 880\nwait 90\n"   // terms
+  vesk::testing::writeScript(dir.path(), "road.txt", "wait 150\ntap 270 880\nwait 90\n"   // terms
                            "tap 270 250\nwait 90\ntap 100 100\nwait 120\n"  // mode, swipe tutorial
                            "tap 270 200\nwait 300\nshot index\n"             // a frame on the title
                            "tap 270 550\nwait 60\nshot panel\n"              // outer row
                            "tap 340 550\nwait 200\nshot type\n"              // left zone
                            "tap 45 40\nwait 120\nshot back\n"                // header back
                            "tap 270 880\nwait 240\nshot preview\n"           // fix
-                           "tap 270 880\nwait 400\nshot cart\n";             // cart
+                           "tap 270 880\nwait 400\nshot cart\n");            // cart
   ASSERT_EQ(Launcher::run({"--script", script.string(), "--storage", storage.string(), "--out", out.string(),
                            "--size", "540x960"}),
             0);
 
   auto index = runtime::bitmap::PngCodec::readFile(out / "index.png");
   // The colour wheel at the top left, the frame drawn in 3D, the rows and the red fix button.
-  EXPECT_GT(count(*index, 0xDA0024, 20, 100, 85, 165), 200);
-  EXPECT_GT(count(*index, 0x1F7A4A, 0, 150, 540, 470) + count(*index, 0x000000, 0, 150, 540, 470), 200);
-  EXPECT_GT(count(*index, 0xDA0024, 320, 520, 420, 580), 50);  // "外側"
+  EXPECT_GT(pixelsNear(*index, 0xDA0024, 20, 100, 85, 165), 200);
+  EXPECT_GT(pixelsNear(*index, 0x1F7A4A, 0, 150, 540, 470) + pixelsNear(*index, 0x000000, 0, 150, 540, 470), 200);
+  EXPECT_GT(pixelsNear(*index, 0xDA0024, 320, 520, 420, 580), 50);  // "外側"
   EXPECT_TRUE(near(index->getPixel(20, 930), 0xDA0024));
 
   auto panel = runtime::bitmap::PngCodec::readFile(out / "panel.png");
@@ -75,7 +63,7 @@ TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
 
   auto type = runtime::bitmap::PngCodec::readFile(out / "type.png");
   // The menu's white blocks and the paint icon's red brush under the header.
-  EXPECT_GT(count(*type, 0xDA0024, 30, 110, 180, 260), 300);
+  EXPECT_GT(pixelsNear(*type, 0xDA0024, 30, 110, 180, 260), 300);
   EXPECT_TRUE(near(type->getPixel(300, 480), 0xFFFFFF));
 
   auto back = runtime::bitmap::PngCodec::readFile(out / "back.png");
@@ -98,10 +86,7 @@ TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
   EXPECT_EQ(rows[0].text("directory"), designs[0].filename().string());
 
   // Both previews in the root of the web-content copy.
-  std::ifstream in(appStorage / "static_contents");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string copy = nlohmann::json::parse(ss.str())["webviewDir"];
+  const std::string copy = vesk::testing::readJson(appStorage / "static_contents")["webviewDir"];
   const auto web = storage / "cache" / "webview" / copy;
   for (const char* name : {"preview_01.png", "preview_02.png"}) {
     ASSERT_TRUE(fs::exists(web / name)) << name;

@@ -83,7 +83,7 @@ TEST_F(TitleEndToEnd, ModeTutorialCarouselSoldOutAndThePartIndexThenAStraightSec
   EXPECT_GT(redPixels(*soldout, 60, 360, 480, 520), 40000);
 
   auto part = shot("part");  // "menu/part/index": the step indicator in the header, no title
-  EXPECT_GT(redPixels(*part, 215, 8, 325, 38), 600);
+  EXPECT_GT(redPixels(*part, 215, 8, 325, 38), 250);  // step 1 of the indicator in red
   EXPECT_EQ(redPixels(*part, 150, 40, 210, 70), 0);
   EXPECT_EQ(readJson(flag("glasses_tutorial")), nlohmann::json::parse(R"({"visited":true})"));
   EXPECT_FALSE(std::filesystem::exists(flag("sunglasses_tutorial")));

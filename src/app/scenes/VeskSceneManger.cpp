@@ -18,10 +18,12 @@
 #include "app/scenes/menu/part/PartPreviewScene.h"
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
+#include "app/scenes/custom/PreviewScene.h"
 // Eyeglass drawing tools and the effect-menu stand-in.
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
+#include "app/scenes/custom/normal/stamp/StampScene.h"
 
 namespace vesk::scenes {
 
@@ -59,13 +61,15 @@ std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskScene
   return nullptr;
 }
 
-// Part menus: "menu/part" with its index and preview, and "menu/type".
+// Part menus: "menu/part" with its index and preview, "menu/type", and the editor group's
+// preview that no road reaches.
 std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
   const std::string& name = row.setup.name;
   if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
   if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
   if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
   if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
+  if (row.parent == "custom" && name == "preview") return std::make_shared<custom::PreviewScene>();
   return nullptr;
 }
 
@@ -73,6 +77,7 @@ std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneMan
 std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
   const std::string& name = row.setup.name;
   if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
+  if (row.parent == "custom" && name == "stamp") return std::make_shared<custom::normal::stamp::StampScene>();
   if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }

@@ -303,6 +303,7 @@ void DisplayObject::drawInto(bitmap::BitmapData& target, const bitmap::DrawOptio
     }
   }
   cairo_destroy(cr);
+  // Observers of the target (textures, cached views) see the change.
   target.markDirty();
 }
 

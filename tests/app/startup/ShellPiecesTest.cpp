@@ -58,7 +58,7 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_FALSE(mode->overlap());
   EXPECT_TRUE(get("share")->overlap());
   EXPECT_EQ(get("shopping")->contentType(), "scrollContainer");
-  EXPECT_EQ(get("menu/part")->title(), " ");
+  EXPECT_EQ(std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("menu/part"))->title(), " ");
   EXPECT_EQ(get("shopping/pattern_help")->title(), "パターンの使い方");
   EXPECT_EQ(get("shopping/5")->title(), "");
   EXPECT_EQ(get("shopping/terms")->page(), "terms.html");

@@ -1,6 +1,8 @@
 #include "app/scenes/custom/normal/ToolCanvases.h"
 
+#include "app/display/custom/normal/color/ColorCanvasSprite.h"
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
+#include "app/display/custom/normal/stamp/StampCanvasSprite.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/scenes/custom/CustomScene.h"
 
@@ -8,14 +10,21 @@ namespace vesk::scenes::custom::normal {
 
 std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std::string& path) {
   if (path == "custom/paint") return display::custom::normal::paint::PaintCanvasSprite::getInstance();
+  if (path == "custom/stamp") return display::custom::normal::stamp::StampCanvasSprite::getInstance();
+  // No scene lives at "custom/color"; the flat-colour canvas is kept for it.
+  if (path == "custom/color") return display::custom::normal::color::ColorCanvasSprite::getInstance();
   return nullptr;
 }
 
 void ToolCanvases::bind() {
-  CustomScene::canvasForPath = forPath;
+  // Bindings made by whoever set up the editor first stay.
+  if (!CustomScene::canvasForPath) CustomScene::canvasForPath = forPath;
+  if (models::custom::CustomModel::canvasProvider) return;
   models::custom::CustomModel::canvasProvider = [] {
     return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{
-        display::custom::normal::paint::PaintCanvasSprite::getInstance()};
+        display::custom::normal::paint::PaintCanvasSprite::getInstance(),
+        display::custom::normal::stamp::StampCanvasSprite::getInstance(),
+        display::custom::normal::color::ColorCanvasSprite::getInstance()};
   };
 }
 

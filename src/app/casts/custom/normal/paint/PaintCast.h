@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "app/core/casts/VeskCast.h"
-#include "app/framework/models/AbstractModel.h"
+#include "app/casts/custom/normal/LayerToolCast.h"
 
 namespace vesk::display::custom::normal::paint {
 class PaintTool;
@@ -11,25 +8,16 @@ class PaintTool;
 
 namespace vesk::casts::custom::normal::paint {
 
-// The paint screen: composes the paint layer into the working print on OK (unless a sheet is
-// open) and on the 3D preview, places the paint canvas and the tool bar.
-class PaintCast : public core::casts::VeskCast {
+// The paint screen: the paint canvas, the paint tool bar and the paint tutorial.
+class PaintCast : public LayerToolCast {
  public:
-  PaintCast();
-  ~PaintCast() override;
+  std::shared_ptr<display::custom::normal::paint::PaintTool> tool() const;
 
-  void create() override;
-  void destroy() override;
-  framework::command::CommandPtr atAddedCommand() override;
-  framework::command::CommandPtr atRemovedCommand() override;
-
-  const std::shared_ptr<display::custom::normal::paint::PaintTool>& tool() const { return _tool; }
-  void compose();
-
- private:
-  std::shared_ptr<display::custom::normal::paint::PaintTool> _tool;
-  framework::models::Handler _composeHandler;
-  bool _listening = false;
+ protected:
+  void offerTutorial() override;
+  std::shared_ptr<core::display::DisposableSprite> makeBar() override;
+  framework::command::CommandPtr hideBar() override;
+  std::shared_ptr<runtime::display::DisplayObject> canvas() override;
 };
 
 }  // namespace vesk::casts::custom::normal::paint

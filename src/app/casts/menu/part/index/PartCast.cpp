@@ -26,6 +26,7 @@
 #include "app/models/custom/normal/IndexModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/utils/TweenUtil.h"
+#include "runtime/core/Log.h"
 #include "runtime/tween/Tweens.h"
 
 namespace vesk::casts::menu::part::index {
@@ -126,14 +127,7 @@ void PartCast::create() {
   // 2. to 4. The tutorial, a clean design and the 3D texture from its prints.
   if (!lens) display::tutorial::PartTutorial().appendToStage();
   custom->clear();
-  if (view3d->glasses()) {
-    if (lens)
-      view3d->drawAndUploadBitmapTextureForSunglass(custom->sunglassBitmapData(), committedCopyright());
-    else
-      view3d->drawAndUploadBitmapTexture(custom->outerLeftBitmapData(), custom->outerRightBitmapData(),
-                                         custom->innerLeftBitmapData(), custom->innerRightBitmapData(),
-                                         committedCopyright());
-  }
+  redrawTexture(lens);
 
   // 6. Background, rules, list, rows and fix button.
   _background = std::make_shared<runtime::display::Quad>(stageWidth, std::max(0.0, stageHeight - 940), 0xFFFFFF);
@@ -165,6 +159,23 @@ void PartCast::create() {
 
   // 7.
   custom->index()->add(events::CustomEvent::UPDATE_STATE, _stateHandler);
+}
+
+void PartCast::redrawTexture(bool lens) {
+  auto custom = Vesk::model().custom();
+  auto view3d = custom->view3d();
+  if (!view3d->glasses() || !view3d->object3d()) return;
+  try {
+    if (lens)
+      view3d->drawAndUploadBitmapTextureForSunglass(custom->sunglassBitmapData(), committedCopyright());
+    else
+      view3d->drawAndUploadBitmapTexture(custom->outerLeftBitmapData(), custom->outerRightBitmapData(),
+                                         custom->innerLeftBitmapData(), custom->innerRightBitmapData(),
+                                         committedCopyright());
+  } catch (const std::logic_error& e) {
+    // A frame of the other mode is still loaded: the screen is built all the same.
+    runtime::core::Log::warn(std::string("part index: ") + e.what());
+  }
 }
 
 void PartCast::buildRows() {
@@ -240,8 +251,8 @@ void PartCast::rowTapped(int row) {
     if (!alive.expired()) setTouchable(false);
   });
   panel->setY(row == 0 ? 3 : 1);
-  _panelAdd = std::make_shared<framework::command::AddChild>(_rows[row], panel);
-  _panelAdd->execute();
+  _panelAdds.push_back(std::make_shared<framework::command::AddChild>(_rows[row], panel));
+  _panelAdds.back()->execute();
   display::tutorial::PartSelectTutorial(-_list->container()->y(), type).appendToStage();
 }
 
@@ -281,6 +292,7 @@ void PartCast::historyBack() {
 CommandPtr PartCast::atAddedCommand() {
   auto list = std::make_shared<framework::command::list::SerialList>();
   list->addCommands(VeskCast::atAddedCommand());
+  if (!_list || !_fixButton) return list;
   const double stageHeight = Vesk::stageHeight();
   auto fix = _fixButton;
   auto color = _colorButton;
@@ -324,6 +336,7 @@ CommandPtr PartCast::atAddedCommand() {
 CommandPtr PartCast::atRemovedCommand() {
   auto list = std::make_shared<framework::command::list::SerialList>();
   list->addCommands(VeskCast::atRemovedCommand());
+  if (!_list || !_fixButton) return list;
   std::vector<runtime::tween::TweenPtr> together{Tweens::to(_colorButton, {{"alpha", 0}}, 0.2, Easing::cubicIn)};
   if (!has(Vesk::manager()->destinationPath(), "menu/type")) {
     if (!sunglass()) {
@@ -340,6 +353,7 @@ CommandPtr PartCast::atRemovedCommand() {
 }
 
 void PartCast::slideRows() {
+  if (!_rows[0]) return;
   const std::string& state = Vesk::model().custom()->index()->state();
   using models::custom::normal::IndexModel;
   const double w = Vesk::stageWidth();
@@ -369,7 +383,7 @@ void PartCast::destroy() {
   _rowButtons = {};
   _list.reset();
   _rowTexture.reset();
-  _panelAdd.reset();
+  _panelAdds.clear();
 }
 
 }  // namespace vesk::casts::menu::part::index

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/casts/VeskCast.h"
 #include "app/framework/casts/ScrollContainerCast.h"
@@ -62,6 +63,7 @@ class PartCast : public core::casts::VeskCast {
  private:
   bool sunglass() const;
   void setWheel();
+  void redrawTexture(bool lens);
   void buildRows();
   void slideRows();
   void historyBack();
@@ -78,7 +80,8 @@ class PartCast : public core::casts::VeskCast {
   framework::models::Handler _stateHandler;
   // Replies and commands after the cast went find this expired.
   std::shared_ptr<int> _alive = std::make_shared<int>(0);
-  framework::command::CommandPtr _panelAdd;
+  // Each panel's appearance runs until it has folded away any panel before it.
+  std::vector<framework::command::CommandPtr> _panelAdds;
 };
 
 }  // namespace vesk::casts::menu::part::index

@@ -12,6 +12,7 @@
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "runtime/core/MainLoop.h"
 #include "runtime/tween/Tweens.h"
 
 namespace vesk::casts::menu::part::index {
@@ -307,6 +308,9 @@ void PartSelectPanelCast::destroy() {
   if (open().lock().get() == this) open().reset();
   auto waiting = std::move(_whenGone);
   for (auto& fire : waiting) fire();
+  // The removal that called this still runs: it is let go of once it has returned.
+  if (_removal && runtime::core::MainLoop::hasCurrent())
+    runtime::core::MainLoop::current().post([removal = std::move(_removal)] {});
 }
 
 }  // namespace vesk::casts::menu::part::index

@@ -86,13 +86,17 @@ void PreviewCast::create() {
   auto custom = Vesk::model().custom();
   custom->saved = false;
   auto view3d = custom->view3d();
-  if (view3d->glasses()) {
-    if (sunglass())
-      view3d->drawAndUploadBitmapTextureForSunglass(custom->sunglassBitmapData(), selectedCopyright());
-    else
-      view3d->drawAndUploadBitmapTexture(custom->outerLeftBitmapData(), custom->outerRightBitmapData(),
-                                         custom->innerLeftBitmapData(), custom->innerRightBitmapData(),
-                                         selectedCopyright());
+  if (view3d->glasses() && view3d->object3d()) {
+    try {
+      if (sunglass())
+        view3d->drawAndUploadBitmapTextureForSunglass(custom->sunglassBitmapData(), selectedCopyright());
+      else
+        view3d->drawAndUploadBitmapTexture(custom->outerLeftBitmapData(), custom->outerRightBitmapData(),
+                                           custom->innerLeftBitmapData(), custom->innerRightBitmapData(),
+                                           selectedCopyright());
+    } catch (const std::logic_error& e) {
+      runtime::core::Log::warn(std::string("preview: ") + e.what());
+    }
   }
   const double bottom = Vesk::stageHeight() - display::FooterButton::height - Vesk::headerHeight();
   _cartButton = std::make_shared<display::FooterButton>(display::FooterButton::SHOP_CART);

@@ -74,7 +74,7 @@ void PaintCanvasSprite::onAdded() {
   g.beginBitmapFill(_layer, Matrix(s, 0, 0, s, 0, 0), false, true);
   g.drawRect(0, 0, w, h);
   g.endFill();
-  _brush = std::make_shared<Brush>();
+  if (usesBrush()) _brush = std::make_shared<Brush>();
   _eraser = std::make_shared<Eraser>();
   _stamp = std::make_shared<Stamp>(sharedAs<runtime::display::Sprite>());
   _mask = core::display::PrintArea::createMask();
@@ -129,7 +129,7 @@ void PaintCanvasSprite::press(double x, double y) {
   _down = true;
   const double s = Vesk::model().custom()->outputToContentScale();
   _toolMode = currentMode();
-  if (_toolMode == PaintModel::MODE_PEN) {
+  if (_toolMode == PaintModel::MODE_PEN && _brush) {
     _tool = _brush;
     _brush->downTo(x, y);
     addChild(_brush);
@@ -140,6 +140,7 @@ void PaintCanvasSprite::press(double x, double y) {
     _tool = _eraser;
     _eraser->downTo(x, y);
     addChild(_eraser);
+    _stamp->downTo(x / s, y / s);
   } else {
     _tool.reset();
   }
@@ -149,7 +150,7 @@ void PaintCanvasSprite::move(double x, double y) {
   if (!_shown || !_down || !_tool || moveBlocked()) return;
   auto custom = Vesk::model().custom();
   const double s = custom->outputToContentScale(), toOutput = custom->contentToOutputScale();
-  if (_tool == _brush) {
+  if (_brush && _tool == _brush) {
     _brush->drawTo(x, y);
   } else if (_tool == _stamp) {
     _stamp->drawTo(x / s, y / s);
@@ -170,7 +171,7 @@ void PaintCanvasSprite::move(double x, double y) {
 void PaintCanvasSprite::release() {
   _down = false;
   if (!_tool) return;
-  if (_tool == _brush && _layer) {
+  if (_brush && _tool == _brush && _layer) {
     _brush->finish();
     if (!_brush->dirtyRect().isEmpty()) {
       const double toOutput = Vesk::model().custom()->contentToOutputScale();

@@ -40,6 +40,7 @@ class PaintCanvasSprite : public core::display::DisposableSprite {
   virtual std::string currentMode() const;
   virtual bool pressBlocked() const;
   virtual bool moveBlocked() const;
+  virtual bool usesBrush() const { return true; }
 
  private:
   void onAdded();

@@ -1,0 +1,216 @@
+// The finished-design preview: save, share and reset, and the cart's road to the first order
+// screen with each of its failures.
+#include "app/menu/MenuFixture.h"
+
+#include "app/casts/menu/part/preview/MenuCast.h"
+#include "app/casts/menu/part/preview/PreviewCast.h"
+#include "app/display/FooterButton.h"
+#include "app/display/SharePanel.h"
+#include "app/models/social/SocialModel.h"
+
+namespace vesk::testing {
+namespace {
+
+using casts::menu::part::preview::MenuCast;
+using casts::menu::part::preview::PreviewCast;
+namespace fs = std::filesystem;
+
+class PreviewTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    loadFrame("normal", "PVA-22B-254", "84");
+    refreshWebCopy();
+    go("menu/part/index");
+  }
+  void open() {
+    go("menu/part/preview", 3);
+    ASSERT_EQ(Vesk::manager()->path(), "menu/part/preview");
+    ASSERT_TRUE(preview());
+  }
+  std::shared_ptr<PreviewCast> preview() {
+    auto scene = std::dynamic_pointer_cast<scenes::menu::part::PartPreviewScene>(
+        Vesk::manager()->getSceneByPath("menu/part/preview"));
+    return scene ? scene->cast() : nullptr;
+  }
+  int saves() const {
+    int n = 0;
+    for (const auto& line : log_) n += line == "保存しました";
+    return n;
+  }
+  fs::path webCopy() {
+    auto order = Vesk::model().order();
+    return fs::path(order->domain()) / order->webviewDir();
+  }
+};
+
+TEST_F(PreviewTest, OpeningSetsPreviewModeAndBackHidesTheFrameAndReturnsToTheIndex) {
+  custom_->setState("zoom");
+  open();
+  EXPECT_TRUE(custom_->previewMode());
+  EXPECT_EQ(custom_->state(), "standby");
+  EXPECT_TRUE(custom_->view3d()->isShowing());
+  EXPECT_DOUBLE_EQ(preview()->cartButton()->y(), Vesk::stageHeight() - 328 - Vesk::headerHeight());
+  EXPECT_DOUBLE_EQ(preview()->menu()->y(), Vesk::stageHeight() - 328 - Vesk::headerHeight() - 287);
+  EXPECT_DOUBLE_EQ(preview()->menu()->saveButton()->scaleX(), 1);
+  Vesk::model().dispatch("trigerd_back");
+  step(3);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
+  EXPECT_FALSE(custom_->previewMode());
+  EXPECT_EQ(custom_->state(), "standby");
+}
+
+TEST_F(PreviewTest, SaveTwiceSavesOnceAndConfirmsEachTime) {
+  open();
+  preview()->saveTapped();
+  step(2);
+  EXPECT_EQ(rows().size(), 1u);
+  EXPECT_TRUE(custom_->saved);
+  EXPECT_EQ(alertTitle(), str("014"));
+  answer();
+  preview()->saveTapped();
+  EXPECT_EQ(alertTitle(), str("014"));
+  answer();
+  step(2);
+  EXPECT_EQ(rows().size(), 1u);
+  EXPECT_EQ(saves(), 1);
+}
+
+TEST_F(PreviewTest, TapsWhileTheSnapshotsAreAwaitedMakeOneSave) {
+  holdSnapshots = true;
+  custom_->view3d()->snapshotA.reset();
+  open();
+  preview()->saveTapped();
+  ASSERT_TRUE(preview()->waitingForSnapshots());
+  preview()->shareTapped();
+  preview()->cartTapped();
+  preview()->saveTapped();
+  holdSnapshots = false;
+  step(3);
+  EXPECT_EQ(saves(), 1);
+  EXPECT_EQ(rows().size(), 1u);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
+}
+
+TEST_F(PreviewTest, ShareSavesThenFillsTheShareSourceAndOpensTheChooser) {
+  open();
+  preview()->shareTapped();
+  step(2);
+  ASSERT_EQ(rows().size(), 1u);
+  const auto folder = folderOf(*rows()[0]);
+  const auto& social = *Vesk::model().social();
+  EXPECT_EQ(social.mode, "temple");
+  EXPECT_EQ(social.sharePreviewPathA, (folder / "preview_01.png").string());
+  EXPECT_EQ(social.sharePreviewPathB, (folder / "preview_02.png").string());
+  EXPECT_EQ(social.shareOuterLeftPath, (folder / "outer_left.png").string());
+  EXPECT_EQ(social.shareInnerRightPath, (folder / "inner_right.png").string());
+  EXPECT_EQ(social.shareLensPath, (folder / "sunglass_lens.png").string());
+  EXPECT_EQ(social.shareTexturePath, (folder / "texture.png").string());
+  EXPECT_EQ(social.sku, "PVA-22B-254-84");
+  EXPECT_EQ(social.shareType, "mydesign");
+  EXPECT_TRUE(display::SharePanel::getInstance()->stage());
+}
+
+TEST_F(PreviewTest, ASetThatForbidsSharingDimsTheShareButton) {
+  commitSet({"04"});
+  open();
+  auto share = preview()->menu()->shareButton();
+  EXPECT_DOUBLE_EQ(share->alpha(), MenuCast::SHARE_DIMMED_ALPHA);
+  EXPECT_FALSE(share->touchable());
+  share->onTriggered(*share);
+  step(2);
+  EXPECT_EQ(rows().size(), 0u);
+  EXPECT_FALSE(display::SharePanel::getInstance()->stage());
+}
+
+TEST_F(PreviewTest, ResetAsksAndOnlyYesGoesToTheModeChoiceWithAnEmptyHistory) {
+  open();
+  preview()->resetTapped();
+  EXPECT_EQ(alertTitle(), str("010"));
+  answer(false);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
+  preview()->resetTapped();
+  answer(true);
+  step(3);
+  EXPECT_EQ(Vesk::manager()->path(), "mode");
+  EXPECT_EQ(Vesk::manager()->history(), std::vector<std::string>{"menu/part/preview"}) << "emptied before going";
+}
+
+TEST_F(PreviewTest, CartSavesSendsCopiesThePreviewsAndOpensTheFirstOrderScreen) {
+  open();
+  preview()->cartTapped();
+  step(4);
+  EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
+  auto order = Vesk::model().order();
+  EXPECT_FALSE(order->designId.empty());
+  EXPECT_FALSE(order->lensList.empty());
+  EXPECT_FALSE(order->defaultLensOption.empty());
+  ASSERT_EQ(rows().size(), 1u);
+  for (const char* name : {"preview_01.png", "preview_02.png"}) {
+    ASSERT_TRUE(fs::exists(webCopy() / name)) << name;
+    EXPECT_EQ(fs::file_size(webCopy() / name), fs::file_size(folderOf(*rows()[0]) / name));
+  }
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+}
+
+TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) {
+  struct Case {
+    const char* faults;
+    const char* title;
+    bool resend;
+  } cases[] = {{"getAplicationVersion=offline", "001", false},
+               {"saveDesignsForOrders=offline", "", true},
+               {"getLensOptions=offline", "016", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faults);
+    service_->faults().clear();
+    open();
+    faults(c.faults);
+    preview()->cartTapped();
+    step(3);
+    ASSERT_TRUE(alert()->isShowing());
+    if (*c.title) {
+      EXPECT_EQ(alertTitle(), str(c.title));
+    }
+    EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
+    if (!c.resend) {
+      answer();
+      EXPECT_FALSE(Vesk::model().isModalShowing());
+      EXPECT_TRUE(Vesk::model().order()->designId.empty());
+    } else {
+      // The facade may have shown its own alert for the upload: then that one is the only one.
+      const bool ours = alertTitle() == str("016");
+      service_->faults().clear();
+      answer(true);
+      step(4);
+      if (ours) {
+        EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
+        EXPECT_FALSE(Vesk::model().order()->designId.empty());
+        Vesk::manager()->gotoHistoryBack();
+        step(3);
+      }
+      EXPECT_FALSE(Vesk::model().isModalShowing());
+    }
+    if (Vesk::manager()->path() != "menu/part/index") go("menu/part/index");
+  }
+}
+
+TEST_F(PreviewTest, AMissingWebCopyAsksAndTheResendRefreshesItFirst) {
+  open();
+  faults("getStaticContents=offline");
+  fs::remove_all(webCopy());
+  preview()->cartTapped();
+  step(3);
+  EXPECT_EQ(alertTitle(), str("016"));
+  EXPECT_EQ(alert()->messageField()->text(), str("116"));
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+  service_->faults().clear();
+  answer(true);
+  step(4);
+  EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
+  EXPECT_TRUE(fs::exists(webCopy() / "preview_01.png"));
+  EXPECT_TRUE(fs::exists(webCopy() / "preview_02.png"));
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+}
+
+}  // namespace
+}  // namespace vesk::testing

@@ -1,0 +1,1 @@
+vesk_tests(app/menu LIBS app service runtime)

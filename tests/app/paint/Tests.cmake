@@ -1,0 +1,1 @@
+vesk_tests(app/paint LIBS app service runtime)
