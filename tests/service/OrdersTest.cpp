@@ -126,9 +126,13 @@ TEST_F(OrdersTest, ConfirmedOrderBecomesAPurchaseWithDetail) {
   EXPECT_TRUE(sync("getPurchases", Json{{"limit", 5}})["purchases"].empty());
   Json done = confirm(created, "01", destination());
   ASSERT_EQ(code(done), 0) << done.dump();
-  // A confirmed order can be neither confirmed again nor deleted.
-  EXPECT_EQ(code(confirm(created, "01", destination())), 2);
+  // A confirmed order cannot be deleted; a second confirmation, as after a settlement that
+  // failed, brings its one purchase up to date.
   EXPECT_EQ(code(sync("deleteOrders", Json{{"order", {{"orderId", orderId}}}})), 2);
+  Json again = confirm(created, "01", destination());
+  EXPECT_EQ(code(again), 0) << again.dump();
+  Json change = async("updateOrders", Json{{"order", {{"orderId", orderId}, {"payment", "03"}}}});
+  EXPECT_EQ(code(change), 2) << "only a confirmation reaches a confirmed order";
 
   Json page = sync("getPurchases", Json{{"limit", 5}});
   ASSERT_EQ(page["purchases"].size(), 1u);

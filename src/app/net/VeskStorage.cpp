@@ -99,7 +99,7 @@ void VeskStorage::readStorage() {
 
 void VeskStorage::flush() {
   if (!data.is_object()) data = Json::object();
-  runtime::services::StorageFile(file_).write(data);
+  runtime::services::StorageFile(file_).write(data, ownerOnly);
 }
 
 void VeskStorage::deleteFile() { runtime::services::StorageFile(file_).remove(); }

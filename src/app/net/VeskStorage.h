@@ -23,6 +23,8 @@ class VeskStorage {
 
   // The object; null until read.
   Json data;
+  // The file holds personal data: written readable by its owner alone (mode 0600).
+  bool ownerOnly = false;
 
   // Throws std::invalid_argument for an unknown type or an empty name.
   VeskStorage(const std::string& type, const std::string& name);

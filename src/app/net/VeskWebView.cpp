@@ -184,25 +184,8 @@ void VeskWebView::onLocation(const std::string& location, runtime::services::Loc
   // The page that is showing while the message navigation is asked for.
   const std::string page = _native ? _native->location() : std::string();
 
-  auto order = Vesk::model().order();
-  auto manager = Vesk::manager();
-  if (order && !order->errorUrl.empty() && location == order->errorUrl) {
+  if (settlementLink(location)) {
     if (change) change->cancel();
-    Log::info("決済失敗");
-    if (manager) {
-      auto& history = manager->history();
-      while (!history.empty() && history.back() != "shopping/4") history.pop_back();
-      manager->gotoHistoryBack();
-    }
-    return;
-  }
-  if (order && !order->successUrl.empty() && location == order->successUrl) {
-    if (change) change->cancel();
-    Log::info("決済成功");
-    if (manager) {
-      manager->clearHistory();
-      manager->gotoScene("shopping/6");
-    }
     return;
   }
   if (message) {
@@ -214,6 +197,29 @@ void VeskWebView::onLocation(const std::string& location, runtime::services::Loc
   }
   VeskWebViewEvent event(VeskWebViewEvent::UPDATE_LOCATION, nullptr, location);
   dispatchEvent(event);
+}
+
+bool VeskWebView::settlementLink(const std::string& location) {
+  auto order = Vesk::model().order();
+  auto manager = Vesk::manager();
+  if (order && !order->errorUrl.empty() && location == order->errorUrl) {
+    Log::info("決済失敗");
+    if (manager) {
+      auto& history = manager->history();
+      while (!history.empty() && history.back() != "shopping/4") history.pop_back();
+      manager->gotoHistoryBack();
+    }
+    return true;
+  }
+  if (order && !order->successUrl.empty() && location == order->successUrl) {
+    Log::info("決済成功");
+    if (manager) {
+      manager->clearHistory();
+      manager->gotoScene("shopping/6");
+    }
+    return true;
+  }
+  return false;
 }
 
 bool VeskWebView::onMessage(const std::string& location) {

@@ -56,6 +56,10 @@ class VeskWebView : public runtime::events::EventDispatcher {
   // messages the app takes.
   static bool isLocalPage(const std::string& location);
   static std::string collapseSlashes(std::string path);
+  // Ends a settlement at its error link (back to the payment-method screen) or its success
+  // link (on to the completion screen). Only the exact stored links count; false for any
+  // other location.
+  static bool settlementLink(const std::string& location);
   static std::string encodeUriComponent(const std::string& text);
   static std::string decodeUriComponent(const std::string& text);
 

@@ -24,6 +24,8 @@
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
 #include "app/scenes/custom/normal/stamp/StampScene.h"
+#include "app/scenes/shopping/InformationScreenFactory.h"
+#include "app/scenes/shopping/ShoppingScreenFactory.h"
 
 namespace vesk::scenes {
 
@@ -177,6 +179,11 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else if (auto tool = drawingToolScene(row)) built = tool;
+    // ---- shopping: history, settings, writing and collaboration set screens ----
+    else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
+    // ---- shopping: the scene and its web-view screens ----
+    else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
+    // ----
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -20,7 +20,7 @@ std::string AtomicFile::temporaryPrefix(const fs::path& target) {
   return prefix;
 }
 
-AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
+AtomicFile::AtomicFile(fs::path target, bool ownerOnly) : target_(std::move(target)), ownerOnly_(ownerOnly) {
   if (target_.filename().empty()) throw std::invalid_argument("AtomicFile: target has no file name: " + target_.string());
   fs::path dir = target_.parent_path();
   if (!dir.empty()) fs::create_directories(dir);
@@ -61,8 +61,8 @@ void AtomicFile::write(std::string_view bytes) {
 void AtomicFile::commit() {
   if (fd_ < 0) throw std::logic_error("AtomicFile::commit: already committed: " + target_.string());
   if (::fsync(fd_) != 0) fail("flush");
-  // mkstemp makes 0600; storage files are ordinary user files.
-  ::fchmod(fd_, 0644);
+  // mkstemp makes 0600; storage files are ordinary user files unless they hold personal data.
+  ::fchmod(fd_, ownerOnly_ ? 0600 : 0644);
   if (::close(fd_) != 0) {
     fd_ = -1;
     fail("close");
@@ -89,8 +89,8 @@ void AtomicFile::commit() {
   }
 }
 
-void AtomicFile::writeWhole(const fs::path& path, std::string_view bytes) {
-  AtomicFile f(path);
+void AtomicFile::writeWhole(const fs::path& path, std::string_view bytes, bool ownerOnly) {
+  AtomicFile f(path, ownerOnly);
   f.write(bytes);
   f.commit();
 }

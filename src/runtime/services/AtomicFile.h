@@ -12,7 +12,8 @@ namespace runtime::services {
 class AtomicFile {
  public:
   // Creates the target's folder when missing. Throws std::filesystem::filesystem_error.
-  explicit AtomicFile(std::filesystem::path target);
+  // ownerOnly: the file is readable by its owner alone (mode 0600), for personal data.
+  explicit AtomicFile(std::filesystem::path target, bool ownerOnly = false);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -24,7 +25,7 @@ class AtomicFile {
   const std::filesystem::path& temporary() const { return temp_; }
 
   // Writes bytes to path in one go.
-  static void writeWhole(const std::filesystem::path& path, std::string_view bytes);
+  static void writeWhole(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly = false);
   // The prefix of the temporary files of a target ("." + name + ".tmp-").
   static std::string temporaryPrefix(const std::filesystem::path& target);
 
@@ -35,6 +36,7 @@ class AtomicFile {
   std::filesystem::path temp_;
   int fd_ = -1;
   bool committed_ = false;
+  bool ownerOnly_ = false;
 };
 
 }  // namespace runtime::services

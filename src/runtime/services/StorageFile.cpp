@@ -26,11 +26,11 @@ nlohmann::ordered_json StorageFile::read() const {
   return parsed;
 }
 
-void StorageFile::write(const nlohmann::ordered_json& data) const {
+void StorageFile::write(const nlohmann::ordered_json& data, bool ownerOnly) const {
   if (!data.is_object()) throw std::invalid_argument("StorageFile::write: data is not an object");
   // Serialise first: a value that cannot be written never touches the file.
   std::string text = data.dump();
-  AtomicFile::writeWhole(path_, text);
+  AtomicFile::writeWhole(path_, text, ownerOnly);
 }
 
 void StorageFile::remove() const {

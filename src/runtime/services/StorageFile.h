@@ -19,7 +19,8 @@ class StorageFile {
   nlohmann::ordered_json read() const;
   // Throws std::invalid_argument when data is not an object; file errors throw
   // std::filesystem::filesystem_error.
-  void write(const nlohmann::ordered_json& data) const;
+  // ownerOnly: mode 0600, for a file of personal data.
+  void write(const nlohmann::ordered_json& data, bool ownerOnly = false) const;
   // Deletes the file when it exists.
   void remove() const;
 

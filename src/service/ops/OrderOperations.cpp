@@ -212,7 +212,9 @@ Json OrderOperations::updateOrders(const Json& request) {
   store::Transaction tx(ctx_.db);
   std::string status;
   Json order = loadOrder(id, &status);
-  if (status != "open") Request::refuse("この注文はすでに確定しています。");
+  // A confirmed order takes only a new confirmation, as after a settlement that failed.
+  const bool reconfirm = status == "ordered" && action == kConfirmAction;
+  if (status != "open" && !reconfirm) Request::refuse("この注文はすでに確定しています。");
   if (designs) {
     if (designs->size() != order["designs"].size()) Request::refuse("designs の数が注文と合いません。");
     for (std::size_t i = 0; i < designs->size(); ++i) {
@@ -241,14 +243,25 @@ Json OrderOperations::updateOrders(const Json& request) {
     for (const Json& line : order["designs"]) checkOnSale(line);
     newStatus = "ordered";
     order["orderAt"] = ctx_.nowText();
-    const std::string orderNo = ctx_.newId("orderNo", "V");
-    order["orderNo"] = orderNo;
-    const std::string purchaseId = ctx_.newId("purchase", "P");
-    auto seq = ctx_.db.prepare("SELECT COALESCE(MAX(seq), 0) + 1 FROM purchases");
-    seq.step();
-    auto s = ctx_.db.prepare("INSERT INTO purchases(id, seq, order_id, record, created_at) VALUES(?1, ?2, ?3, ?4, ?5)");
-    s.bind(1, purchaseId).bind(2, seq.integer(0)).bind(3, id);
-    s.bind(4, purchaseFromOrder(order, purchaseId, orderNo).dump()).bind(5, ctx_.nowText()).run();
+    auto existing = ctx_.db.prepare("SELECT id FROM purchases WHERE order_id = ?1");
+    existing.bind(1, id);
+    if (reconfirm && existing.step() && order["orderNo"].is_string()) {
+      // The same purchase, brought up to date: one order never makes two purchases.
+      const std::string purchaseId = existing.text(0);
+      auto s = ctx_.db.prepare("UPDATE purchases SET record = ?2 WHERE id = ?1");
+      s.bind(1, purchaseId).bind(2, purchaseFromOrder(order, purchaseId, order["orderNo"].get<std::string>()).dump());
+      s.run();
+    } else {
+      const std::string orderNo = ctx_.newId("orderNo", "V");
+      order["orderNo"] = orderNo;
+      const std::string purchaseId = ctx_.newId("purchase", "P");
+      auto seq = ctx_.db.prepare("SELECT COALESCE(MAX(seq), 0) + 1 FROM purchases");
+      seq.step();
+      auto s =
+          ctx_.db.prepare("INSERT INTO purchases(id, seq, order_id, record, created_at) VALUES(?1, ?2, ?3, ?4, ?5)");
+      s.bind(1, purchaseId).bind(2, seq.integer(0)).bind(3, id);
+      s.bind(4, purchaseFromOrder(order, purchaseId, orderNo).dump()).bind(5, ctx_.nowText()).run();
+    }
   } else if (!action.empty()) {
     Request::refuse("action " + action + " は扱っていません。");
   }

@@ -16,6 +16,11 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     db_ = nullptr;
     throw std::runtime_error("service database: cannot open " + file.string() + ": " + why);
   }
+  // It holds the customer's addresses and orders: the owner alone reads it (SQLite gives
+  // its journal files the same mode).
+  std::error_code ec;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ec);
   sqlite3_busy_timeout(db_, 2000);
   try {
     exec("PRAGMA foreign_keys = ON");

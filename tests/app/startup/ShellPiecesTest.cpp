@@ -16,6 +16,7 @@
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/common/ViewDeckModel.h"
+#include "app/scenes/shopping/AbstractWebViewScene.h"
 #include "app/models/order/OrderModel.h"
 #include "app/core/scenes/VeskSceneObject.h"
 #include "app/scenes/PlaceholderScene.h"
@@ -57,19 +58,22 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(mode->title(), VeskStr::getStringById("135"));
   EXPECT_FALSE(mode->overlap());
   EXPECT_TRUE(get("share")->overlap());
-  EXPECT_EQ(get("shopping")->contentType(), "scrollContainer");
+  auto web = [&](const std::string& p) {
+    return std::dynamic_pointer_cast<scenes::shopping::AbstractWebViewScene>(manager->getSceneByPath(p));
+  };
+  EXPECT_EQ(manager->getSceneByPath("shopping")->contentType(), "scrollContainer");
   EXPECT_EQ(std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("menu/part"))->title(), " ");
-  EXPECT_EQ(get("shopping/pattern_help")->title(), "パターンの使い方");
-  EXPECT_EQ(get("shopping/5")->title(), "");
-  EXPECT_EQ(get("shopping/terms")->page(), "terms.html");
-  EXPECT_FALSE(get("shopping/terms")->overlap());
+  EXPECT_EQ(web("shopping/pattern_help")->title(), "パターンの使い方");
+  EXPECT_EQ(web("shopping/5")->title(), "");
+  EXPECT_EQ(web("shopping/terms")->url(), "terms.html");
+  EXPECT_FALSE(web("shopping/terms")->overlap());
   auto built = [&](const std::string& p) {
     return std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath(p));
   };
   EXPECT_EQ(built("gallery/index")->title(), VeskStr::getStringById("080"));
   EXPECT_FALSE(built("gallery/preview")->overlap());
   EXPECT_EQ(built("mypage/index")->title(), VeskStr::getStringById("081"));
-  EXPECT_EQ(get("shopping/license")->page(), "license_android.html");
+  EXPECT_EQ(web("shopping/license")->url(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
   EXPECT_EQ(ios.back().setup.page, "license_ios.html");
   auto collaboration = get("custom/collaboration_pattern");

@@ -10,13 +10,20 @@ namespace vesk::datas::sdk {
 
 namespace {
 using Bindings = external::sdk::VeskSdkBindings;
+
+// Prescriptions are personal data: the file is its owner's alone.
+std::shared_ptr<net::VeskStorage> prescriptionStorage() {
+  auto s = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, OrderDesignOptionData::STORAGE_KEY);
+  s->ownerOnly = true;
+  return s;
+}
 }
 
 OrderDesignOptionData::OrderDesignOptionData() {
   // Made here for the record's whole life; without storage folders (a bare test) it waits
   // until first used.
   if (net::VeskStorage::getDirectoryByStorageType(net::VeskStorageType::APPLICATIONE))
-    storage_ = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, STORAGE_KEY);
+    storage_ = prescriptionStorage();
 }
 
 std::string OrderDesignOptionData::lensOption() const {
@@ -80,7 +87,7 @@ OrderDesignOptionData::Json OrderDesignOptionData::toObjectForSdk() const {
 }
 
 void OrderDesignOptionData::readLensPropertyFromStorage() {
-  if (!storage_) storage_ = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, STORAGE_KEY);
+  if (!storage_) storage_ = prescriptionStorage();
   storage_->readStorage();
   const Json& d = storage_->data;
   auto text = [&d](const char* key) {
@@ -98,7 +105,7 @@ void OrderDesignOptionData::readLensPropertyFromStorage() {
 }
 
 void OrderDesignOptionData::saveLensPropertyToStorage() {
-  if (!storage_) storage_ = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, STORAGE_KEY);
+  if (!storage_) storage_ = prescriptionStorage();
   if (!storage_->hasRead()) storage_->readStorage();
   if (!storage_->data.is_object()) storage_->data = Json::object();
   Json& d = storage_->data;

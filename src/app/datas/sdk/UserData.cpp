@@ -16,8 +16,10 @@ std::shared_ptr<net::VeskStorage>& sharedStorage() {
 }
 
 net::VeskStorage& storage() {
-  if (!sharedStorage())
+  if (!sharedStorage()) {
     sharedStorage() = net::VeskStorage::getLocal(net::VeskStorageType::APPLICATIONE, UserData::STORAGE_KEY);
+    sharedStorage()->ownerOnly = true;
+  }
   return *sharedStorage();
 }
 }  // namespace

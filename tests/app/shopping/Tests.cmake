@@ -1,0 +1,1 @@
+vesk_tests(app/shopping LIBS app service runtime)
