@@ -4,10 +4,7 @@
 
 namespace vesk::models::custom::normal {
 
-const std::array<std::string, 3>& TextModel::fontList() {
-  static const std::array<std::string, 3> list = {"VESK Next TT", "Linux Libertine", "Journal"};
-  return list;
-}
+std::vector<std::string> TextModel::fontList() { return {"VESK Next TT", "Linux Libertine", "Journal"}; }
 
 void TextModel::setValue(const std::string& value) {
   if (value == _value) return;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/models/VeskModel.h"
 #include "runtime/bitmap/BitmapData.h"
@@ -21,7 +21,7 @@ class TextModel : public core::models::VeskModel {
   static constexpr const char* FOCUS_IN = "focusIn";
   static constexpr const char* FOCUS_OUT = "focusOut";
   // The three embedded fonts, in sheet order (the lens text reads the same list).
-  static const std::array<std::string, 3>& fontList();
+  static std::vector<std::string> fontList();
 
   const std::string& value() const { return _value; }
   void setValue(const std::string& value);

@@ -19,11 +19,10 @@ std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std
     photo->setBitmapData(nullptr);
     return photo;
   }
-  // No scene lives at "custom/color"; the flat-colour canvas is kept for it.
-  if (path == "custom/color") return display::custom::normal::color::ColorCanvasSprite::getInstance();
   return nullptr;
 }
 
+// The flat-colour canvas is never placed by the editor (no screen shows it), only detached.
 void ToolCanvases::bind() {
   // Bindings made by whoever set up the editor first stay.
   if (!CustomScene::canvasForPath) CustomScene::canvasForPath = forPath;

@@ -8,17 +8,15 @@
 
 namespace vesk::display::custom::normal::panel {
 
-// The font sheet: a sample in each of the text tools' three fonts, the current one
-// underlined. A choice keeps the sheet open until the customer closes it.
+// The font sheet: a sample in each of the three text fonts, the current one underlined. A
+// choice keeps it open until the customer closes it.
 class FontPanel : public BottomPanel {
  public:
   using OnSelect = std::function<void(const std::string& font, double scrollY)>;
 
   FontPanel(OnSelect onSelect, std::string font, double scrollY);
 
-  // The last font chosen; none before a choice.
   const std::optional<std::string>& selectedFont() const { return _selectedFont; }
-  const std::string& font() const { return _font; }
 
  protected:
   std::vector<std::shared_ptr<runtime::display::DisplayObject>> items() override;
@@ -27,9 +25,12 @@ class FontPanel : public BottomPanel {
   void onItem(int index) override;
 
  private:
+  void underline(const std::string& font);
+
   OnSelect _onSelect;
   std::string _font;
   std::optional<std::string> _selectedFont;
+  std::vector<std::string> _fonts;
 };
 
 }  // namespace vesk::display::custom::normal::panel
