@@ -7,7 +7,10 @@
 #include "app/display/FooterButton.h"
 #include "app/display/SharePanel.h"
 #include "app/display/custom/PreviewCanvasSprite.h"
+#include "app/models/order/OrderModel.h"
+#include "app/net/VeskWebView.h"
 #include "app/scenes/custom/PreviewScene.h"
+#include "runtime/services/RecordingWebView.h"
 #include "app/models/social/SocialModel.h"
 
 namespace vesk::testing {
@@ -38,6 +41,15 @@ class PreviewTest : public MenuFixture {
     int n = 0;
     for (const auto& line : log_) n += line == "保存しました";
     return n;
+  }
+  // The first order screen's page says it is ready: its own loading overlay goes, so what
+  // still shows is the cart's.
+  void orderPageReady() {
+    auto view = Vesk::model().order()->webView;
+    auto page = view ? std::dynamic_pointer_cast<runtime::services::RecordingWebView>(view->native()) : nullptr;
+    ASSERT_TRUE(page);
+    page->sendPageMessage(R"({"data":{"type":"ready"},"token":"1"})");
+    step(1);
   }
   fs::path webCopy() {
     auto order = Vesk::model().order();
@@ -151,6 +163,7 @@ TEST_F(PreviewTest, CartSavesSendsCopiesThePreviewsAndOpensTheFirstOrderScreen) 
     ASSERT_TRUE(fs::exists(webCopy() / name)) << name;
     EXPECT_EQ(fs::file_size(webCopy() / name), fs::file_size(folderOf(*rows()[0]) / name));
   }
+  orderPageReady();
   EXPECT_FALSE(Vesk::model().isModalShowing());
 }
 
@@ -199,6 +212,7 @@ TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) 
       if (ours) {
         EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
         EXPECT_FALSE(Vesk::model().order()->designId.empty());
+        orderPageReady();
         Vesk::manager()->gotoHistoryBack();
         step(3);
       }
@@ -223,6 +237,7 @@ TEST_F(PreviewTest, AMissingWebCopyAsksAndTheResendRefreshesItFirst) {
   EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
   EXPECT_TRUE(fs::exists(webCopy() / "preview_01.png"));
   EXPECT_TRUE(fs::exists(webCopy() / "preview_02.png"));
+  orderPageReady();
   EXPECT_FALSE(Vesk::model().isModalShowing());
 }
 

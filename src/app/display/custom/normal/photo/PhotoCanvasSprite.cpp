@@ -10,9 +10,10 @@
 namespace vesk::display::custom::normal::photo {
 
 namespace {
+// Never destroyed at exit: its objects use the drag registry, which may be gone by then.
 std::shared_ptr<PhotoCanvasSprite>& instance() {
-  static std::shared_ptr<PhotoCanvasSprite> s;
-  return s;
+  static auto* s = new std::shared_ptr<PhotoCanvasSprite>();
+  return *s;
 }
 }  // namespace
 
