@@ -22,7 +22,6 @@
 #include "app/scenes/menu/type/TypeScene.h"
 #include "app/scenes/custom/PreviewScene.h"
 #include "app/scenes/share/ShareScene.h"
-// Eyeglass drawing tools and the effect-menu stand-in.
 // Eyeglass drawing tools.
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
@@ -31,6 +30,10 @@
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/shake/ShakeScene.h"
 #include "app/scenes/menu/filter/FilterScene.h"
+// ---- text and photo tools ----
+#include "app/scenes/custom/normal/photo/PhotoScene.h"
+#include "app/scenes/custom/normal/text/TextScene.h"
+// ----
 
 namespace vesk::scenes {
 
@@ -96,6 +99,14 @@ std::shared_ptr<framework::scenes::SceneObject> effectScene(const VeskSceneMange
   if (row.parent == "custom" && name == "shake") return std::make_shared<custom::normal::shake::ShakeScene>();
   return nullptr;
 }
+
+// ---- text and photo tools: "custom/text", "custom/photo" ----
+std::shared_ptr<framework::scenes::SceneObject> textAndPhotoScene(const VeskSceneManger::Row& row) {
+  if (row.parent == "custom" && row.setup.name == "text") return std::make_shared<custom::normal::text::TextScene>();
+  if (row.parent == "custom" && row.setup.name == "photo") return std::make_shared<custom::normal::photo::PhotoScene>();
+  return nullptr;
+}
+// ----
 
 }  // namespace
 
@@ -190,16 +201,19 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    else if (auto partMenu = partMenuScene(row)) built = partMenu;
+    else if (auto tool = drawingToolScene(row)) built = tool;
+    // ---- text and photo tools ----
+    else if (auto textOrPhoto = textAndPhotoScene(row)) built = textOrPhoto;
+    // ----
     // ---- shopping: history, settings, writing and collaboration set screens ----
     else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
     // ---- shopping: the scene and its web-view screens ----
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----
-    else if (auto partMenu = partMenuScene(row)) built = partMenu;
     // Sharing: "share" makes its two children itself.
     else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
     else if (row.parent == "share") continue;
-    else if (auto tool = drawingToolScene(row)) built = tool;
     else if (auto effect = effectScene(row)) built = effect;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);

@@ -2,33 +2,26 @@
 
 #include <memory>
 
-#include "app/core/display/DisposableSprite.h"
+#include "app/display/custom/normal/ObjectCanvasSprite.h"
+#include "runtime/bitmap/BitmapData.h"
 
 namespace vesk::display::custom::normal::photo {
 
-// The photo tool's canvas. The tool is not part of the app yet: the canvas is empty, so an
-// effect of its layer has nothing to work on.
-class PhotoCanvasSprite : public core::display::DisposableSprite {
- public:
-  static std::shared_ptr<PhotoCanvasSprite> getInstance() {
-    auto& s = instance();
-    if (!s) s = std::make_shared<PhotoCanvasSprite>();
-    return s;
-  }
-  static void resetInstance() {
-    if (auto& s = instance()) s->removeFromParent();
-    instance().reset();
-  }
+class ImageObject;
 
-  // The backdrop and the margin, hidden while the canvas is drawn into a print.
-  void hidePadding() {}
-  void showPadding() {}
+// The eyeglass photo tool's canvas: the committed print, the photo and the overlays. Built by
+// setBitmapData(); the photo takes the photo model's placement when it has one.
+class PhotoCanvasSprite : public ObjectCanvasSprite {
+ public:
+  static std::shared_ptr<PhotoCanvasSprite> getInstance();
+  static void resetInstance();
+
+  void setBitmapData(const std::shared_ptr<runtime::bitmap::BitmapData>& photo);
+  const std::shared_ptr<ImageObject>& imageObject() const { return _image; }
+  void dispose() override;
 
  private:
-  static std::shared_ptr<PhotoCanvasSprite>& instance() {
-    static std::shared_ptr<PhotoCanvasSprite> s;
-    return s;
-  }
+  std::shared_ptr<ImageObject> _image;
 };
 
 }  // namespace vesk::display::custom::normal::photo

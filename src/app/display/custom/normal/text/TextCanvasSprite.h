@@ -2,37 +2,37 @@
 
 #include <memory>
 
-#include "app/core/display/DisposableSprite.h"
+#include "app/display/custom/normal/ObjectCanvasSprite.h"
 #include "app/models/custom/ITextCanvas.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace vesk::display::custom::normal::text {
 
-// The text tool's canvas. The tool is not part of the app yet: the canvas is empty, so an
-// effect of its layer has nothing to work on.
-class TextCanvasSprite : public core::display::DisposableSprite, public models::custom::ITextCanvas {
+class TextObject;
+
+// The eyeglass text tool's canvas: the committed print, the line of text and the overlays.
+// Rebuilt from the text model every time it is put on the stage.
+class TextCanvasSprite : public ObjectCanvasSprite, public models::custom::ITextCanvas {
  public:
-  static std::shared_ptr<TextCanvasSprite> getInstance() {
-    auto& s = instance();
-    if (!s) s = std::make_shared<TextCanvasSprite>();
-    return s;
-  }
-  static void resetInstance() {
-    if (auto& s = instance()) s->removeFromParent();
-    instance().reset();
+  static std::shared_ptr<TextCanvasSprite> getInstance();
+  static void resetInstance();
+
+  TextCanvasSprite();
+
+  void hidePadding() override { ObjectCanvasSprite::hidePadding(); }
+  void showPadding() override { ObjectCanvasSprite::showPadding(); }
+  void updateReflect(bool on) override;
+  void drawInto(runtime::bitmap::BitmapData& target, const runtime::bitmap::DrawOptions& options) const override {
+    ObjectCanvasSprite::drawInto(target, options);
   }
 
-  void hidePadding() override {}
-  void showPadding() override {}
-  void updateReflect(bool) override {}
-  void drawInto(runtime::bitmap::BitmapData& target, const runtime::bitmap::DrawOptions& options) const override {
-    DisposableSprite::drawInto(target, options);
-  }
+  const std::shared_ptr<TextObject>& textObject() const { return _textObject; }
 
  private:
-  static std::shared_ptr<TextCanvasSprite>& instance() {
-    static std::shared_ptr<TextCanvasSprite> s;
-    return s;
-  }
+  void build();
+
+  std::shared_ptr<TextObject> _textObject;
+  runtime::events::Listener _addedListener;
 };
 
 }  // namespace vesk::display::custom::normal::text
