@@ -23,6 +23,8 @@
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
+#include "app/scenes/custom/normal/pattern/PatternScene.h"
+#include "app/scenes/custom/normal/collaboration/CollaborationPatternScene.h"
 #include "app/scenes/custom/normal/stamp/StampScene.h"
 
 namespace vesk::scenes {
@@ -79,6 +81,15 @@ std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskScene
   if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
   if (row.parent == "custom" && name == "stamp") return std::make_shared<custom::normal::stamp::StampScene>();
   if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
+  return nullptr;
+}
+
+// Texture and collaboration pattern tools under "custom".
+std::shared_ptr<framework::scenes::SceneObject> patternToolScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "custom" && name == "pattern") return std::make_shared<custom::normal::pattern::PatternScene>();
+  if (row.parent == "custom" && name == "collaboration_pattern")
+    return std::make_shared<custom::normal::collaboration::CollaborationPatternScene>();
   return nullptr;
 }
 
@@ -177,6 +188,7 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else if (auto tool = drawingToolScene(row)) built = tool;
+    else if (auto patternTool = patternToolScene(row)) built = patternTool;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -2,6 +2,11 @@
 
 #include "app/display/custom/normal/color/ColorCanvasSprite.h"
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
+#include "app/display/custom/normal/pattern/PatternCanvasSprite.h"
+#include "app/display/custom/normal/collaboration/CollaborationCanvasSprite.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/normal/TextureModel.h"
+#include "app/Vesk.h"
 #include "app/display/custom/normal/stamp/StampCanvasSprite.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/scenes/custom/CustomScene.h"
@@ -13,6 +18,11 @@ std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std
   if (path == "custom/stamp") return display::custom::normal::stamp::StampCanvasSprite::getInstance();
   // No scene lives at "custom/color"; the flat-colour canvas is kept for it.
   if (path == "custom/color") return display::custom::normal::color::ColorCanvasSprite::getInstance();
+  if (path == "custom/pattern") {
+    auto canvas = display::custom::normal::pattern::PatternCanvasSprite::getInstance();
+    canvas->setBitmapData(Vesk::model().custom()->texture()->bitmapData());
+    return canvas;
+  }
   return nullptr;
 }
 
@@ -24,7 +34,9 @@ void ToolCanvases::bind() {
     return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{
         display::custom::normal::paint::PaintCanvasSprite::getInstance(),
         display::custom::normal::stamp::StampCanvasSprite::getInstance(),
-        display::custom::normal::color::ColorCanvasSprite::getInstance()};
+        display::custom::normal::color::ColorCanvasSprite::getInstance(),
+        display::custom::normal::pattern::PatternCanvasSprite::getInstance(),
+        display::custom::normal::collaboration::CollaborationCanvasSprite::getInstance()};
   };
 }
 
