@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "app/casts/custom/normal/collaboration/CollaborationPatternCast.h"
@@ -105,6 +107,46 @@ class PatternFixture : public MenuFixture {
     touch(0, TouchPhase::Began, x0, y0);
     for (int i = 1; i <= moves; ++i) touch(0, TouchPhase::Moved, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
     touch(0, TouchPhase::Ended, x1, y1);
+  }
+
+  // Fingers in the units of a display object (a canvas), sent in stage units.
+  void touchOn(const runtime::display::DisplayObject& target, int id, runtime::events::TouchPhase phase, double x,
+               double y) {
+    const auto p = target.localToGlobal({x, y});
+    Vesk::stage()->pointer(id, phase, p.x, p.y);
+  }
+  void dragOn(const runtime::display::DisplayObject& target, double x0, double y0, double x1, double y1, int moves = 6) {
+    using runtime::events::TouchPhase;
+    touchOn(target, 0, TouchPhase::Began, x0, y0);
+    for (int i = 1; i <= moves; ++i)
+      touchOn(target, 0, TouchPhase::Moved, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
+    touchOn(target, 0, TouchPhase::Ended, x1, y1);
+  }
+
+  // The open sheet of that kind on the editor UI layer, none when there is none.
+  template <class T>
+  std::shared_ptr<T> sheet() const {
+    auto ui = Vesk::customUserInterfaceContainer();
+    for (int i = ui->numChildren() - 1; i >= 0; --i)
+      if (auto s = std::dynamic_pointer_cast<T>(ui->getChildAt(i))) return s;
+    return nullptr;
+  }
+
+  // The two most frequent colours of a bitmap, most frequent first.
+  static std::pair<std::uint32_t, std::uint32_t> mainColours(const runtime::bitmap::BitmapData& b) {
+    std::map<std::uint32_t, int> n;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) ++n[b.getPixel32(x, y) & 0xFFFFFF];
+    std::pair<std::uint32_t, int> first{0, -1}, second{0, -1};
+    for (auto [c, k] : n) {
+      if (k > first.second) {
+        second = first;
+        first = {c, k};
+      } else if (k > second.second) {
+        second = {c, k};
+      }
+    }
+    return {first.first, second.first};
   }
 
   void ok() { Vesk::model().dispatch("trigerd_ok"); }

@@ -72,7 +72,7 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(get("shopping/license")->page(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
   EXPECT_EQ(ios.back().setup.page, "license_ios.html");
-  auto collaboration = get("custom/collaboration_pattern");
+  auto collaboration = built("custom/collaboration_pattern");
   EXPECT_TRUE(collaboration->overlap());
   collaboration->create();
   EXPECT_FALSE(collaboration->overlap());

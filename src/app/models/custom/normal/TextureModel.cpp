@@ -5,6 +5,7 @@
 #include "app/datas/custom/ColorPattern.h"
 #include "app/datas/custom/TexturePattern.h"
 #include "app/events/PatternEvent.h"
+#include "runtime/core/Log.h"
 
 namespace vesk::models::custom::normal {
 
@@ -40,7 +41,13 @@ void TextureModel::clear() {
   _angle = 0;
   _colorPattern = ColorPattern::patternNameList().front();
   _texturePattern = TexturePattern::getNameByIndex(0);
-  _artwork = TexturePattern::getAssetByName(_texturePattern);
+  try {
+    _artwork = TexturePattern::getAssetByName(_texturePattern);
+  } catch (const std::exception& e) {
+    // Without the artwork folder there is nothing to draw; the names are reset all the same.
+    _artwork.reset();
+    runtime::core::Log::warn(std::string("TextureModel.clear: ") + e.what());
+  }
   redraw();
 }
 

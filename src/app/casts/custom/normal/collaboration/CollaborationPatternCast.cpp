@@ -47,12 +47,12 @@ CollaborationPatternCast::CollaborationPatternCast() {
 CollaborationPatternCast::~CollaborationPatternCast() { listen(false); }
 
 void CollaborationPatternCast::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
+  if (auto custom = _listened.lock()) custom->remove(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
+  _listened.reset();
+  if (!on) return;
   auto custom = Vesk::model().custom();
-  if (!custom) return;
-  if (on) custom->add(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
-  else custom->remove(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
+  custom->add(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
+  _listened = custom;
 }
 
 void CollaborationPatternCast::create() {

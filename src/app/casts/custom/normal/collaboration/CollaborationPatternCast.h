@@ -9,6 +9,10 @@ namespace vesk::display::custom::normal::collaboration {
 class CollaborationPatternTool;
 }
 
+namespace vesk::models::custom {
+class CustomModel;
+}
+
 namespace vesk::casts::custom::normal::collaboration {
 
 // The collaboration pattern screen: loads the set's patterns and shows the first; OK records
@@ -39,7 +43,7 @@ class CollaborationPatternCast : public core::casts::VeskCast {
 
   std::shared_ptr<display::custom::normal::collaboration::CollaborationPatternTool> _tool;
   framework::models::Handler _composeHandler;
-  bool _listening = false;
+  std::weak_ptr<models::custom::CustomModel> _listened;
 };
 
 }  // namespace vesk::casts::custom::normal::collaboration

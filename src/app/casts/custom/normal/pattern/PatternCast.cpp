@@ -35,20 +35,22 @@ PatternCast::PatternCast() {
   _updateHandler = framework::models::makeHandler([this] { rebuild(); });
 }
 
-PatternCast::~PatternCast() { listen(false); }
+PatternCast::~PatternCast() { stopListening(); }
 
-void PatternCast::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
+void PatternCast::listen() {
+  stopListening();
   auto custom = Vesk::model().custom();
-  if (!custom) return;
-  if (on) {
-    custom->add(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
-    custom->texture()->add(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
-  } else {
-    custom->remove(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
-    custom->texture()->remove(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
-  }
+  custom->add(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
+  custom->texture()->add(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
+  _listenedCustom = custom;
+  _listenedTexture = custom->texture();
+}
+
+void PatternCast::stopListening() {
+  if (auto custom = _listenedCustom.lock()) custom->remove(events::CustomEvent::TRIGGERD_3D_PREVIEW, _composeHandler);
+  if (auto texture = _listenedTexture.lock()) texture->remove(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
+  _listenedCustom.reset();
+  _listenedTexture.reset();
 }
 
 void PatternCast::create() {
@@ -66,7 +68,7 @@ void PatternCast::create() {
     compose();
     std::make_shared<framework::command::Goto>(Vesk::manager(), "menu/filter")->execute();
   };
-  listen(true);
+  listen();
   rebuild();
   _tool = std::make_shared<PatternTool>();
   _tool->setPosition(Vesk::stageWidth() / 2, Vesk::stageHeight() - 75);
@@ -95,7 +97,7 @@ void PatternCast::compose() {
 }
 
 void PatternCast::destroy() {
-  listen(false);
+  stopListening();
   VeskCast::destroy();
   _tool.reset();
 }

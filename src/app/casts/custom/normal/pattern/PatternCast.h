@@ -9,6 +9,13 @@ namespace vesk::display::custom::normal::pattern {
 class PatternTool;
 }
 
+namespace vesk::models::custom {
+class CustomModel;
+}
+namespace vesk::models::custom::normal {
+class TextureModel;
+}
+
 namespace vesk::casts::custom::normal::pattern {
 
 // The texture screen: records the texture for the edit part and composes the band into the
@@ -29,11 +36,14 @@ class PatternCast : public core::casts::VeskCast {
 
  private:
   void rebuild();
-  void listen(bool on);
+  void listen();
+  void stopListening();
 
   std::shared_ptr<display::custom::normal::pattern::PatternTool> _tool;
   framework::models::Handler _composeHandler, _updateHandler;
-  bool _listening = false;
+  // What was listened to, so a cast outliving the models lets go safely.
+  std::weak_ptr<models::custom::CustomModel> _listenedCustom;
+  std::weak_ptr<models::custom::normal::TextureModel> _listenedTexture;
 };
 
 }  // namespace vesk::casts::custom::normal::pattern

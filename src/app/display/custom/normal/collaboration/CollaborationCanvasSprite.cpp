@@ -22,8 +22,9 @@ using runtime::geom::Matrix;
 
 namespace {
 std::shared_ptr<CollaborationCanvasSprite>& instance() {
-  static std::shared_ptr<CollaborationCanvasSprite> s;
-  return s;
+  // Never destroyed: its draggables must not outlive the registry of draggables at exit.
+  static auto* s = new std::shared_ptr<CollaborationCanvasSprite>();
+  return *s;
 }
 std::string editPart() { return Vesk::model().custom()->editPart(); }
 bool bothSides(const std::string& part) { return part == "outer_both" || part == "inner_both"; }
@@ -131,11 +132,11 @@ void CollaborationCanvasSprite::showPattern() {
 }
 
 void CollaborationCanvasSprite::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
-  auto model = Vesk::model().collaboration();
+  auto model = on ? Vesk::model().collaboration() : _listened.lock();
   if (!model) return;
+  _listened.reset();
   if (on) {
+    _listened = model;
     model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
     model->add(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
     model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Model.h"
 #include "app/models/custom/ICollaborationCanvas.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -66,7 +66,7 @@ class CollaborationCanvasSprite : public runtime::display::Sprite, public models
   std::shared_ptr<CollaborationContainer> _shown;
   runtime::events::Listener _addedListener, _removedListener;
   framework::models::Handler _beginHandler, _updateHandler, _endHandler, _loadHandler;
-  bool _listening = false;
+  std::weak_ptr<framework::models::Model> _listened;
   bool _onStage = false;
 };
 

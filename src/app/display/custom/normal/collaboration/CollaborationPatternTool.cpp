@@ -35,22 +35,25 @@ CollaborationPatternTool::CollaborationPatternTool() {
 CollaborationPatternTool::~CollaborationPatternTool() { listen(false); }
 
 void CollaborationPatternTool::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
-  auto& model = Vesk::model();
-  auto collaboration = model.collaboration();
-  auto custom = model.custom();
-  if (!collaboration || !custom) return;
-  auto view3d = custom->view3d();
-  if (on) {
-    collaboration->add(events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
-    view3d->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  } else {
-    collaboration->remove(events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
+  if (auto model = _listenedModel.lock()) {
+    model->remove(events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
+    if (_loadOnce) model->remove(events::VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadOnce);
+  }
+  if (auto view3d = _listenedView3d.lock()) {
     view3d->remove(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
     view3d->remove(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
   }
+  _listenedModel.reset();
+  _listenedView3d.reset();
+  if (!on) return;
+  auto& global = Vesk::model();
+  auto collaboration = global.collaboration();
+  auto view3d = global.custom()->view3d();
+  collaboration->add(events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
+  view3d->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
+  view3d->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
+  _listenedModel = collaboration;
+  _listenedView3d = view3d;
 }
 
 void CollaborationPatternTool::init() {
@@ -75,9 +78,6 @@ void CollaborationPatternTool::loaded() {
 
 void CollaborationPatternTool::dispose() {
   listen(false);
-  if (_loadOnce)
-    if (auto collaboration = Vesk::model().collaboration())
-      collaboration->remove(events::VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadOnce);
   if (_icon) _icon->removeEventListener(MouseEvent::CLICK, _pressListener);
 }
 
@@ -123,7 +123,7 @@ void CollaborationPatternTool::choose(int index, double containerY) {
   if (!chosen) return;
   // Once the new images are there (or the load was given up), the previous pattern's go,
   // unless it is still the chosen one.
-  if (_loadOnce) collaboration->remove(events::VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadOnce);
+  collaboration->remove(events::VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadOnce);
   _previous = set->getPatternAt(set->index());
   _loadOnce = framework::models::makeHandler([this] { loaded(); });
   collaboration->add(events::VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadOnce);

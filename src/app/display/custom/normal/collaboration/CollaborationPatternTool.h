@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/core/display/DisposableSprite.h"
-#include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Model.h"
 #include "runtime/display/Bitmap.h"
 
 namespace vesk::datas::custom::collaboration {
@@ -42,7 +42,7 @@ class CollaborationPatternTool : public core::display::DisposableSprite {
   runtime::events::Listener _pressListener;
   framework::models::Handler _indexHandler, _hideHandler, _showHandler, _loadOnce;
   std::shared_ptr<datas::custom::collaboration::PatternData> _previous;
-  bool _listening = false;
+  std::weak_ptr<framework::models::Model> _listenedModel, _listenedView3d;
 };
 
 }  // namespace vesk::display::custom::normal::collaboration

@@ -63,14 +63,13 @@ void ColorPatternPanel::prepare() {
   }
   if (auto tutorial = Vesk::model().tutorial()) {
     tutorial->add(events::TutorialEvent::PATTERN_ROTATE, _rotateHandler);
-    _listening = true;
+    _listened = tutorial;
   }
 }
 
 void ColorPatternPanel::dispose() {
-  if (_listening)
-    if (auto tutorial = Vesk::model().tutorial()) tutorial->remove(events::TutorialEvent::PATTERN_ROTATE, _rotateHandler);
-  _listening = false;
+  if (auto tutorial = _listened.lock()) tutorial->remove(events::TutorialEvent::PATTERN_ROTATE, _rotateHandler);
+  _listened.reset();
   if (_turn) _turn->stop();
   if (_demo) _demo->stop();
   BottomPanel::dispose();

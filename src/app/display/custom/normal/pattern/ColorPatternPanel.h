@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/display/custom/normal/panel/BottomPanel.h"
-#include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Model.h"
 
 namespace vesk::display::custom::normal::pattern {
 
@@ -45,7 +45,7 @@ class ColorPatternPanel : public panel::BottomPanel {
   runtime::tween::TweenPtr _turn;
   runtime::tween::TweenPtr _demo;
   framework::models::Handler _rotateHandler;
-  bool _listening = false;
+  std::weak_ptr<framework::models::Model> _listened;
 };
 
 }  // namespace vesk::display::custom::normal::pattern

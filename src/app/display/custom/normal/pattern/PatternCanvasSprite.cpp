@@ -19,8 +19,9 @@ using runtime::geom::Matrix;
 
 namespace {
 std::shared_ptr<PatternCanvasSprite>& instance() {
-  static std::shared_ptr<PatternCanvasSprite> s;
-  return s;
+  // Never destroyed: its draggables must not outlive the registry of draggables at exit.
+  static auto* s = new std::shared_ptr<PatternCanvasSprite>();
+  return *s;
 }
 }  // namespace
 

@@ -63,20 +63,20 @@ void PatternTool::init() {
 }
 
 void PatternTool::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
-  auto custom = Vesk::model().custom();
-  if (!custom) return;
-  auto view3d = custom->view3d();
-  if (on) {
-    custom->texture()->add(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
-    view3d->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  } else {
-    custom->texture()->remove(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
+  if (auto texture = _listenedTexture.lock()) texture->remove(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
+  if (auto view3d = _listenedView3d.lock()) {
     view3d->remove(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
     view3d->remove(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
   }
+  _listenedTexture.reset();
+  _listenedView3d.reset();
+  if (!on) return;
+  auto custom = Vesk::model().custom();
+  custom->texture()->add(events::PatternEvent::PATTERN_UPDATE, _updateHandler);
+  custom->view3d()->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
+  custom->view3d()->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
+  _listenedTexture = custom->texture();
+  _listenedView3d = custom->view3d();
 }
 
 void PatternTool::dispose() {

@@ -4,7 +4,7 @@
 
 #include "app/core/display/DisposableSprite.h"
 #include "app/framework/command/Command.h"
-#include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Model.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -46,7 +46,7 @@ class PatternTool : public core::display::DisposableSprite {
   runtime::artwork::ArtworkClipPtr _textureIcon;
   runtime::events::Listener _textureListener, _discListener;
   framework::models::Handler _updateHandler, _hideHandler, _showHandler;
-  bool _listening = false;
+  std::weak_ptr<framework::models::Model> _listenedTexture, _listenedView3d;
 };
 
 }  // namespace vesk::display::custom::normal::pattern
