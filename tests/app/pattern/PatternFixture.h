@@ -96,31 +96,20 @@ class PatternFixture : public MenuFixture {
     return scene ? std::dynamic_pointer_cast<T>(scene->cast()) : nullptr;
   }
 
-  // Fingers in content units of the editor canvas container.
-  void touch(int id, runtime::events::TouchPhase phase, double x, double y) {
-    auto container = Vesk::customContainer();
-    const auto p = container->localToGlobal({x, y});
-    Vesk::stage()->pointer(id, phase, p.x, p.y);
-  }
-  void drag(double x0, double y0, double x1, double y1, int moves = 6) {
-    using runtime::events::TouchPhase;
-    touch(0, TouchPhase::Began, x0, y0);
-    for (int i = 1; i <= moves; ++i) touch(0, TouchPhase::Moved, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
-    touch(0, TouchPhase::Ended, x1, y1);
-  }
-
   // Fingers in the units of a display object (a canvas), sent in stage units.
-  void touchOn(const runtime::display::DisplayObject& target, int id, runtime::events::TouchPhase phase, double x,
+  // Each finger event lands on its own frame, as the window delivers them.
+  void touchOn(const runtime::display::DisplayObject& target, int id, runtime::host::PointerInput::Phase phase, double x,
                double y) {
     const auto p = target.localToGlobal({x, y});
-    Vesk::stage()->pointer(id, phase, p.x, p.y);
+    compositor_.pointer({id, phase, p.x, p.y, true});
+    compositor_.advance();
   }
   void dragOn(const runtime::display::DisplayObject& target, double x0, double y0, double x1, double y1, int moves = 6) {
-    using runtime::events::TouchPhase;
-    touchOn(target, 0, TouchPhase::Began, x0, y0);
+    using Phase = runtime::host::PointerInput::Phase;
+    touchOn(target, 0, Phase::Began, x0, y0);
     for (int i = 1; i <= moves; ++i)
-      touchOn(target, 0, TouchPhase::Moved, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
-    touchOn(target, 0, TouchPhase::Ended, x1, y1);
+      touchOn(target, 0, Phase::Moved, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
+    touchOn(target, 0, Phase::Ended, x1, y1);
   }
 
   // The open sheet of that kind on the editor UI layer, none when there is none.
