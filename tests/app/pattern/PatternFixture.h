@@ -67,8 +67,22 @@ class PatternFixture : public MenuFixture {
     go("custom/pattern");
   }
 
+  // Snapshots for a save, as the 3D preview would have taken them.
+  bool save() {
+    custom_->view3d()->snapshotA = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF336699);
+    custom_->view3d()->snapshotB = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF996633);
+    return saveAndWait();
+  }
+
+  static bool close(std::uint32_t a, std::uint32_t b, int tolerance = 24) {
+    for (int shift : {0, 8, 16, 24})
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+        return false;
+    return true;
+  }
+
   // As the set pages do: the rules and the list, the set tried with its copyright loaded.
-  void enterSet(const std::string& id, const std::string& part = "outer_both") {
+  void enterSet(const std::string& id, const std::string& part = "outer_both", bool withCopyright = true) {
     design(part);
     bool rules = false, list = false, copyright = false;
     collaboration_->loadPatternStampValidation([&rules] { rules = true; }, "temple");
@@ -79,9 +93,11 @@ class PatternFixture : public MenuFixture {
     auto set = collaboration_->getPsGroupDataById(id);
     ASSERT_TRUE(set) << id;
     collaboration_->setTempPsGroupData(set);
-    set->loadCopyright([&copyright] { copyright = true; });
-    step(0.5);
-    ASSERT_TRUE(copyright);
+    if (withCopyright) {
+      set->loadCopyright([&copyright] { copyright = true; });
+      step(0.5);
+      ASSERT_TRUE(copyright);
+    }
     go("custom/collaboration_pattern", 3);
   }
 
