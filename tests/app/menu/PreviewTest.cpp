@@ -6,6 +6,8 @@
 #include "app/casts/menu/part/preview/PreviewCast.h"
 #include "app/display/FooterButton.h"
 #include "app/display/SharePanel.h"
+#include "app/display/custom/PreviewCanvasSprite.h"
+#include "app/scenes/custom/PreviewScene.h"
 #include "app/models/social/SocialModel.h"
 
 namespace vesk::testing {
@@ -152,6 +154,18 @@ TEST_F(PreviewTest, CartSavesSendsCopiesThePreviewsAndOpensTheFirstOrderScreen) 
   EXPECT_FALSE(Vesk::model().isModalShowing());
 }
 
+TEST_F(PreviewTest, ASunglassCartGoesStraightOnAfterTheUploadWithoutLensOptions) {
+  loadFrame("sunglass", "TVA-22B-390", "100");
+  open();
+  faults("getLensOptions=offline");  // never asked
+  preview()->cartTapped();
+  step(4);
+  EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
+  EXPECT_FALSE(Vesk::model().order()->designId.empty());
+  EXPECT_TRUE(Vesk::model().order()->lensList.empty());
+  EXPECT_FALSE(alert()->isShowing());
+}
+
 TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) {
   struct Case {
     const char* faults;
@@ -210,6 +224,20 @@ TEST_F(PreviewTest, AMissingWebCopyAsksAndTheResendRefreshesItFirst) {
   EXPECT_TRUE(fs::exists(webCopy() / "preview_01.png"));
   EXPECT_TRUE(fs::exists(webCopy() / "preview_02.png"));
   EXPECT_FALSE(Vesk::model().isModalShowing());
+}
+
+TEST_F(PreviewTest, TheUnreachedEditorPreviewAndPrintCanvasStandApart) {
+  auto scene = Vesk::manager()->getSceneByPath("custom/preview");
+  ASSERT_TRUE(std::dynamic_pointer_cast<scenes::custom::PreviewScene>(scene));
+  EXPECT_FALSE(scene->overlap());
+
+  custom_->setEditPart("outer_left");
+  auto canvas = display::custom::PreviewCanvasSprite::getInstance();
+  Vesk::stage()->addChild(canvas);
+  EXPECT_TRUE(canvas->drawn()) << "the margin at least";
+  canvas->removeFromParent();
+  EXPECT_FALSE(canvas->drawn());
+  display::custom::PreviewCanvasSprite::resetInstance();
 }
 
 }  // namespace

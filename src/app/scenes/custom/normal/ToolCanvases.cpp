@@ -16,8 +16,6 @@ namespace vesk::scenes::custom::normal {
 std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std::string& path) {
   if (path == "custom/paint") return display::custom::normal::paint::PaintCanvasSprite::getInstance();
   if (path == "custom/stamp") return display::custom::normal::stamp::StampCanvasSprite::getInstance();
-  // No scene lives at "custom/color"; the flat-colour canvas is kept for it.
-  if (path == "custom/color") return display::custom::normal::color::ColorCanvasSprite::getInstance();
   if (path == "custom/pattern") {
     auto canvas = display::custom::normal::pattern::PatternCanvasSprite::getInstance();
     canvas->setBitmapData(Vesk::model().custom()->texture()->bitmapData());
@@ -26,6 +24,7 @@ std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std
   return nullptr;
 }
 
+// The flat-colour canvas is never placed by the editor (no screen shows it), only detached.
 void ToolCanvases::bind() {
   // Bindings made by whoever set up the editor first stay.
   if (!CustomScene::canvasForPath) CustomScene::canvasForPath = forPath;
