@@ -29,6 +29,7 @@ TEST_F(TextureToolEndToEnd, PickTurnDragOkAndSaveRecordTheTextureOnBothOuterFace
   step(0.5);
   auto textures = sheet<TexturePanel>();
   ASSERT_TRUE(textures);
+  shot("texture_icons");
   tapOn(textures->icon(8));  // "aloha"
   step(0.3);
   tapOn(textures->asset()->child("_draggArea"));
