@@ -3,6 +3,8 @@
 // OK and its mended cases.
 #include "PatternFixture.h"
 
+#include <fstream>
+
 #include "app/display/custom/normal/collaboration/CollaborationContainer.h"
 #include "app/display/custom/normal/collaboration/CollaborationPatternPanel.h"
 #include "app/display/custom/normal/collaboration/CollaborationPatternTool.h"
@@ -34,6 +36,28 @@ class CollaborationTool : public PatternFixture {
     ASSERT_TRUE(panel);
     tapOn(panel->icons().at(i));
     step(1.5);
+  }
+
+  // From the next call on, the service answers from a copy of its fixtures in which the
+  // pattern's left image is missing.
+  void breakLeftImage(const std::string& patternId) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(VESK_SOURCE_DIR) / "assets";
+    const fs::path assets = dir_.path() / "broken_assets";
+    fs::create_directories(assets);
+    fs::copy(source / "service", assets / "service", fs::copy_options::recursive);
+    fs::create_directory_symlink(source / "webcontents", assets / "webcontents");
+    fs::create_directory_symlink(source / "models", assets / "models");
+    Json sets = Json::parse(std::ifstream(assets / "service" / "collaboration.json"));
+    for (auto& p : sets["patterns"])
+      if (p["patternId"] == patternId) p["leftImageUrl"] = "asset:images/pattern_gone_left.png";
+    std::ofstream(assets / "service" / "collaboration.json") << sets.dump(1);
+    service::EmbeddedOrderServiceConfig config;
+    config.storageDir = dir_.path() / "broken_service";
+    config.assetsDir = assets;
+    service_ = std::make_shared<service::EmbeddedOrderService>(config);
+    customorder::ane::VESKCustomOrder::reset();
+    external::sdk::VeskSdk::resetShared();
   }
 
   // What a pattern draws, in content units.
@@ -211,6 +235,31 @@ TEST_F(CollaborationTool, SheetRingsTheChoiceAndAChoiceLetsThePreviousImagesGo) 
   step(1.5);
   EXPECT_TRUE(second->loaded());
   EXPECT_NEAR(live()->x(), 0, 1e-9);
+}
+
+TEST_F(CollaborationTool, CancellingAFailedLoadKeepsThePatternOnShowAndItsImages) {
+  breakLeftImage("P0002");
+  enterSet("10000001", "outer_right");
+  auto shown = live();
+  ASSERT_TRUE(shown);
+  auto first = shown->data();
+  int broken = -1;
+  for (int i = 0; i < set()->getPatternLnegth(); ++i)
+    if (set()->getPatternAt(i)->patternId() == "P0002") broken = i;
+  ASSERT_GE(broken, 0);
+  ASSERT_NE(set()->getPatternAt(broken), first);
+  shown->setPosition(-30, 0);
+  choose(broken);
+  step(1);
+  ASSERT_TRUE(alert()->isShowing()) << "the retry alert";
+  answer(false);  // "キャンセル"
+  step(0.5);
+  EXPECT_EQ(set()->index(), -1) << "the choice stays as it was";
+  EXPECT_TRUE(first->loaded());
+  EXPECT_FALSE(set()->getPatternAt(broken)->loaded());
+  ASSERT_TRUE(live());
+  EXPECT_EQ(live()->data(), first);
+  EXPECT_NEAR(live()->x(), 0, 1e-9) << "rebuilt at its first fit";
 }
 
 TEST_F(CollaborationTool, BackHidesThePreviewFirstThenReturnsToTheSetList) {
