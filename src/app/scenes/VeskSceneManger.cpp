@@ -25,6 +25,8 @@
 // Eyeglass drawing tools.
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
+#include "app/scenes/custom/normal/pattern/PatternScene.h"
+#include "app/scenes/custom/normal/collaboration/CollaborationPatternScene.h"
 #include "app/scenes/custom/normal/stamp/StampScene.h"
 // Effect menu and strength screen.
 #include "app/scenes/custom/normal/filter/FilterScene.h"
@@ -107,6 +109,15 @@ std::shared_ptr<framework::scenes::SceneObject> textAndPhotoScene(const VeskScen
   return nullptr;
 }
 // ----
+
+// Texture and collaboration pattern tools under "custom".
+std::shared_ptr<framework::scenes::SceneObject> patternToolScene(const VeskSceneManger::Row& row) {
+  const std::string& name = row.setup.name;
+  if (row.parent == "custom" && name == "pattern") return std::make_shared<custom::normal::pattern::PatternScene>();
+  if (row.parent == "custom" && name == "collaboration_pattern")
+    return std::make_shared<custom::normal::collaboration::CollaborationPatternScene>();
+  return nullptr;
+}
 
 }  // namespace
 
@@ -215,6 +226,7 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
     else if (row.parent == "share") continue;
     else if (auto effect = effectScene(row)) built = effect;
+    else if (auto patternTool = patternToolScene(row)) built = patternTool;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

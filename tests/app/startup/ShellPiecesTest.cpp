@@ -54,24 +54,20 @@ TEST_F(SceneRegistryTest, EveryRegisteredPathCanBeGoneTo) {
 
 TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   auto manager = Vesk::manager();
-  auto get = [&](const std::string& p) {
-    return std::dynamic_pointer_cast<scenes::PlaceholderScene>(manager->getSceneByPath(p));
+  auto built = [&](const std::string& p) {
+    return std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath(p));
   };
-  auto mode = std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("mode"));
-  EXPECT_EQ(mode->title(), VeskStr::getStringById("135"));
-  EXPECT_FALSE(mode->overlap());
+  EXPECT_EQ(built("mode")->title(), VeskStr::getStringById("135"));
+  EXPECT_FALSE(built("mode")->overlap());
   auto web = [&](const std::string& p) {
     return std::dynamic_pointer_cast<scenes::shopping::AbstractWebViewScene>(manager->getSceneByPath(p));
   };
   EXPECT_EQ(manager->getSceneByPath("shopping")->contentType(), "scrollContainer");
-  EXPECT_EQ(std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("menu/part"))->title(), " ");
+  EXPECT_EQ(built("menu/part")->title(), " ");
   EXPECT_EQ(web("shopping/pattern_help")->title(), "パターンの使い方");
   EXPECT_EQ(web("shopping/5")->title(), "");
   EXPECT_EQ(web("shopping/terms")->url(), "terms.html");
   EXPECT_FALSE(web("shopping/terms")->overlap());
-  auto built = [&](const std::string& p) {
-    return std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath(p));
-  };
   EXPECT_EQ(built("gallery/index")->title(), VeskStr::getStringById("080"));
   EXPECT_FALSE(built("gallery/preview")->overlap());
   EXPECT_EQ(built("mypage/index")->title(), VeskStr::getStringById("081"));
@@ -81,7 +77,7 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(web("shopping/license")->url(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
   EXPECT_EQ(ios.back().setup.page, "license_ios.html");
-  auto collaboration = get("custom/collaboration_pattern");
+  auto collaboration = built("custom/collaboration_pattern");
   EXPECT_TRUE(collaboration->overlap());
   collaboration->create();
   EXPECT_FALSE(collaboration->overlap());

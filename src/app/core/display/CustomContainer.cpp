@@ -186,6 +186,8 @@ void CustomContainer::onAdded() {
   if (!guide) return;
   _guide = guide;
   _guide->setScale(custom->outputToContentScale());
+  // Drawn over the canvases, it must not take the fingers that drag their objects.
+  _guide->setTouchable(false);
   addChild(_guide);
 }
 

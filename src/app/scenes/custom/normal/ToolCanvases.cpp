@@ -4,6 +4,11 @@
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
 #include "app/display/custom/normal/shake/ShakeCanvasSprite.h"
 #include "app/display/custom/normal/photo/PhotoCanvasSprite.h"
+#include "app/display/custom/normal/pattern/PatternCanvasSprite.h"
+#include "app/display/custom/normal/collaboration/CollaborationCanvasSprite.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/normal/TextureModel.h"
+#include "app/Vesk.h"
 #include "app/display/custom/normal/stamp/StampCanvasSprite.h"
 #include "app/display/custom/normal/text/TextCanvasSprite.h"
 #include "app/models/custom/CustomModel.h"
@@ -20,6 +25,11 @@ std::shared_ptr<runtime::display::DisplayObject> ToolCanvases::forPath(const std
     photo->setBitmapData(nullptr);
     return photo;
   }
+  if (path == "custom/pattern") {
+    auto canvas = display::custom::normal::pattern::PatternCanvasSprite::getInstance();
+    canvas->setBitmapData(Vesk::model().custom()->texture()->bitmapData());
+    return canvas;
+  }
   return nullptr;
 }
 
@@ -35,7 +45,9 @@ void ToolCanvases::bind() {
         display::custom::normal::color::ColorCanvasSprite::getInstance(),
         display::custom::normal::shake::ShakeCanvasSprite::getInstance(),
         display::custom::normal::text::TextCanvasSprite::getInstance(),
-        display::custom::normal::photo::PhotoCanvasSprite::getInstance()};
+        display::custom::normal::photo::PhotoCanvasSprite::getInstance(),
+        display::custom::normal::pattern::PatternCanvasSprite::getInstance(),
+        display::custom::normal::collaboration::CollaborationCanvasSprite::getInstance()};
   };
 }
 

@@ -17,14 +17,15 @@ using runtime::events::MouseEvent;
 using runtime::tween::Easing;
 using runtime::tween::Tweens;
 
-BottomPanel::BottomPanel(std::string assetName, double scrollY) : _assetName(std::move(assetName)), _scrollY(scrollY) {}
+BottomPanel::BottomPanel(std::string assetName, double scrollY, std::string listName)
+    : _assetName(std::move(assetName)), _listName(std::move(listName)), _scrollY(scrollY) {}
 
 BottomPanel::~BottomPanel() {
   if (_scroll) _scroll->dispose();
 }
 
 std::shared_ptr<runtime::display::Sprite> BottomPanel::content() const {
-  return _asset ? _asset->childAs<runtime::display::Sprite>("_content") : nullptr;
+  return _asset ? _asset->childAs<runtime::display::Sprite>(_listName) : nullptr;
 }
 
 double BottomPanel::scrollPosition() const {

@@ -36,7 +36,7 @@ class BottomPanel : public core::display::DisposableSprite {
   double scrollPosition() const;
 
  protected:
-  BottomPanel(std::string assetName, double scrollY);
+  BottomPanel(std::string assetName, double scrollY, std::string listName = "_content");
 
   // The item sprites in list order; a tap on item i calls onItem(i).
   virtual std::vector<std::shared_ptr<runtime::display::DisplayObject>> items() = 0;
@@ -46,6 +46,7 @@ class BottomPanel : public core::display::DisposableSprite {
 
  private:
   std::string _assetName;
+  std::string _listName;
   double _scrollY;
   runtime::artwork::ArtworkClipPtr _asset;
   std::shared_ptr<runtime::display::Sprite> _catcher;

@@ -3,26 +3,32 @@
 #include <functional>
 #include <string>
 
-#include "app/core/display/DisposableSprite.h"
+#include "app/display/custom/normal/panel/BottomPanel.h"
 
 namespace vesk::display::custom::normal::pattern {
 
-// Stand-in of the texture tool's bottom panel of textures: it keeps what its opener gives it
-// and shows nothing until the texture tool is part of the app.
-class TexturePanel : public core::display::DisposableSprite {
+// The texture sheet: the 42 texture icons; a tap hands the texture and the list's place to the
+// callback and leaves the sheet open for the next try.
+class TexturePanel : public panel::BottomPanel {
  public:
-  using OnSelect = std::function<void(const std::string& textureName, double scrollPosition)>;
+  using OnSelect = std::function<void(const std::string& name, double scrollY)>;
 
-  TexturePanel(OnSelect onSelect, std::string current, double scrollPosition)
-      : _onSelect(std::move(onSelect)), _current(std::move(current)), _scrollPosition(scrollPosition) {}
+  TexturePanel(OnSelect onSelect, std::string current, double scrollY);
 
   const std::string& current() const { return _current; }
-  double scrollPosition() const { return _scrollPosition; }
+  std::shared_ptr<runtime::display::DisplayObject> icon(int index) const;
+
+ protected:
+  std::vector<std::shared_ptr<runtime::display::DisplayObject>> items() override;
+  void prepare() override;
+  void markCurrent() override;
+  void onItem(int index) override;
 
  private:
+  void mark(const std::string& name, double alpha);
+
   OnSelect _onSelect;
   std::string _current;
-  double _scrollPosition;
 };
 
 }  // namespace vesk::display::custom::normal::pattern

@@ -1,0 +1,1 @@
+vesk_tests(app/pattern LIBS app service runtime)
