@@ -3,6 +3,10 @@
 // its skip to the part index, and the next visit with the committed line as backdrop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "main/Launcher.h"
 #include "runtime/bitmap/PngCodec.h"
 #include "support/ScriptRun.h"
@@ -19,11 +23,17 @@ constexpr std::uint32_t BROWN = 0x7F6B4E;  // swatch 6 of the colour sheet
 
 TEST(PaintEndToEnd, FillSheetColourEraserClearPenOkSkipAndTheNextVisit) {
   vesk::testing::TempDir dir;
+  // Every tutorial on this road was seen before.
+  const auto storage = dir.path() / "storage";
+  std::filesystem::create_directories(storage / "application_storage");
+  std::ofstream(storage / "application_storage" / "glasses_tutorial") << R"({"visited":true})";
+  for (const char* key : {"title", "part", "part2", "menu_type", "custom_paint"})
+    std::ofstream(storage / "application_storage" / (std::string("tutorial_") + key)) << R"({"completed":true})";
   // Device pixels of a 540 x 960 window (content scale 0.5): the tool bar at y 922, the
   // print from y 485 to 548.
   const auto script = vesk::testing::writeScript(dir.path(), "paint.txt",
                                                  "wait 150\ntap 270 880\nwait 90\n"                  // terms
-                                                 "tap 270 250\nwait 90\ntap 100 100\nwait 120\n"     // mode, tutorial
+                                                 "tap 270 250\nwait 210\n"                           // mode
                                                  "tap 270 200\nwait 300\n"                           // a frame
                                                  "tap 270 550\nwait 60\ntap 340 550\nwait 200\n"     // outer, left
                                                  "tap 270 190\nwait 200\nshot paint\n"               // paint
@@ -39,7 +49,7 @@ TEST(PaintEndToEnd, FillSheetColourEraserClearPenOkSkipAndTheNextVisit) {
                                                  "tap 270 550\nwait 60\ntap 340 550\nwait 200\n"
                                                  "tap 270 190\nwait 200\nshot again\n");
   const auto out = dir.path() / "frames";
-  ASSERT_EQ(Launcher::run({"--script", script.string(), "--storage", (dir.path() / "storage").string(), "--out",
+  ASSERT_EQ(Launcher::run({"--script", script.string(), "--storage", storage.string(), "--out",
                            out.string(), "--size", "540x960"}),
             0);
   const auto read = [&](const char* name) { return runtime::bitmap::PngCodec::readFile(out / (std::string(name) + ".png")); };

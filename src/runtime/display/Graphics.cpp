@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/core/Stamp.h"
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -359,6 +360,16 @@ void Graphics::renderTriangles(cairo_t* cr, const Triangles& t, const FillStyle*
       }
     }
   }
+}
+
+std::uint64_t Graphics::contentStamp() const {
+  std::uint64_t h = version_;
+  for (const auto& f : fills_) {
+    if (!f.bitmap || !f.bitmapData) continue;
+    h = DamageTracker::mix(h, f.bitmapData.get());
+    h = DamageTracker::mix(h, f.bitmapData->disposed() ? ~std::uint64_t{0} : f.bitmapData->version());
+  }
+  return h;
 }
 
 bool Graphics::worthCaching() const {

@@ -71,6 +71,9 @@ class Graphics {
   void render(const RenderContext& context) const;
   // Grows with every change of the drawing.
   std::uint64_t version() const { return version_; }
+  // Changes whenever the paint would: with the drawing and with the pixels of the bitmaps it
+  // fills with (those are drawn on in place).
+  std::uint64_t contentStamp() const;
   // Where render paints in the space `m` maps to; empty when nothing is drawn.
   geom::Rectangle paintBoundsIn(const geom::Matrix& m) const;
 

@@ -15,7 +15,7 @@ class Shape : public DisplayObject {
   geom::Rectangle localBoundsSelf() const override { return graphics_.bounds(); }
   bool hitTestSelf(const geom::Point& local) const override { return graphics_.hitTest(local); }
   void render(RenderContext& context) const override;
-  std::uint64_t contentStamp() const override { return graphics_.version(); }
+  std::uint64_t contentStamp() const override { return graphics_.contentStamp(); }
   geom::Rectangle paintBoundsIn(const geom::Matrix& m) const override { return graphics_.paintBoundsIn(m); }
 
  private:

@@ -19,7 +19,7 @@ class Sprite : public DisplayObjectContainer {
   geom::Rectangle localBoundsSelf() const override;
   bool hitTestSelf(const geom::Point& local) const override;
   void render(RenderContext& context) const override;
-  std::uint64_t contentStamp() const override { return graphics_ ? graphics_->version() + 1 : 0; }
+  std::uint64_t contentStamp() const override { return graphics_ ? graphics_->contentStamp() + 1 : 0; }
   geom::Rectangle paintBoundsIn(const geom::Matrix& m) const override {
     return graphics_ ? graphics_->paintBoundsIn(m) : geom::Rectangle();
   }

@@ -8,6 +8,7 @@
 #include "app/scenes/custom/CustomScene.h"
 #include "app/models/custom/normal/PaintModel.h"
 #include "app/models/custom/normal/PaletModel.h"
+#include "runtime/services/StorageFile.h"
 
 namespace vesk::testing {
 
@@ -19,6 +20,9 @@ class PaintFixture : public EditorFixture {
     models::custom::CustomModel::canvasProvider = nullptr;
     display::custom::normal::paint::PaintCanvasSprite::resetInstance();
     paint = custom_->paint();
+    // The paint tutorial was seen before: presses reach the canvas and the bar at once.
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "tutorial_custom_paint")
+        .write({{"completed", true}});
   }
   ~PaintFixture() override {
     display::custom::normal::paint::PaintCanvasSprite::resetInstance();

@@ -257,3 +257,33 @@ TEST(Damage, AStillFrameComposesNothingAndATweenDrawsEveryFrame) {
   w.compositor.tick();
   EXPECT_TRUE(w.compositor.changed()) << "the 3D image went away";
 }
+
+// A vector fill with a bitmap shows that bitmap's pixels: drawing on the bitmap in place is a
+// change of the shape, on its own and inside a masked layer (a paint canvas).
+TEST(Damage, DrawingOnTheBitmapOfABitmapFillRepaintsTheShapeAndItsLayer) {
+  for (bool masked : {false, true}) {
+    SCOPED_TRACE(masked ? "masked" : "plain");
+    tween::TweenEngine engine;
+    compositor::Compositor c(240, 320, &engine);
+    auto pixels = std::make_shared<bitmap::BitmapData>(100, 100, true, 0xFFFFFFFF);
+    auto canvas = std::make_shared<display::Sprite>();
+    canvas->graphics().beginBitmapFill(pixels, geom::Matrix(2, 0, 0, 2, 0, 0));
+    canvas->graphics().drawRect(0, 0, 200, 200);
+    canvas->graphics().endFill();
+    c.stage2d().addChild(canvas);
+    if (masked) {
+      auto mask = std::make_shared<display::Shape>();
+      mask->graphics().beginFill(0);
+      mask->graphics().drawRect(0, 0, 200, 200);
+      c.stage2d().addChild(mask);
+      canvas->setMask(mask);
+    }
+    c.tick();
+    const int px = 100 * 240 / 1080, py = 100 * 240 / 1080;
+    EXPECT_EQ(c.frame()->getPixel32(px, py), 0xFFFFFFFFu);
+    pixels->fillRect({40, 40, 20, 20}, 0xFFFF0000);
+    c.tick();
+    EXPECT_TRUE(c.changed());
+    EXPECT_EQ(c.frame()->getPixel32(px, py), 0xFFFF0000u);
+  }
+}
