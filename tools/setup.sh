@@ -17,6 +17,8 @@ PACKAGES=(
   libtinygltf-dev libstb-dev
   # data, network, time, sound
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
+  # the social stand-in server of the tests
+  libsoup-3.0-dev
   libhowardhinnant-date-dev libsdl2-dev libsdl2-mixer-dev
   # headless display for GUI tests
   xvfb xauth dbus dbus-x11 at-spi2-core

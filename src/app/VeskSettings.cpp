@@ -31,6 +31,10 @@ const Field kFields[] = {
     {"facebookAppId", "VESK_FACEBOOK_APP_ID", &VeskSettings::facebookAppId},
     {"twitterConsumerKey", "VESK_TWITTER_CONSUMER_KEY", &VeskSettings::twitterConsumerKey},
     {"twitterConsumerSecret", "VESK_TWITTER_CONSUMER_SECRET", &VeskSettings::twitterConsumerSecret},
+    {"twitterApiBase", "VESK_TWITTER_API_BASE", &VeskSettings::twitterApiBase},
+    {"twitterUploadBase", "VESK_TWITTER_UPLOAD_BASE", &VeskSettings::twitterUploadBase},
+    {"facebookWebBase", "VESK_FACEBOOK_WEB_BASE", &VeskSettings::facebookWebBase},
+    {"facebookGraphBase", "VESK_FACEBOOK_GRAPH_BASE", &VeskSettings::facebookGraphBase},
 };
 
 std::unique_ptr<VeskSettings>& currentSettings() {
@@ -52,6 +56,10 @@ VeskSettings VeskSettings::defaults() {
   s.facebookAppId = VESK_DEFAULT_FACEBOOK_APP_ID;
   s.twitterConsumerKey = VESK_DEFAULT_TWITTER_CONSUMER_KEY;
   s.twitterConsumerSecret = VESK_DEFAULT_TWITTER_CONSUMER_SECRET;
+  s.twitterApiBase = VESK_DEFAULT_TWITTER_API_BASE;
+  s.twitterUploadBase = VESK_DEFAULT_TWITTER_UPLOAD_BASE;
+  s.facebookWebBase = VESK_DEFAULT_FACEBOOK_WEB_BASE;
+  s.facebookGraphBase = VESK_DEFAULT_FACEBOOK_GRAPH_BASE;
   return s;
 }
 

@@ -21,6 +21,11 @@ class VeskSettings {
   std::string facebookAppId;
   std::string twitterConsumerKey;
   std::string twitterConsumerSecret;
+  // Where the social clients send their requests (the public hosts by default).
+  std::string twitterApiBase;
+  std::string twitterUploadBase;
+  std::string facebookWebBase;
+  std::string facebookGraphBase;
 
   // A build whose application id begins with "R" is the production build.
   bool isProduction() const { return !applicationId.empty() && applicationId[0] == 'R'; }

@@ -3,6 +3,8 @@
 #include <glib.h>
 
 #include "runtime/services/Files.h"
+#include "runtime/services/HostServices.h"
+#include "runtime/services/HttpRequest.h"
 
 namespace vesk::main {
 
@@ -14,6 +16,10 @@ class StandInPage : public runtime::services::RecordingWebView {
 
   void loadUrl(const std::string& url) override {
     RecordingWebView::loadUrl(url);
+    if (isWeb(url)) {
+      fetch(url, 0);
+      return;
+    }
     if (!StandInPageFactory::pageSendsReady(url)) return;
     std::weak_ptr<bool> alive = alive_;
     const int token = ++tokens_;
@@ -30,6 +36,42 @@ class StandInPage : public runtime::services::RecordingWebView {
   }
 
  private:
+  static bool isWeb(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+
+  // A web address is fetched as a browser would, without showing it: each redirect is
+  // announced as a location change the app may cancel, then followed.
+  void fetch(const std::string& url, int hops) {
+    if (!runtime::services::HostServices::hasCurrent() || !runtime::services::HostServices::current().http) return;
+    auto request = runtime::services::HttpRequest::get(url);
+    request.followRedirects = false;
+    std::weak_ptr<bool> alive = alive_;
+    auto* self = this;
+    runtime::services::HostServices::current().http->send(
+        std::move(request), [alive, self, url, hops](const runtime::services::HttpResponse& r) {
+          if (alive.expired() || self->location() != url) return;
+          const std::string next = r.header("Location");
+          if (r.ok && r.status >= 300 && r.status < 400 && !next.empty() && hops < 10) {
+            const std::string target = resolve(url, next);
+            if (self->navigate(target) && !alive.expired() && isWeb(target)) self->fetch(target, hops + 1);
+          } else if (r.succeeded()) {
+            self->finishLoad();
+          } else {
+            self->failLoad(r.ok ? "HTTP " + std::to_string(r.status) : r.error);
+          }
+        });
+  }
+
+  // A Location relative to the address it came from.
+  static std::string resolve(const std::string& base, const std::string& location) {
+    if (isWeb(location) || location.find(':') != std::string::npos) return location;
+    const auto scheme = base.find("://");
+    const auto hostEnd = base.find('/', scheme + 3);
+    const std::string origin = base.substr(0, hostEnd);
+    if (!location.empty() && location[0] == '/') return origin + location;
+    const std::string path = base.substr(0, base.find_first_of("?#"));
+    return path.substr(0, path.rfind('/') + 1) + location;
+  }
+
   runtime::core::MainLoop& loop_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int tokens_ = 0;

@@ -11,7 +11,8 @@ namespace vesk::main {
 
 // Web views of a headless run: they show nothing, but a local page that tells the app it is
 // ready when loaded does so here too (a moment after the load), so the screens waiting for
-// it go on as they do in a window.
+// it go on as they do in a window. A web address is fetched, and its redirects are announced
+// as location changes before they are followed.
 class StandInPageFactory : public runtime::services::WebViewFactory {
  public:
   explicit StandInPageFactory(runtime::core::MainLoop& loop) : loop_(loop) {}

@@ -8,6 +8,7 @@
 
 #include "app/AndroidPrdDocument.h"
 #include "app/Vesk.h"
+#include "app/VeskSettings.h"
 #include "app/VeskStr.h"
 #include "app/customorder/ane/ExtensionContext.h"
 #include "app/customorder/ane/VESKCustomOrder.h"
@@ -23,6 +24,7 @@
 #include "app/framework/utils/EnterFrameUtil.h"
 #include "app/media/VeskSound.h"
 #include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/social/SocialModel.h"
 #include "main/StandInPageFactory.h"
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/core/Log.h"
@@ -54,6 +56,8 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   }
   runtime::services::HostServices::setCurrent(&services_);
   started_ = true;
+  // Each run reads its settings afresh (file and VESK_* variables).
+  VeskSettings::setCurrent(VeskSettings::load(VeskSettings::defaultFile()));
   auto device = services_.device;
   VeskStr::setDeviceLanguageProvider([device] { return device ? device->language() : std::string("ja"); });
 
@@ -73,6 +77,8 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
 
   auto config = service::EmbeddedOrderServiceConfig::fromEnvironment(
       services_.storage->applicationStorage() / "order_service", assets);
+  // A gallery share uploads only images of the service's own store and fixtures.
+  models::social::SocialModel::setSharedImageFolders({config.storageDir, config.assetsDir / "service"});
   try {
     service_ = std::make_shared<service::EmbeddedOrderService>(config);
   } catch (const std::invalid_argument& e) {

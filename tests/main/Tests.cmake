@@ -1,1 +1,1 @@
-vesk_tests(main LIBS vesk_main PkgConfig::PNG)
+vesk_tests(main LIBS vesk_main vesk_social_standin PkgConfig::PNG)

@@ -42,7 +42,12 @@ std::string tempImagePath() {
   if (!f) return "";
   const fs::path dir = f->temporary();
   fs::create_directories(dir);
-  return (dir / nowMs()).string();
+  // Named by the time in milliseconds; two images of the same millisecond must not share a file.
+  const std::string base = nowMs();
+  fs::path path = dir / base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(path, ec); ++n) path = dir / (base + "_" + std::to_string(n));
+  return path.string();
 }
 
 // Downloads through the image-loading command (three attempts); in-flight commands are kept

@@ -26,6 +26,7 @@
 #include "app/scenes/custom/normal/stamp/StampScene.h"
 #include "app/scenes/shopping/InformationScreenFactory.h"
 #include "app/scenes/shopping/ShoppingScreenFactory.h"
+#include "app/scenes/share/ShareScene.h"
 
 namespace vesk::scenes {
 
@@ -184,6 +185,9 @@ VeskSceneManger::VeskSceneManger() {
     // ---- shopping: the scene and its web-view screens ----
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----
+    // Sharing: "share" makes its two children itself.
+    else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
+    else if (row.parent == "share") continue;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

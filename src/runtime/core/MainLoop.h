@@ -23,6 +23,10 @@ class MainLoop {
   virtual void cancel(TimerId id) = 0;
   // Milliseconds since the loop started, on the loop's own clock.
   virtual double now() const = 0;
+  // Work outside the loop (a network request) whose answer will be posted: a loop on a
+  // virtual clock may wait for it so that a headless run sees answers at a fixed frame.
+  virtual void beginOutsideWork() {}
+  virtual void endOutsideWork() {}
 
   // The loop of this run, set by the host before the app starts.
   static MainLoop& current();

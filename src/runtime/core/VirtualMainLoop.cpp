@@ -1,12 +1,30 @@
 #include "runtime/core/VirtualMainLoop.h"
 
+#include <chrono>
+
 #include "runtime/core/Guard.h"
 
 namespace runtime::core {
 
 void VirtualMainLoop::post(Task task) {
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(task));
+  }
+  postedChanged_.notify_all();
+}
+
+void VirtualMainLoop::beginOutsideWork() {
   std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(task));
+  ++outsideWork_;
+}
+
+void VirtualMainLoop::endOutsideWork() {
+  {
+    std::lock_guard lock(postedMutex_);
+    if (outsideWork_ > 0) --outsideWork_;
+  }
+  postedChanged_.notify_all();
 }
 
 MainLoop::TimerId VirtualMainLoop::setTimeout(double delayMs, Task task) {
@@ -39,6 +57,11 @@ void VirtualMainLoop::drainPosted() {
 
 void VirtualMainLoop::advance(double ms) {
   const double target = now_ + (ms > 0 ? ms : 0);
+  if (waitsForOutsideWork_) {
+    // Bounded, so a peer that never answers slows a run down but cannot stop it.
+    std::unique_lock lock(postedMutex_);
+    postedChanged_.wait_for(lock, std::chrono::seconds(5), [this] { return outsideWork_ == 0 || !posted_.empty(); });
+  }
   drainPosted();
   while (!timers_.empty() && timers_.begin()->first.first <= target) {
     auto node = timers_.extract(timers_.begin());

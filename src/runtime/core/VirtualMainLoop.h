@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -18,6 +19,11 @@ class VirtualMainLoop : public MainLoop {
   TimerId setTimeout(double delayMs, Task task) override;
   void cancel(TimerId id) override;
   double now() const override { return now_; }
+  void beginOutsideWork() override;
+  void endOutsideWork() override;
+  // On: advance() first waits (in real time, at most a few seconds) while outside work is
+  // under way and nothing has been posted, so its answer lands on this frame. Off by default.
+  void setWaitsForOutsideWork(bool waits) { waitsForOutsideWork_ = waits; }
 
   // Runs posted tasks, then moves the clock forward by ms, firing due timers in time order
   // (ties in the order they were set) and the tasks they post.
@@ -36,6 +42,9 @@ class VirtualMainLoop : public MainLoop {
   std::map<TimerId, double> dueById_;
   mutable std::mutex postedMutex_;
   std::vector<Task> posted_;
+  std::condition_variable postedChanged_;
+  int outsideWork_ = 0;
+  bool waitsForOutsideWork_ = false;
 };
 
 }  // namespace runtime::core

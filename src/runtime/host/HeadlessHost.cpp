@@ -13,6 +13,8 @@ HeadlessHost::HeadlessHost(LaunchOptions options) : options_(std::move(options))
   if (options_.outDir.empty()) options_.outDir = "vesk-frames";
   previousLoop_ = core::MainLoop::hasCurrent() ? &core::MainLoop::current() : nullptr;
   core::MainLoop::setCurrent(&loop_);
+  // Network answers land on the frame after their request, however long they take.
+  loop_.setWaitsForOutsideWork(true);
 }
 
 HeadlessHost::~HeadlessHost() { core::MainLoop::setCurrent(previousLoop_); }

@@ -115,7 +115,7 @@ struct CurlHttpClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -198,6 +198,7 @@ CurlHttpClient::~CurlHttpClient() {
   worker_.join();
   curl_multi_cleanup(shared_->multi);
   shared_->multi = nullptr;
+  for (std::size_t i = 0; i < shared_->callbacks.size(); ++i) loop_.endOutsideWork();
   shared_->callbacks.clear();
 }
 
@@ -214,6 +215,7 @@ HttpClient::RequestId CurlHttpClient::send(HttpRequest request, Callback callbac
     return id;
   }
   shared_->callbacks[id] = std::move(callback);
+  loop_.beginOutsideWork();
   {
     std::lock_guard lock(shared_->mutex);
     shared_->incoming.push_back({id, std::move(request)});
@@ -224,6 +226,7 @@ HttpClient::RequestId CurlHttpClient::send(HttpRequest request, Callback callbac
 
 void CurlHttpClient::cancel(RequestId id) {
   if (shared_->callbacks.erase(id) == 0) return;
+  loop_.endOutsideWork();
   {
     std::lock_guard lock(shared_->mutex);
     shared_->cancels.push_back(id);
@@ -243,6 +246,7 @@ void CurlHttpClient::run(std::shared_ptr<Shared> shared) {
       if (it == s->callbacks.end()) return;  // cancelled
       Callback cb = std::move(it->second);
       s->callbacks.erase(it);
+      s->loop->endOutsideWork();
       if (cb) cb(response);
     });
   };

@@ -43,12 +43,18 @@ bool sameAddress(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-GtkWebView::GtkWebView(GtkWidget* overlay, int stageWidth, int stageHeight, ScaleSource scale)
+GtkWebView::GtkWebView(GtkWidget* overlay, int stageWidth, int stageHeight, ScaleSource scale, bool ephemeral)
     : overlay_(overlay), stageWidth_(stageWidth), stageHeight_(stageHeight), scale_(std::move(scale)) {
   if (!overlay_ || !GTK_IS_OVERLAY(overlay_)) throw std::invalid_argument("GtkWebView: overlay is not a GtkOverlay");
   if (!scale_) scale_ = [] { return 1.0; };
   g_object_ref(overlay_);
-  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+  if (ephemeral) {
+    WebKitNetworkSession* session = webkit_network_session_new_ephemeral();
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, nullptr));
+    g_object_unref(session);
+  } else {
+    view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+  }
   g_object_ref_sink(view_);
   GtkWidget* w = GTK_WIDGET(view_);
   gtk_widget_set_halign(w, GTK_ALIGN_START);

@@ -23,7 +23,8 @@ class GtkWebView : public WebView {
 
   // overlay: the GtkOverlay above the frame; stageWidth/Height: the frame in device pixels;
   // scale: widget pixels per device pixel, asked again at every layout.
-  GtkWebView(GtkWidget* overlay, int stageWidth, int stageHeight, ScaleSource scale);
+  // ephemeral: a network session of its own that keeps nothing on disk (cookies, cache).
+  GtkWebView(GtkWidget* overlay, int stageWidth, int stageHeight, ScaleSource scale, bool ephemeral = false);
   ~GtkWebView() override;
   GtkWebView(const GtkWebView&) = delete;
   GtkWebView& operator=(const GtkWebView&) = delete;

@@ -13,8 +13,10 @@ class GtkWebViewFactory : public WebViewFactory {
  public:
   explicit GtkWebViewFactory(host::HostContext& host) : host_(host) {}
   std::shared_ptr<WebView> create() override;
+  std::shared_ptr<WebView> createEphemeral() override;
 
  private:
+  std::shared_ptr<WebView> make(bool ephemeral);
   host::HostContext& host_;
 };
 

@@ -32,6 +32,8 @@ struct HttpRequest {
   // The whole exchange, and the connection alone; 0 means no limit.
   long timeoutMs = 30000;
   long connectTimeoutMs = 15000;
+  // Off: a redirect comes back as it is (its status and Location header).
+  bool followRedirects = true;
 
   static HttpRequest get(std::string url) {
     HttpRequest r;

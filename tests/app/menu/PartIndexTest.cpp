@@ -98,6 +98,41 @@ TEST_F(PartIndexTest, OnASixteenByNineScreenTheListHoldsBothRowsAndTheFixButton)
   EXPECT_FALSE(custom_->getActiveEditData());
 }
 
+TEST_F(PartIndexTest, FromTheEffectsTheFixButtonComesLateAndLeavingKeepsOrDropsTheListByDestination) {
+  loadFrame("normal", "PVA-22B-254", "84");
+  go("custom/filter", 3);
+  Vesk::manager()->gotoScene("menu/part/index");
+  step(1.5);
+  auto cast = index();
+  ASSERT_TRUE(cast);
+  EXPECT_DOUBLE_EQ(cast->fixButton()->alpha(), 0);
+  EXPECT_DOUBLE_EQ(cast->fixButton()->y(), 648 + 328);
+  EXPECT_TRUE(Vesk::manager()->isTransition()) << "the entrance lasts until the fix button is back";
+  step(1.2);
+  EXPECT_DOUBLE_EQ(cast->fixButton()->alpha(), 1);
+  EXPECT_DOUBLE_EQ(cast->fixButton()->y(), 648);
+  EXPECT_FALSE(Vesk::manager()->isTransition());
+
+  // Towards the type menu the cast slides left and the list stays up.
+  custom_->setEditPart("outer_both");
+  Vesk::manager()->gotoScene("menu/type");
+  step(0.2);
+  EXPECT_DOUBLE_EQ(cast->list()->y(), 943);
+  EXPECT_LT(cast->x(), 0);
+  step(3);
+  // Back again it slides in from the left; towards the preview the list goes down.
+  Vesk::manager()->gotoHistoryBack();
+  step(0.1);
+  EXPECT_LT(index()->x(), 0);
+  step(3);
+  auto again = index();
+  EXPECT_DOUBLE_EQ(again->x(), 0);
+  Vesk::manager()->gotoScene("menu/part/preview");
+  step(0.3);
+  EXPECT_GT(again->list()->y(), 943);
+  EXPECT_LT(again->colorButton()->alpha(), 1);
+}
+
 class PartIndexFourByThreeTest : public MenuFixture {
  protected:
   PartIndexFourByThreeTest() : MenuFixture(540, 720) {}

@@ -6,6 +6,11 @@
 #include "app/casts/menu/part/preview/PreviewCast.h"
 #include "app/display/FooterButton.h"
 #include "app/display/SharePanel.h"
+#include "app/display/custom/PreviewCanvasSprite.h"
+#include "app/models/order/OrderModel.h"
+#include "app/net/VeskWebView.h"
+#include "app/scenes/custom/PreviewScene.h"
+#include "runtime/services/RecordingWebView.h"
 #include "app/models/social/SocialModel.h"
 
 namespace vesk::testing {
@@ -36,6 +41,15 @@ class PreviewTest : public MenuFixture {
     int n = 0;
     for (const auto& line : log_) n += line == "保存しました";
     return n;
+  }
+  // The first order screen's page says it is ready: its own loading overlay goes, so what
+  // still shows is the cart's.
+  void orderPageReady() {
+    auto view = Vesk::model().order()->webView;
+    auto page = view ? std::dynamic_pointer_cast<runtime::services::RecordingWebView>(view->native()) : nullptr;
+    ASSERT_TRUE(page);
+    page->sendPageMessage(R"({"data":{"type":"ready"},"token":"1"})");
+    step(1);
   }
   fs::path webCopy() {
     auto order = Vesk::model().order();
@@ -149,7 +163,20 @@ TEST_F(PreviewTest, CartSavesSendsCopiesThePreviewsAndOpensTheFirstOrderScreen) 
     ASSERT_TRUE(fs::exists(webCopy() / name)) << name;
     EXPECT_EQ(fs::file_size(webCopy() / name), fs::file_size(folderOf(*rows()[0]) / name));
   }
+  orderPageReady();
   EXPECT_FALSE(Vesk::model().isModalShowing());
+}
+
+TEST_F(PreviewTest, ASunglassCartGoesStraightOnAfterTheUploadWithoutLensOptions) {
+  loadFrame("sunglass", "TVA-22B-390", "100");
+  open();
+  faults("getLensOptions=offline");  // never asked
+  preview()->cartTapped();
+  step(4);
+  EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
+  EXPECT_FALSE(Vesk::model().order()->designId.empty());
+  EXPECT_TRUE(Vesk::model().order()->lensList.empty());
+  EXPECT_FALSE(alert()->isShowing());
 }
 
 TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) {
@@ -185,6 +212,7 @@ TEST_F(PreviewTest, CartFailuresEndOnTheirAlertAndAResendReachesTheOrderScreen) 
       if (ours) {
         EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
         EXPECT_FALSE(Vesk::model().order()->designId.empty());
+        orderPageReady();
         Vesk::manager()->gotoHistoryBack();
         step(3);
       }
@@ -209,7 +237,22 @@ TEST_F(PreviewTest, AMissingWebCopyAsksAndTheResendRefreshesItFirst) {
   EXPECT_EQ(Vesk::manager()->path(), "shopping/index");
   EXPECT_TRUE(fs::exists(webCopy() / "preview_01.png"));
   EXPECT_TRUE(fs::exists(webCopy() / "preview_02.png"));
+  orderPageReady();
   EXPECT_FALSE(Vesk::model().isModalShowing());
+}
+
+TEST_F(PreviewTest, TheUnreachedEditorPreviewAndPrintCanvasStandApart) {
+  auto scene = Vesk::manager()->getSceneByPath("custom/preview");
+  ASSERT_TRUE(std::dynamic_pointer_cast<scenes::custom::PreviewScene>(scene));
+  EXPECT_FALSE(scene->overlap());
+
+  custom_->setEditPart("outer_left");
+  auto canvas = display::custom::PreviewCanvasSprite::getInstance();
+  Vesk::stage()->addChild(canvas);
+  EXPECT_TRUE(canvas->drawn()) << "the margin at least";
+  canvas->removeFromParent();
+  EXPECT_FALSE(canvas->drawn());
+  display::custom::PreviewCanvasSprite::resetInstance();
 }
 
 }  // namespace

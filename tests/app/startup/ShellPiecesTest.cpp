@@ -57,7 +57,6 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   auto mode = std::dynamic_pointer_cast<core::scenes::VeskSceneObject>(manager->getSceneByPath("mode"));
   EXPECT_EQ(mode->title(), VeskStr::getStringById("135"));
   EXPECT_FALSE(mode->overlap());
-  EXPECT_TRUE(get("share")->overlap());
   auto web = [&](const std::string& p) {
     return std::dynamic_pointer_cast<scenes::shopping::AbstractWebViewScene>(manager->getSceneByPath(p));
   };
@@ -73,6 +72,9 @@ TEST_F(SceneRegistryTest, TitlesOverlapAndPagesAsRegistered) {
   EXPECT_EQ(built("gallery/index")->title(), VeskStr::getStringById("080"));
   EXPECT_FALSE(built("gallery/preview")->overlap());
   EXPECT_EQ(built("mypage/index")->title(), VeskStr::getStringById("081"));
+  EXPECT_TRUE(built("share")->overlap());
+  EXPECT_EQ(built("share/twitter")->title(), VeskStr::getStringById("093"));
+  EXPECT_EQ(built("share/facebook")->title(), VeskStr::getStringById("091"));
   EXPECT_EQ(web("shopping/license")->url(), "license_android.html");
   auto ios = scenes::VeskSceneManger::registry(true);
   EXPECT_EQ(ios.back().setup.page, "license_ios.html");

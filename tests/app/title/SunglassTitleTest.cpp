@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/casts/title/SunglassTitleCast.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/casts/title/UnslideContainer.h"
 #include "app/title/TitleFixture.h"
 
@@ -45,6 +46,15 @@ TEST_F(SunglassTitleTest, TenRowsPickTheirColoursInOrderWithTheFlashOverTheCell)
     EXPECT_DOUBLE_EQ(flash->x(), 119);
     EXPECT_DOUBLE_EQ(flash->y(), 1);
   }
+}
+
+TEST_F(SunglassTitleTest, EachVisitOpensTheCollaborationPanelAtItsTopAgain) {
+  auto collaboration = Vesk::model().collaboration();
+  ASSERT_TRUE(collaboration);
+  collaboration->panelScrollY = 420;
+  goTo("mode");
+  goTo("sunglass_title");
+  EXPECT_EQ(collaboration->panelScrollY, 0);
 }
 
 TEST_F(SunglassTitleTest, SideDragsMoveNothingAndUpDragsScrollTheList) {

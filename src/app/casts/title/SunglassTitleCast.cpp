@@ -5,6 +5,7 @@
 #include "app/external/sdk/VeskSdk.h"
 #include "app/framework/models/Model.h"
 #include "app/models/GlobalModel.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 
 namespace vesk::casts::title {
 
@@ -20,6 +21,8 @@ SunglassTitleCast::SunglassTitleCast() = default;
 SunglassTitleCast::~SunglassTitleCast() = default;
 
 void SunglassTitleCast::create() {
+  // The collaboration panel opens at its top again for a new sunglass design.
+  if (auto collaboration = Vesk::model().collaboration()) collaboration->panelScrollY = 0;
   TitleCast::create();
   _scrollHandler = framework::models::makeHandler([] {});
   if (auto bus = Vesk::model().tutorial()) bus->add(NormalTitleCast::TITLE_HORIZON_SCROLL, _scrollHandler);

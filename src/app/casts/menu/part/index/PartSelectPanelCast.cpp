@@ -1,5 +1,7 @@
 #include "app/casts/menu/part/index/PartSelectPanelCast.h"
 
+#include <cstdio>
+
 #include "app/Vesk.h"
 #include "app/assets/PngCustomAsset.h"
 #include "app/framework/command/Goto.h"
@@ -56,7 +58,14 @@ const std::shared_ptr<runtime::display::Texture>& zoneTexture() {
 const std::string& pointName(int index, bool x) {
   static const auto names = [] {
     std::array<std::array<std::string, 2>, 16> n;
-    for (int i = 0; i < 16; ++i) n[i] = {"p" + std::to_string(i) + "x", "p" + std::to_string(i) + "y"};
+    // Written by snprintf: the release build warns falsely on string concatenation here.
+    char text[8];
+    for (int i = 0; i < 16; ++i) {
+      std::snprintf(text, sizeof text, "p%dx", i);
+      n[i][0] = text;
+      std::snprintf(text, sizeof text, "p%dy", i);
+      n[i][1] = text;
+    }
     return n;
   }();
   return names[index][x ? 0 : 1];

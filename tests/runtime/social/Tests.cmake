@@ -1,0 +1,1 @@
+vesk_tests(runtime/social LIBS vesk_social_standin runtime_social runtime_services runtime_services runtime_host runtime_core)
