@@ -27,6 +27,9 @@
 #include "app/scenes/shopping/InformationScreenFactory.h"
 #include "app/scenes/shopping/ShoppingScreenFactory.h"
 #include "app/scenes/share/ShareScene.h"
+// ---- lens editor: "sunglass_custom/..." ----
+#include "app/scenes/custom/sunglass/LensToolScenes.h"
+// ----
 
 namespace vesk::scenes {
 
@@ -180,6 +183,9 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else if (auto tool = drawingToolScene(row)) built = tool;
+    // ---- lens editor: "sunglass_custom/..." ----
+    else if (auto lens = custom::sunglass::LensToolScenes::create(row.parent, row.setup.name)) built = lens;
+    // ----
     // ---- shopping: history, settings, writing and collaboration set screens ----
     else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
     // ---- shopping: the scene and its web-view screens ----
