@@ -24,6 +24,10 @@
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
 #include "app/scenes/custom/normal/stamp/StampScene.h"
+// ---- text and photo tools ----
+#include "app/scenes/custom/normal/photo/PhotoScene.h"
+#include "app/scenes/custom/normal/text/TextScene.h"
+// ----
 #include "app/scenes/shopping/InformationScreenFactory.h"
 #include "app/scenes/shopping/ShoppingScreenFactory.h"
 #include "app/scenes/share/ShareScene.h"
@@ -87,6 +91,14 @@ std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskScene
   if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }
+
+// ---- text and photo tools: "custom/text", "custom/photo" ----
+std::shared_ptr<framework::scenes::SceneObject> textAndPhotoScene(const VeskSceneManger::Row& row) {
+  if (row.parent == "custom" && row.setup.name == "text") return std::make_shared<custom::normal::text::TextScene>();
+  if (row.parent == "custom" && row.setup.name == "photo") return std::make_shared<custom::normal::photo::PhotoScene>();
+  return nullptr;
+}
+// ----
 
 }  // namespace
 
@@ -183,6 +195,9 @@ VeskSceneManger::VeskSceneManger() {
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
     else if (auto partMenu = partMenuScene(row)) built = partMenu;
     else if (auto tool = drawingToolScene(row)) built = tool;
+    // ---- text and photo tools ----
+    else if (auto textOrPhoto = textAndPhotoScene(row)) built = textOrPhoto;
+    // ----
     // ---- lens editor: "sunglass_custom/..." ----
     else if (auto lens = custom::sunglass::LensToolScenes::create(row.parent, row.setup.name)) built = lens;
     // ----

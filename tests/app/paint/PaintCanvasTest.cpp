@@ -59,3 +59,38 @@ TEST_F(PaintSheetTest, ATapOutsideClosesTheColourSheetAndOkLeaves) {
 
 }  // namespace
 }  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+TEST_F(PaintSheetTest, ThePreviewAndOkComposeOntoBothFacesAndOnlyTheSkipCommits) {
+  custom_->setEditPart("outer_both");
+  go("custom/paint");
+  auto layer = paint->bitmapData();
+  layer->fillRect({0, 0, 100, 312}, 0xFF0000FF);  // a band at the left edge
+  custom_->dispatch("custom_trigered_preview");
+  ASSERT_TRUE(custom_->outerRightBitmapData() && custom_->outerLeftBitmapData());
+  EXPECT_EQ(custom_->outerRightBitmapData()->getPixel32(10, 100), 0xFF0000FFu);
+  EXPECT_EQ(custom_->outerLeftBitmapData()->getPixel32(1572 - 10, 100), 0xFF0000FFu) << "mirrored on the twin";
+  EXPECT_FALSE(custom_->fixOuterRightBitmapData) << "nothing committed";
+  Vesk::model().dispatch("trigerd_ok");
+  run(2);
+  ASSERT_EQ(Vesk::manager()->path(), "menu/filter");
+  // Back keeps the layer; the face still has no committed print.
+  Vesk::model().dispatch("trigerd_back");
+  run(2);
+  ASSERT_EQ(Vesk::manager()->path(), "custom/paint");
+  EXPECT_EQ(layerAt(10, 100), 0xFF0000FFu);
+  EXPECT_FALSE(custom_->fixOuterRightBitmapData);
+  Vesk::model().dispatch("trigerd_ok");
+  run(2);
+  Vesk::model().dispatch("trigerd_skip");
+  run(5);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
+  ASSERT_TRUE(custom_->fixOuterRightBitmapData && custom_->fixOuterLeftBitmapData);
+  EXPECT_EQ(custom_->fixOuterRightBitmapData->getPixel32(10, 100), 0xFF0000FFu);
+  EXPECT_EQ(custom_->fixOuterLeftBitmapData->getPixel32(1562, 100), 0xFF0000FFu);
+}
+
+}  // namespace
+}  // namespace vesk::testing

@@ -7,6 +7,7 @@
 #include "app/casts/custom/normal/stamp/StampCast.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/display/custom/normal/panel/ColorPanel.h"
+#include "app/display/custom/normal/panel/FontPanel.h"
 #include "app/display/custom/normal/panel/PenPanel.h"
 #include "app/display/custom/normal/paint/PaintTool.h"
 #include "app/display/custom/normal/stamp/StampCanvasSprite.h"
@@ -181,6 +182,58 @@ TEST_F(ToolBarTest, TheStampScreenErasesFromEachPressAndClearsTheSharedLayer) {
   EXPECT_EQ(layerAt(static_cast<int>(360 / s), static_cast<int>(50 / s)) >> 24, 255u) << "no segment between the lines";
   bar->press(2);
   EXPECT_EQ(opaque(*paint->bitmapData()), 0);
+}
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+TEST_F(ToolBarTest, TheFontSheetUnderlinesReportsAgainAndStaysOpen) {
+  go("custom/paint");
+  std::vector<std::string> chosen;
+  auto s = std::make_shared<display::custom::normal::panel::FontPanel>(
+      [&](const std::string& font, double) { chosen.push_back(font); }, "Linux Libertine", 0);
+  Vesk::customUserInterfaceContainer()->addChild(s);
+  run(0.5);
+  auto under = [&](int i) { return s->asset()->child("_content/_under" + std::to_string(i))->visible(); };
+  EXPECT_TRUE(!under(0) && under(1) && !under(2));
+  // _btn2 spans y 40 + 400 .. 620 of the list, 120 below the sheet's top.
+  const double y = (Vesk::stageHeight() - 750 + 120 + 40 + 400 + 90) * 0.5;
+  tap(270, y);
+  run(0.3);
+  tap(270, y);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Journal", "Journal"}));
+  EXPECT_TRUE(!under(0) && !under(1) && under(2));
+  run(1);
+  EXPECT_TRUE(s->stage());
+  EXPECT_TRUE(custom_->panelShowing());
+  s->close();
+  run(0.5);
+  EXPECT_FALSE(custom_->panelShowing());
+  EXPECT_EQ(s->selectedFont().value_or(""), "Journal");
+}
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+TEST_F(ToolBarTest, LeavingWhileZoomedGoesBackToStandbyBeforeTheBarHides) {
+  go("custom/paint");
+  auto bar = tool();
+  custom_->setState("zoom");
+  run(0.5);
+  Vesk::manager()->gotoScene("mode");
+  frames(2);
+  EXPECT_EQ(custom_->state(), "standby");
+  run(0.1);
+  EXPECT_DOUBLE_EQ(bar->asset()->child("_item3")->scaleX(), 1) << "still waiting for the container";
+  run(1);
+  EXPECT_FALSE(bar->stage());
+  EXPECT_EQ(paint->mode(), PaintModel::MODE_PEN);
 }
 
 }  // namespace

@@ -7,12 +7,7 @@
 namespace vesk::models::custom::normal {
 
 const std::shared_ptr<runtime::bitmap::BitmapData>& FilterModel::bitmapData() {
-  if (!_bitmapData) {
-    auto custom = Vesk::model().custom();
-    _bitmapData = custom ? custom->createEmptyPrintData()
-                         : std::make_shared<runtime::bitmap::BitmapData>(CustomModel::TEMPLE_WIDTH,
-                                                                         CustomModel::TEMPLE_HEIGHT, true, 0);
-  }
+  if (!_bitmapData) _bitmapData = Vesk::model().custom()->createEmptyPrintData();
   return _bitmapData;
 }
 

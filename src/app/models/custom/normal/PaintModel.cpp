@@ -26,12 +26,7 @@ void PaintModel::setStamp(const std::string& stamp) {
 }
 
 const std::shared_ptr<runtime::bitmap::BitmapData>& PaintModel::bitmapData() {
-  if (!_bitmapData) {
-    auto custom = Vesk::model().custom();
-    _bitmapData = custom ? custom->createEmptyPrintData()
-                         : std::make_shared<runtime::bitmap::BitmapData>(CustomModel::TEMPLE_WIDTH,
-                                                                         CustomModel::TEMPLE_HEIGHT, true, 0);
-  }
+  if (!_bitmapData) _bitmapData = Vesk::model().custom()->createEmptyPrintData();
   return _bitmapData;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/datas/custom/ColorPattern.h"
 #include "app/media/VeskSound.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/tween/Tweens.h"
 
 namespace vesk::display::custom::normal::panel {
@@ -32,8 +34,19 @@ std::vector<std::shared_ptr<runtime::display::DisplayObject>> ColorPanel::items(
 void ColorPanel::prepare() {
   for (std::size_t i = 0; i < _colors.size(); ++i) {
     // The white swatch keeps its drawn ring.
-    if (static_cast<int>(i) != WHITE_INDEX)
-      asset()->child("_content/_color" + std::to_string(i) + "/_color")->setTint(_colors[i], 1);
+    if (static_cast<int>(i) == WHITE_INDEX) continue;
+    // The face painted over in its colour: the same as a full tint, without a colour pass
+    // over every swatch in every frame of a drag.
+    auto face = std::dynamic_pointer_cast<runtime::display::Sprite>(
+        asset()->child("_content/_color" + std::to_string(i) + "/_color"));
+    if (!face) continue;
+    auto fill = std::make_shared<runtime::display::Shape>();
+    const auto b = face->getBounds(face.get());
+    fill->graphics().beginFill(_colors[i]);
+    fill->graphics().drawRoundRect(b.x, b.y, b.width, b.height, 36);
+    fill->graphics().endFill();
+    fill->setMouseEnabled(false);
+    face->addChild(fill);
   }
   mark();
 }
