@@ -6,6 +6,8 @@
 
 #include "app/scenes/custom/sunglass/SunglassIndexScene.h"
 #include "app/scenes/custom/sunglass/SunglassPaintScene.h"
+#include "app/scenes/custom/sunglass/SunglassPhotoScene.h"
+#include "app/display/custom/sunglass/photo/UploadCanvasSprite.h"
 
 namespace vesk::scenes::custom::sunglass {
 
@@ -23,6 +25,7 @@ void listCanvases() {
     auto list = before ? before() : std::vector<std::shared_ptr<runtime::display::DisplayObject>>{};
     list.push_back(display::custom::sunglass::SunglassCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::paint::PaintCanvasSprite::getInstance());
+    list.push_back(display::custom::sunglass::photo::UploadCanvasSprite::getInstance());
     return list;
   };
 }
@@ -35,6 +38,7 @@ std::shared_ptr<framework::scenes::SceneObject> LensToolScenes::create(const std
   listCanvases();
   if (name == "index") return std::make_shared<SunglassIndexScene>();
   if (name == "paint") return std::make_shared<SunglassPaintScene>();
+  if (name == "photo") return std::make_shared<SunglassPhotoScene>();
   return nullptr;
 }
 
