@@ -238,3 +238,28 @@ TEST_F(ToolBarTest, LeavingWhileZoomedGoesBackToStandbyBeforeTheBarHides) {
 
 }  // namespace
 }  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+TEST_F(ToolBarTest, BackWhileThe3dPreviewShowsHidesItAndKeepsTheScreen) {
+  go("custom/paint");
+  auto bar = tool();
+  auto view3d = custom_->view3d();
+  custom_->setState("3d_view");
+  view3d->show();
+  run(1.5);
+  ASSERT_TRUE(view3d->isShowing());
+  EXPECT_FALSE(bar->visible());
+  stroke(100, 100, 600, 100, 10);
+  EXPECT_EQ(opaque(*paint->bitmapData()), 0) << "presses are ignored";
+  Vesk::model().dispatch("trigerd_back");
+  run(1.5);
+  EXPECT_FALSE(view3d->isShowing());
+  EXPECT_EQ(custom_->state(), "standby");
+  EXPECT_EQ(Vesk::manager()->path(), "custom/paint");
+  EXPECT_TRUE(bar->visible());
+}
+
+}  // namespace
+}  // namespace vesk::testing
