@@ -1,7 +1,7 @@
 // A fresh start run headless into the lens editor through the mode and sunglass title: a
-// two-tone photo picked, turned black and white and closed into the print; a pen line on the
-// left lens copied onto the right and closed; finish, the fix button and the cart, which saves
-// the design with its lens print.
+// two-tone photo picked, turned black and white and closed into the print; "VESK" typed and
+// closed; a pen line on the left lens copied onto the right and closed; finish, the fix
+// button and the cart, which saves the design with its lens print.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +31,7 @@ void writeTwoTone(const fs::path& file) {
   runtime::bitmap::PngCodec::writeFile(photo, file);
 }
 
-TEST(LensEndToEnd, PhotoPenCopyCloseFinishAndTheSavedLensPrint) {
+TEST(LensEndToEnd, PhotoTextPenCopyCloseFinishAndTheSavedLensPrint) {
   vesk::testing::TempDir dir;
   writeTwoTone(dir.path() / "two.png");
   const auto storage = dir.path() / "storage";
@@ -44,6 +44,8 @@ TEST(LensEndToEnd, PhotoPenCopyCloseFinishAndTheSavedLensPrint) {
                                                  "tap 270 200\nwait 400\nshot menu\n"            // a frame
                                                  "tap 380 922\nwait 200\nshot photo\n"           // photo tool
                                                  "tap 105 922\nwait 5\npick two.png\nwait 30\nshot picked\n"
+                                                 "tap 435 922\nwait 100\n"                       // close
+                                                 "tap 270 922\nwait 200\ntype VESK\nwait 10\nshot typed\n"  // text
                                                  "tap 435 922\nwait 100\n"                       // close
                                                  "tap 50 922\nwait 200\n"                        // pen
                                                  "drag 60 480 200 480 20\nwait 10\nshot line\n"
@@ -67,6 +69,9 @@ TEST(LensEndToEnd, PhotoPenCopyCloseFinishAndTheSavedLensPrint) {
   EXPECT_TRUE(near(picked->getPixel(402, 513), 0x000000)) << "the dark half turned black";
   EXPECT_TRUE(near(picked->getPixel(402, 380), 0x000000)) << "the photo overhangs the print (3:2 from y -167)";
 
+  auto typed = read("typed");
+  EXPECT_GT(pixelsNear(*typed, 0x000000, 40, 470, 200, 520, 40), 150) << "VESK on the left lens";
+
   auto line = read("line");
   EXPECT_TRUE(near(line->getPixel(130, 480), 0x000000, 30)) << "the pen line over the pale print";
   EXPECT_TRUE(near(line->getPixel(130, 520), 0xFFFFFF, 10));
@@ -87,6 +92,10 @@ TEST(LensEndToEnd, PhotoPenCopyCloseFinishAndTheSavedLensPrint) {
   // The drag's y 480 is print row 132, its x 130 print column 330.
   EXPECT_EQ(print->getPixel32(330, 132), 0xFF000000u) << "the pen line on the left lens";
   EXPECT_EQ(print->getPixel32(330, 300), 0xFFFFFFFFu) << "the photo's white half";
+  int text = 0;
+  for (int y = 165; y < 235; ++y)
+    for (int x = 80; x < 500; ++x) text += print->getPixel32(x, y) == 0xFF000000u;
+  EXPECT_GT(text, 500) << "the typed text at its print pixels";
   EXPECT_EQ(print->getPixel32(1200, 300), 0xFF000000u) << "the photo's black half";
   EXPECT_EQ(print->getPixel32(1200, 20), 0xFF000000u) << "half transparent: judged by its straight blue";
 }
