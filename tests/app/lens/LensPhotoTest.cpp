@@ -137,6 +137,22 @@ TEST_F(LensPhotoTest, CopyFlattensThePhotoAloneIntoTheTempLayerAndUploadEmptiesI
   EXPECT_EQ(temp->getColorBoundsRect(0xFF000000, 0, false).width, 0) << "upload empties the temp layer";
 }
 
+TEST_F(LensPhotoTest, NoInTheCopyConfirmationLeavesTheLayerThePhotoAndThePanel) {
+  pick(300, 200);
+  bar()->press(2);
+  step(0.5);
+  tap(82, Vesk::stageHeight() / 2 - 375 + 125);
+  step(0.6);
+  answer(false);
+  step(0.5);
+  EXPECT_TRUE(custom_->panelShowing()) << "the panel stays open";
+  EXPECT_TRUE(canvas()->imageObject());
+  EXPECT_EQ(upload()->tempBitmapData()->getColorBoundsRect(0xFF000000, 0, false).width, 0);
+  Vesk::model().dispatch("trigerd_ok");
+  step(0.5);
+  EXPECT_EQ(Vesk::manager()->path(), "sunglass_custom/photo") << "finish waits while the panel is open";
+}
+
 TEST_F(LensPhotoTest, ResetLeavesTheWorkingPrintEqualToTheCommittedOneAndFinishCommits) {
   custom_->getActiveFixData()->fillRect({0, 0, 10, 10}, 0xFF0000FF);
   pick(300, 200);

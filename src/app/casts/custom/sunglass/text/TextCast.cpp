@@ -6,6 +6,8 @@
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/display/custom/sunglass/text/TextCanvasSprite.h"
 #include "app/display/custom/sunglass/text/TextTool.h"
+#include "app/display/tutorial/TextTutorial.h"
+#include "app/framework/command/Func.h"
 #include "app/events/CustomEvent.h"
 #include "app/events/TextEvent.h"
 #include "app/framework/command/AddChild.h"
@@ -179,9 +181,17 @@ bool TextCast::okBlocked() const { return Vesk::model().collaboration()->isTouch
 void TextCast::afterCommit() { TextCanvasSprite::getInstance()->reset(); }
 
 framework::command::CommandPtr TextCast::atAddedCommand() {
-  return std::make_shared<framework::command::list::SerialList>(
+  auto list = std::make_shared<framework::command::list::SerialList>(
       LensToolCast::atAddedCommand(),
       std::make_shared<framework::command::AddChild>(Vesk::customUserInterfaceContainer(), _input));
+  // Read only: this tool never starts the text tutorial itself.
+  if (display::tutorial::TextTutorial().completed()) {
+    std::weak_ptr<TextCast> weak = sharedAs<TextCast>();
+    list->addCommands(std::make_shared<framework::command::Func>([weak] {
+      if (auto self = weak.lock()) self->focusField();
+    }));
+  }
+  return list;
 }
 
 framework::command::CommandPtr TextCast::atRemovedCommand() {
