@@ -36,6 +36,9 @@
 #include "app/scenes/custom/normal/photo/PhotoScene.h"
 #include "app/scenes/custom/normal/text/TextScene.h"
 // ----
+// ---- lens editor: "sunglass_custom/..." ----
+#include "app/scenes/custom/sunglass/LensToolScenes.h"
+// ----
 
 namespace vesk::scenes {
 
@@ -216,6 +219,9 @@ VeskSceneManger::VeskSceneManger() {
     else if (auto tool = drawingToolScene(row)) built = tool;
     // ---- text and photo tools ----
     else if (auto textOrPhoto = textAndPhotoScene(row)) built = textOrPhoto;
+    // ----
+    // ---- lens editor: "sunglass_custom/..." ----
+    else if (auto lens = custom::sunglass::LensToolScenes::create(row.parent, row.setup.name)) built = lens;
     // ----
     // ---- shopping: history, settings, writing and collaboration set screens ----
     else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
