@@ -26,6 +26,7 @@
 #include "app/core/display/CustomContainer.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/services/StorageFile.h"
 
 namespace vesk::testing {
 
@@ -46,6 +47,9 @@ class PatternFixture : public MenuFixture {
     collaboration_ = Vesk::model().collaboration();
     models::custom::normal::CollaborationBindings::bind(collaboration_, custom_);
     texture = custom_->texture();
+    // The tools' tutorials were seen before: presses reach the canvases and the bars at once.
+    for (const char* key : {"tutorial_custom_pattern", "tutorial_custom_pattern_rotate", "tutorial_custom_collaboration"})
+      runtime::services::StorageFile(services_.storage->applicationStorage() / key).write({{"completed", true}});
   }
   ~PatternFixture() override {
     PatternCanvas::resetInstance();

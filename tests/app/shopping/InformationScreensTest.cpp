@@ -410,6 +410,8 @@ TEST_F(InformationScreensTest, DetailLoadsTheCopyrightThenOpensTheToolOrStaysOnA
   link({{"psGroupId", "10000001"}});
   EXPECT_EQ(path(), "custom/collaboration_pattern");
   EXPECT_TRUE(collaboration()->tempPsGroupData()->copyrightBitmapData());
+  // The tool shows its own overlay while the set's thumbnails load; both are gone after it.
+  run(2);
   EXPECT_FALSE(loadingShown());
 
   // The maker's own set needs no copyright.
