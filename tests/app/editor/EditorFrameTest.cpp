@@ -32,6 +32,7 @@
 #include "runtime/services/StorageFile.h"
 #include "service/EmbeddedOrderService.h"
 #include "support/AppGlobalsFixture.h"
+#include "support/StandInToolScreen.h"
 
 namespace vesk::testing {
 namespace {
@@ -133,7 +134,8 @@ TEST_F(EditorFrameTest, EyeglassEditorShowsThePrintAreaAndItsControlsBelowTheHea
   auto custom = Vesk::model().custom();
   custom->setEditPart("outer_left");
   custom->setStep(2);
-  goTo("custom/pattern");
+  StandInToolScreen::add();
+  goTo(StandInToolScreen::PATH);
   auto scene = std::dynamic_pointer_cast<scenes::custom::CustomScene>(Vesk::manager()->getSceneByPath("custom"));
   ASSERT_TRUE(scene && scene->cast());
   auto cast = scene->cast();

@@ -10,6 +10,7 @@
 #include "app/scenes/custom/SunglassCustomScene.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/display/Stage.h"
+#include "support/StandInToolScreen.h"
 
 namespace vesk::testing {
 namespace {
@@ -91,10 +92,11 @@ TEST_F(CanvasContainerTest, GuideFollowsThePartAndThePreviewHidesTheCanvas) {
 class EditorSceneTest : public EditorFixture {
  protected:
   EditorSceneTest() {
+    StandInToolScreen::add();
     canvas = std::make_shared<runtime::display::Sprite>();
     scenes::custom::CustomScene::canvasForPath = [this](const std::string& path) -> std::shared_ptr<runtime::display::DisplayObject> {
       paths.push_back(path);
-      return path == "custom/pattern" ? canvas : nullptr;
+      return path == StandInToolScreen::PATH ? canvas : nullptr;
     };
     models::custom::CustomModel::canvasProvider = [this] {
       return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{canvas};
@@ -122,8 +124,8 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
   ASSERT_TRUE(Vesk::manager()->getSceneByPath("custom/collaboration_pattern"));
   ASSERT_FALSE(custom_->view3d()->object3d());
 
-  go("custom/pattern");
-  EXPECT_EQ(Vesk::manager()->path(), "custom/pattern");
+  go(StandInToolScreen::PATH);
+  EXPECT_EQ(Vesk::manager()->path(), StandInToolScreen::PATH);
   EXPECT_TRUE(custom_->view3d()->object3d());
   EXPECT_EQ(custom_->view3d()->glasses()->id(), "KVA-21B-731");
   EXPECT_EQ(Vesk::model().active3dModel(), custom_->view3d());
@@ -145,7 +147,7 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
 
   // Between tools the shell stays; a tool whose cast brings its own canvas gets none here.
   go("custom/shake");
-  EXPECT_EQ(paths.back(), "custom/pattern");
+  EXPECT_EQ(paths.back(), StandInToolScreen::PATH);
   EXPECT_TRUE(onStage(container));
 
   go("mode");
@@ -157,7 +159,7 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
 
 TEST_F(EditorSceneTest, SlideOutStartsFromLogicalZeroEvenWhenZoomed) {
   custom_->setEditPart("outer_left");
-  go("custom/pattern");
+  go(StandInToolScreen::PATH);
   auto container = Vesk::customContainer();
   custom_->setState("zoom");
   run(0.5);

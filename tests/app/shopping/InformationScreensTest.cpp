@@ -410,6 +410,8 @@ TEST_F(InformationScreensTest, DetailLoadsTheCopyrightThenOpensTheToolOrStaysOnA
   link({{"psGroupId", "10000001"}});
   EXPECT_EQ(path(), "custom/collaboration_pattern");
   EXPECT_TRUE(collaboration()->tempPsGroupData()->copyrightBitmapData());
+  // The tool loads its first pattern's images behind the overlay on arrival.
+  run(1);
   EXPECT_FALSE(loadingShown());
 
   // The maker's own set needs no copyright.
