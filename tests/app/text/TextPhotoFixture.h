@@ -13,6 +13,7 @@
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/normal/ToolScene.h"
 #include "runtime/services/ScriptedCameraRoll.h"
+#include "runtime/services/StorageFile.h"
 
 namespace vesk::testing {
 
@@ -35,9 +36,8 @@ class TextPhotoFixture : public EditorFixture {
     models::custom::CustomModel::canvasProvider = nullptr;
   }
   void markTextTutorialDone() {
-    auto dir = services_.storage->applicationStorage();
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "tutorial_custom_text") << "{}";
+    runtime::services::StorageFile(services_.storage->applicationStorage() / "tutorial_custom_text")
+        .write({{"completed", true}});
   }
   void go(const std::string& path, double seconds = 2) {
     Vesk::manager()->gotoScene(path);
