@@ -6,6 +6,7 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
+#include "SeenTutorials.h"
 
 using vesk::main::Launcher;
 
@@ -33,11 +34,14 @@ int changed(const runtime::bitmap::BitmapData& a, const runtime::bitmap::BitmapD
 
 TEST(EffectsEndToEnd, StrokeOkMeshDialToTheRightOkAndThePartIndex) {
   vesk::testing::TempDir dir;
+  // Every tutorial on this road was seen before.
+  vesk::testing::markTutorialsSeen(dir.path() / "storage", {"title", "part", "part2", "menu_type", "custom_paint",
+                                                            "custom_zoom", "menu_filter", "custom_effect"});
   // Device pixels of a 540 x 960 window (content scale 0.5): the effect menu's mesh block from
   // y 42 to 252, the dial's hub at (270, 885).
   const auto script = vesk::testing::writeScript(dir.path(), "effects.txt",
                                                  "wait 150\ntap 270 880\nwait 90\n"                  // terms
-                                                 "tap 270 250\nwait 90\ntap 100 100\nwait 120\n"     // mode, tutorial
+                                                 "tap 270 250\nwait 210\n"                           // mode
                                                  "tap 270 200\nwait 300\n"                           // a frame
                                                  "tap 270 550\nwait 60\ntap 340 550\nwait 200\n"     // outer, left
                                                  "tap 270 190\nwait 200\n"                           // paint

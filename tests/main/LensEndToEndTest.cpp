@@ -12,6 +12,7 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
+#include "SeenTutorials.h"
 
 using vesk::main::Launcher;
 namespace fs = std::filesystem;
@@ -36,11 +37,14 @@ TEST(LensEndToEnd, PhotoTextPenCopyCloseFinishAndTheSavedLensPrint) {
   writeTwoTone(dir.path() / "two.png");
   const auto storage = dir.path() / "storage";
   const auto out = dir.path() / "frames";
+  // Every tutorial on this road was seen before.
+  vesk::testing::markTutorialsSeen(storage, {"title", "part", "part2", "custom_text", "custom_photo", "custom_paint",
+                                             "custom_zoom"});
   // Device pixels of a 540 x 960 window (content scale 0.5): tool bars at y 922, the lens
   // print from x 27 and y 439, 486 x 157; the sheets' buttons at y 710.
   const auto script = vesk::testing::writeScript(dir.path(), "lens.txt",
                                                  "wait 150\ntap 270 880\nwait 90\n"              // terms
-                                                 "tap 270 700\nwait 50\ntap 270 500\nwait 120\n" // sunglasses, tutorial
+                                                 "tap 270 700\nwait 170\n"                    // sunglasses
                                                  "tap 270 200\nwait 400\nshot menu\n"            // a frame
                                                  "tap 380 922\nwait 200\nshot photo\n"           // photo tool
                                                  "tap 105 922\nwait 5\npick two.png\nwait 30\nshot picked\n"

@@ -11,6 +11,7 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
+#include "SeenTutorials.h"
 
 using vesk::main::Launcher;
 
@@ -25,10 +26,8 @@ TEST(PaintEndToEnd, FillSheetColourEraserClearPenOkSkipAndTheNextVisit) {
   vesk::testing::TempDir dir;
   // Every tutorial on this road was seen before.
   const auto storage = dir.path() / "storage";
-  std::filesystem::create_directories(storage / "application_storage");
-  std::ofstream(storage / "application_storage" / "glasses_tutorial") << R"({"visited":true})";
-  for (const char* key : {"title", "part", "part2", "menu_type", "custom_paint"})
-    std::ofstream(storage / "application_storage" / (std::string("tutorial_") + key)) << R"({"completed":true})";
+  vesk::testing::markTutorialsSeen(storage, {"title", "part", "part2", "menu_type", "custom_paint", "custom_zoom",
+                                             "menu_filter"});
   // Device pixels of a 540 x 960 window (content scale 0.5): the tool bar at y 922, the
   // print from y 485 to 548.
   const auto script = vesk::testing::writeScript(dir.path(), "paint.txt",

@@ -15,6 +15,7 @@
 #include "runtime/sql/SqlStatement.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
+#include "SeenTutorials.h"
 
 using vesk::main::Launcher;
 namespace fs = std::filesystem;
@@ -50,10 +51,7 @@ TEST(PartMenuEndToEnd, FromModeThroughTheIndexSideChooserAndTypeMenuToTheCart) {
   const auto script = dir.path() / "road.txt";
   // Device pixels of a 540 x 960 window (content scale 0.5).
   // Every tutorial on this road was seen before.
-  fs::create_directories(storage / "application_storage");
-  std::ofstream(storage / "application_storage" / "glasses_tutorial") << R"({"visited":true})";
-  for (const char* key : {"title", "part", "part2", "menu_type"})
-    std::ofstream(storage / "application_storage" / (std::string("tutorial_") + key)) << R"({"completed":true})";
+  vesk::testing::markTutorialsSeen(storage, {"title", "part", "part2", "menu_type"});
   vesk::testing::writeScript(dir.path(), "road.txt", "wait 150\ntap 270 880\nwait 90\n"   // terms
                            "tap 270 250\nwait 210\n"                       // mode
                            "tap 270 200\nwait 300\nshot index\n"             // a frame on the title

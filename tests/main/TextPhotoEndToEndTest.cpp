@@ -12,6 +12,7 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "support/ScriptRun.h"
 #include "support/TempDir.h"
+#include "SeenTutorials.h"
 
 using vesk::main::Launcher;
 
@@ -23,8 +24,9 @@ using vesk::testing::pixelsNear;
 TEST(TextPhotoEndToEnd, PlaceTypeOkSkipTheNextVisitAndAPickedPhoto) {
   vesk::testing::TempDir dir;
   const auto storage = dir.path() / "storage";
-  std::filesystem::create_directories(storage / "application_storage");
-  std::ofstream(storage / "application_storage" / "tutorial_custom_text") << "{}";
+  // Every tutorial on this road was seen before.
+  vesk::testing::markTutorialsSeen(storage, {"title", "part", "part2", "menu_type", "custom_text", "custom_photo",
+                                             "custom_zoom", "menu_filter"});
   {
     runtime::bitmap::BitmapData photo(400, 300, false, 0xFF0000FF);
     photo.fillRect({0, 0, 200, 300}, 0xFFFF0000);
@@ -34,7 +36,7 @@ TEST(TextPhotoEndToEnd, PlaceTypeOkSkipTheNextVisitAndAPickedPhoto) {
   // tool-type rows' text at y 800 and photo at y 610, the photo button at y 890.
   const auto script = vesk::testing::writeScript(dir.path(), "text.txt",
                                                  "wait 150\ntap 270 880\nwait 90\n"               // terms
-                                                 "tap 270 250\nwait 90\ntap 100 100\nwait 120\n"  // mode, tutorial
+                                                 "tap 270 250\nwait 210\n"                        // mode
                                                  "tap 270 200\nwait 300\n"                        // a frame
                                                  "tap 270 550\nwait 60\ntap 135 550\nwait 200\n"  // outer, both
                                                  "tap 270 800\nwait 200\nshot text\n"             // text

@@ -47,9 +47,10 @@ class PatternFixture : public MenuFixture {
     collaboration_ = Vesk::model().collaboration();
     models::custom::normal::CollaborationBindings::bind(collaboration_, custom_);
     texture = custom_->texture();
-    // The tools' tutorials were seen before: presses reach the canvases and the bars at once.
-    for (const char* key : {"tutorial_custom_pattern", "tutorial_custom_pattern_rotate", "tutorial_custom_collaboration"})
-      runtime::services::StorageFile(services_.storage->applicationStorage() / key).write({{"completed", true}});
+    // The tutorials of these tools were seen before: taps reach the sheets and canvases at once.
+    for (const char* key : {"custom_pattern", "custom_pattern_rotate", "custom_collaboration", "custom_zoom"})
+      runtime::services::StorageFile(services_.storage->applicationStorage() / (std::string("tutorial_") + key))
+          .write({{"completed", true}});
   }
   ~PatternFixture() override {
     PatternCanvas::resetInstance();
