@@ -124,9 +124,13 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   damage_.clear();
   collectDamage(under, whole);
   under_ = under;
-  if (whole) {
-    damage_.assign(1, geom::Rectangle(0, 0, width_, height_));
+  const geom::Rectangle all(0, 0, width_, height_);
+  // Damage over the whole frame is a whole paint, straight onto the frame.
+  if (damage_.size() == 1) {
+    const geom::Rectangle& d = damage_.front();
+    if (d.x <= 0 && d.y <= 0 && d.right() >= all.right() && d.bottom() >= all.bottom()) whole = true;
   }
+  if (whole) damage_.assign(1, all);
   changed_ = !damage_.empty();
   if (!changed_) return *frame_;
 

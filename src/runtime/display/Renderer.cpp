@@ -159,8 +159,12 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
   // Under damage the layer is still made as large as without it, where the frame would cut it:
   // placed elsewhere, scaled images in it would be sampled a little differently. Unchanged, it
   // is blended from its surface (see below).
-  area = area.intersection(clipExtents(logical_ && cr == damageFrame_ ? logical_ : cr));
-  if (area.isEmpty()) return;
+  const geom::Rectangle visible = area.intersection(clipExtents(logical_ && cr == damageFrame_ ? logical_ : cr));
+  if (visible.isEmpty()) return;
+  // A layer of bounded size is made whole, not only where the frame shows it, so a layer that
+  // only moves, or that the frame cuts elsewhere, keeps its surface and is not filtered again.
+  if (area.width > kMaxLayerSide || area.height > kMaxLayerSide || area.width * area.height > kMaxWholeLayerPixels)
+    area = visible;
   int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));
   int w = static_cast<int>(std::ceil(area.right())) - bx, h = static_cast<int>(std::ceil(area.bottom())) - by;
   if (w <= 0 || h <= 0) return;

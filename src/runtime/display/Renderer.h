@@ -20,6 +20,10 @@ class DisplayObjectContainer;
 // kept on the object between frames), then drawn onto the target with their blend operator.
 class Renderer {
  public:
+  // Layers up to this size are composed whole; larger ones only where the target shows them.
+  static constexpr double kMaxWholeLayerPixels = 2048.0 * 2048.0;
+  static constexpr double kMaxLayerSide = 8192;
+
   // `rootToTarget` maps the space of the tree's root (global coordinates) to target pixels;
   // masks that sit in the tree are placed through it.
   explicit Renderer(const geom::Matrix& rootToTarget = {}) : rootToTarget_(rootToTarget) {}

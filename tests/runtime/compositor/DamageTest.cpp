@@ -287,3 +287,85 @@ TEST(Damage, DrawingOnTheBitmapOfABitmapFillRepaintsTheShapeAndItsLayer) {
     EXPECT_EQ(c.frame()->getPixel32(px, py), 0xFFFF0000u);
   }
 }
+
+namespace {
+
+// A blur that counts how often it ran.
+struct CountingBlur : bitmap::BlurFilter {
+  CountingBlur() : bitmap::BlurFilter(8, 8, 2) {}
+  void apply(const bitmap::BitmapData& s, const geom::Rectangle& r, bitmap::BitmapData& t) const override {
+    ++runs;
+    bitmap::BlurFilter::apply(s, r, t);
+  }
+  mutable int runs = 0;
+};
+
+// A blurred veil wider than the frame, with a few dots in it, at (x, y).
+std::shared_ptr<display::Sprite> veil(const std::shared_ptr<bitmap::BitmapFilter>& blur, double x, double y,
+                                      std::uint32_t dotColor) {
+  auto v = std::make_shared<display::Sprite>();
+  v->graphics().beginFill(0x000000, 0.4);
+  v->graphics().drawRect(0, 0, 300, 90);
+  for (int i = 0; i < 4; ++i) {
+    auto dot = std::make_shared<display::Shape>();
+    dot->graphics().beginFill(dotColor);
+    dot->graphics().drawEllipse(0, 0, 40, 30);
+    dot->setPosition(10 + i * 70, 30);
+    v->addChild(dot);
+  }
+  v->setFilters({blur});
+  v->setPosition(x, y);
+  return v;
+}
+
+}  // namespace
+
+TEST(Damage, AMovedBlurredLayerKeepsItsImageAndAChangedOneIsBlurredAgain) {
+  tween::TweenEngine engine;
+  compositor::Compositor moving(240, 320, &engine);
+  moving.setDamageTracking(true);
+  auto back = std::make_shared<display::Quad>(240, 320, 0xE0D8C0);
+  moving.stage().addChild(back);
+  auto blur = std::make_shared<CountingBlur>();
+  auto v = veil(blur, -20, 40, 0xFFFFFF);
+  moving.stage().addChild(v);
+  moving.tick();
+  EXPECT_EQ(blur->runs, 1);
+
+  // The same frame drawn from nothing by a compositor that has never seen the veil elsewhere.
+  auto wholeRedraw = [&](double x, double y, std::uint32_t dotColor) {
+    compositor::Compositor fresh(240, 320, &engine);
+    fresh.setDamageTracking(false);
+    fresh.stage().addChild(std::make_shared<display::Quad>(240, 320, 0xE0D8C0));
+    fresh.stage().addChild(veil(std::make_shared<bitmap::BlurFilter>(8, 8, 2), x, y, dotColor));
+    fresh.tick();
+    return fresh.frame()->clone();
+  };
+
+  // Whole-pixel moves, cut by the left, right and bottom edges and wholly inside.
+  const struct { double x, y; } places[] = {{-21, 40}, {-60, 41}, {-130, 60}, {-20, 250}, {10, 100}, {-20, 40}};
+  for (const auto& p : places) {
+    SCOPED_TRACE("at " + std::to_string(p.x) + "," + std::to_string(p.y));
+    v->setPosition(p.x, p.y);
+    moving.tick();
+    EXPECT_EQ(blur->runs, 1) << "a moved layer is not blurred again";
+    EXPECT_EQ(firstDifference(*moving.frame(), *wholeRedraw(p.x, p.y, 0xFFFFFF)), "");
+  }
+
+  // A change inside the layer blurs it again.
+  for (int i = 0; i < 4; ++i) {
+    auto dot = std::dynamic_pointer_cast<display::Shape>(v->getChildAt(i));
+    dot->graphics().clear();
+    dot->graphics().beginFill(0x30C040);
+    dot->graphics().drawEllipse(0, 0, 40, 30);
+  }
+  moving.tick();
+  EXPECT_EQ(blur->runs, 2);
+  EXPECT_EQ(firstDifference(*moving.frame(), *wholeRedraw(-20, 40, 0x30C040)), "");
+
+  // And a move by a fraction of a pixel draws it again (it is sampled differently).
+  v->setPosition(-19.5, 40);
+  moving.tick();
+  EXPECT_EQ(blur->runs, 3);
+  EXPECT_EQ(firstDifference(*moving.frame(), *wholeRedraw(-19.5, 40, 0x30C040)), "");
+}
