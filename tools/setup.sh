@@ -24,6 +24,7 @@ PACKAGES=(
   xvfb xauth dbus dbus-x11 at-spi2-core
   # fonts: Japanese UI font and three Latin display fonts for the text tools
   fonts-noto-cjk fonts-lobster fonts-comfortaa fonts-bebas-neue fonts-dejavu-core
+  fonts-linuxlibertine
   fontconfig
 )
 

@@ -5,6 +5,7 @@
 
 #include "app/Vesk.h"
 #include "app/VeskSettings.h"
+#include "app/assets/fonts/EmbeddedFont.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "runtime/core/Log.h"
 #include "runtime/text/FontRegistry.h"
@@ -38,6 +39,7 @@ runtime::compositor::Compositor& AndroidPrdDocument::prepare(runtime::compositor
   registerFont("Noto Sans CJK JP Regular", {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
   registerFont("Noto Sans CJK JP Black", {"/usr/share/fonts/opentype/noto/NotoSansCJK-Black.ttc",
                                           "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"});
+  assets::fonts::EmbeddedFont::embedTextFonts();
   return compositor;
 }
 

@@ -19,6 +19,8 @@
 #include "app/display/Loading.h"
 #include "app/display/SaveOrSending.h"
 #include "app/display/SharePanel.h"
+#include "app/display/custom/normal/photo/PhotoCanvasSprite.h"
+#include "app/display/custom/normal/text/TextCanvasSprite.h"
 #include "app/display/VeskAlert.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/framework/utils/EnterFrameUtil.h"
@@ -129,6 +131,9 @@ void VeskHostApp::stop() {
   display::Loading::resetInstance();
   display::SaveOrSending::resetInstance();
   display::SharePanel::resetInstance();
+  // The text and photo canvases hold text layouts and photos: they go with the run.
+  display::custom::normal::text::TextCanvasSprite::resetInstance();
+  display::custom::normal::photo::PhotoCanvasSprite::resetInstance();
   // The 3D view listens on the preview models: it goes before them.
   Vesk::setView3dDocument(nullptr);
   Vesk::reset();

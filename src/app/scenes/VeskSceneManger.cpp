@@ -13,20 +13,27 @@
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
-#include "app/scenes/shopping/InformationScreenFactory.h"
-#include "app/scenes/shopping/ShoppingScreenFactory.h"
 // Part menus and the tool-type menu.
 #include "app/scenes/menu/part/PartIndexScene.h"
 #include "app/scenes/menu/part/PartPreviewScene.h"
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
 #include "app/scenes/custom/PreviewScene.h"
-#include "app/scenes/share/ShareScene.h"
 // Eyeglass drawing tools and the effect-menu stand-in.
 #include "app/scenes/custom/normal/ToolCanvases.h"
 #include "app/scenes/custom/normal/filter/FilterScene.h"
 #include "app/scenes/custom/normal/paint/PaintScene.h"
 #include "app/scenes/custom/normal/stamp/StampScene.h"
+// ---- text and photo tools ----
+#include "app/scenes/custom/normal/photo/PhotoScene.h"
+#include "app/scenes/custom/normal/text/TextScene.h"
+// ----
+#include "app/scenes/shopping/InformationScreenFactory.h"
+#include "app/scenes/shopping/ShoppingScreenFactory.h"
+#include "app/scenes/share/ShareScene.h"
+// ---- lens editor: "sunglass_custom/..." ----
+#include "app/scenes/custom/sunglass/LensToolScenes.h"
+// ----
 
 namespace vesk::scenes {
 
@@ -84,6 +91,14 @@ std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskScene
   if (row.parent == "menu" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
   return nullptr;
 }
+
+// ---- text and photo tools: "custom/text", "custom/photo" ----
+std::shared_ptr<framework::scenes::SceneObject> textAndPhotoScene(const VeskSceneManger::Row& row) {
+  if (row.parent == "custom" && row.setup.name == "text") return std::make_shared<custom::normal::text::TextScene>();
+  if (row.parent == "custom" && row.setup.name == "photo") return std::make_shared<custom::normal::photo::PhotoScene>();
+  return nullptr;
+}
+// ----
 
 }  // namespace
 
@@ -178,16 +193,22 @@ VeskSceneManger::VeskSceneManger() {
     // My page.
     else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
     else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
+    else if (auto partMenu = partMenuScene(row)) built = partMenu;
+    else if (auto tool = drawingToolScene(row)) built = tool;
+    // ---- text and photo tools ----
+    else if (auto textOrPhoto = textAndPhotoScene(row)) built = textOrPhoto;
+    // ----
+    // ---- lens editor: "sunglass_custom/..." ----
+    else if (auto lens = custom::sunglass::LensToolScenes::create(row.parent, row.setup.name)) built = lens;
+    // ----
     // ---- shopping: history, settings, writing and collaboration set screens ----
     else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
     // ---- shopping: the scene and its web-view screens ----
     else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
     // ----
-    else if (auto partMenu = partMenuScene(row)) built = partMenu;
     // Sharing: "share" makes its two children itself.
     else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
     else if (row.parent == "share") continue;
-    else if (auto tool = drawingToolScene(row)) built = tool;
     else built = std::make_shared<PlaceholderScene>(row.setup);
     parent->addScene(built);
   }

@@ -133,7 +133,7 @@ TEST_F(EditorFrameTest, EyeglassEditorShowsThePrintAreaAndItsControlsBelowTheHea
   auto custom = Vesk::model().custom();
   custom->setEditPart("outer_left");
   custom->setStep(2);
-  goTo("custom/photo");
+  goTo("custom/pattern");
   auto scene = std::dynamic_pointer_cast<scenes::custom::CustomScene>(Vesk::manager()->getSceneByPath("custom"));
   ASSERT_TRUE(scene && scene->cast());
   auto cast = scene->cast();

@@ -94,7 +94,7 @@ class EditorSceneTest : public EditorFixture {
     canvas = std::make_shared<runtime::display::Sprite>();
     scenes::custom::CustomScene::canvasForPath = [this](const std::string& path) -> std::shared_ptr<runtime::display::DisplayObject> {
       paths.push_back(path);
-      return path == "custom/photo" ? canvas : nullptr;
+      return path == "custom/pattern" ? canvas : nullptr;
     };
     models::custom::CustomModel::canvasProvider = [this] {
       return std::vector<std::shared_ptr<runtime::display::DisplayObject>>{canvas};
@@ -122,8 +122,8 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
   ASSERT_TRUE(Vesk::manager()->getSceneByPath("custom/collaboration_pattern"));
   ASSERT_FALSE(custom_->view3d()->object3d());
 
-  go("custom/photo");
-  EXPECT_EQ(Vesk::manager()->path(), "custom/photo");
+  go("custom/pattern");
+  EXPECT_EQ(Vesk::manager()->path(), "custom/pattern");
   EXPECT_TRUE(custom_->view3d()->object3d());
   EXPECT_EQ(custom_->view3d()->glasses()->id(), "KVA-21B-731");
   EXPECT_EQ(Vesk::model().active3dModel(), custom_->view3d());
@@ -145,7 +145,7 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
 
   // Between tools the shell stays; a tool whose cast brings its own canvas gets none here.
   go("custom/shake");
-  EXPECT_EQ(paths.back(), "custom/photo");
+  EXPECT_EQ(paths.back(), "custom/pattern");
   EXPECT_TRUE(onStage(container));
 
   go("mode");
@@ -157,7 +157,7 @@ TEST_F(EditorSceneTest, EnteringLoadsTheDefaultFrameAndLeavingTakesEverythingAwa
 
 TEST_F(EditorSceneTest, SlideOutStartsFromLogicalZeroEvenWhenZoomed) {
   custom_->setEditPart("outer_left");
-  go("custom/photo");
+  go("custom/pattern");
   auto container = Vesk::customContainer();
   custom_->setState("zoom");
   run(0.5);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "app/drag/MultiDraggable.h"
+#include "app/framework/models/AbstractModel.h"
+#include "runtime/text/TextField.h"
+
+namespace vesk::display::custom::normal::text {
+
+// The line of text on the eyeglass text canvas, moved, turned and scaled by fingers anywhere
+// on the canvas. Shows the text model's text in its font and colour. Once the input box has
+// lost the focus, a press inside the print's band places an empty text there and opens the
+// keyboard.
+class TextObject : public drag::MultiDraggable {
+ public:
+  static constexpr double FONT_SIZE = 70;
+  static constexpr double LEFT_MARGIN = 10;
+  // The text's top stands this many print pixels above the press (and the print's top).
+  static constexpr double TOP_OFFSET = 35;
+
+  TextObject();
+  ~TextObject() override;
+
+  void updateReflect(bool on);
+  double textWidth() const;
+  double textHeight() const;
+  const runtime::text::TextFieldPtr& field() const { return _field; }
+  bool listensForPresses() const { return _pressListening; }
+
+  // The letter spacing of a font of the text tool.
+  static double letterSpacingOf(const std::string& font);
+
+  // A press on the stage, in stage coordinates (the tap-to-place rule).
+  void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target);
+
+  void dispose() override;
+
+ private:
+  void applyFormat();
+  void showValue();
+  void startPressListening();
+  void stopPressListening();
+
+  runtime::text::TextFieldPtr _field;
+  framework::models::Handler _formatHandler, _valueHandler, _focusOutHandler;
+  runtime::events::Listener _pressListener;
+  std::weak_ptr<runtime::events::EventDispatcher> _pressStage;
+  bool _pressListening = false;
+  bool _listening = false;
+};
+
+}  // namespace vesk::display::custom::normal::text

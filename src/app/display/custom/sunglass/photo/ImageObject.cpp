@@ -1,0 +1,10 @@
+#include "app/display/custom/sunglass/photo/ImageObject.h"
+
+namespace vesk::display::custom::sunglass::photo {
+
+ImageObject::ImageObject(std::shared_ptr<runtime::bitmap::BitmapData> bitmap)
+    : normal::photo::ImageObject(std::move(bitmap)) {
+  setSaturation(0);
+}
+
+}  // namespace vesk::display::custom::sunglass::photo

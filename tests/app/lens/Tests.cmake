@@ -1,0 +1,1 @@
+vesk_tests(app/lens LIBS app service runtime)

@@ -1,0 +1,1 @@
+vesk_tests(app/text LIBS app service runtime)

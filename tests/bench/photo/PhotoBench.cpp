@@ -1,0 +1,183 @@
+// The photo and text tools' costs on the real canvases at 1080 x 1920: a 12-megapixel JPEG
+// from the camera roll's answer to the fitted photo on screen, a frame while it is dragged,
+// and OK on both outer faces with that photo and with a line of text.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "app/Vesk.h"
+#include "app/assets/fonts/EmbeddedFont.h"
+#include "app/core/display/CustomContainer.h"
+#include "app/display/custom/normal/photo/ImageObject.h"
+#include "app/display/custom/normal/photo/PhotoCanvasSprite.h"
+#include "app/display/custom/normal/text/TextCanvasSprite.h"
+#include "app/display/custom/normal/text/TextObject.h"
+#include "app/events/PhotoEvent.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/normal/PhotoModel.h"
+#include "app/models/custom/normal/TextModel.h"
+#include "runtime/artwork/ArtworkLibrary.h"
+#include "runtime/compositor/Compositor.h"
+#include "runtime/core/VirtualMainLoop.h"
+#include "runtime/services/HostServices.h"
+#include "runtime/services/ScriptedCameraRoll.h"
+#include "runtime/services/TestServices.h"
+
+namespace {
+
+using vesk::display::custom::normal::photo::PhotoCanvasSprite;
+using vesk::display::custom::normal::text::TextCanvasSprite;
+namespace fs = std::filesystem;
+
+// A camera photo's worth of detail: a gradient with a fine checker, at quality 92.
+void writeJpeg(const fs::path& file, int w, int h) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  FILE* out = std::fopen(file.c_str(), "wb");
+  jpeg_stdio_dest(&info, out);
+  info.image_width = w;
+  info.image_height = h;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 92, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < w; ++x) {
+      const int checker = ((x / 7 + y / 7) % 2) * 40;
+      row[x * 3] = static_cast<unsigned char>(x * 255 / w);
+      row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / h);
+      row[x * 3 + 2] = static_cast<unsigned char>(120 + checker);
+    }
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(out);
+}
+
+// The app's globals over test services, the canvas container on stage, both outer faces.
+struct Editor {
+  Editor()
+      : storage(fs::temp_directory_path() / ("vesk-photo-bench-" + std::to_string(::getpid()))),
+        services(loop, storage), compositor(1080, 1920) {
+    runtime::core::MainLoop::setCurrent(&loop);
+    services.device->width = 1080;
+    services.device->height = 1920;
+    host = services.services();
+    runtime::services::HostServices::setCurrent(&host);
+    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
+    vesk::assets::fonts::EmbeddedFont::embedTextFonts();
+    vesk::Vesk::reset();
+    vesk::Vesk::setStage(compositor.stagePtr());
+    custom = vesk::Vesk::model().custom();
+    custom->setEditPart("outer_both");
+    container = vesk::Vesk::customContainer();
+    compositor.stagePtr()->addChild(container);
+    fs::create_directories(storage);
+    photoFile = storage / "photo.jpg";
+    writeJpeg(photoFile, 4032, 3024);
+  }
+  ~Editor() {
+    PhotoCanvasSprite::resetInstance();
+    TextCanvasSprite::resetInstance();
+    container->removeFromParent();
+    custom.reset();
+    vesk::Vesk::reset();
+    runtime::services::HostServices::setCurrent(nullptr);
+    runtime::core::MainLoop::setCurrent(nullptr);
+    std::error_code ec;
+    fs::remove_all(storage, ec);
+  }
+  // The camera roll answers, the photo is decoded, fitted and shown on the canvas.
+  void pick() {
+    auto photo = custom->photo();
+    services.cameraRoll->queueSelect({photoFile.string(), "image", "image/jpeg"});
+    photo->brows();
+    while (photo->browsing()) loop.advance(1);
+    PhotoCanvasSprite::getInstance()->setBitmapData(photo->bitmapData());
+  }
+
+  fs::path storage;
+  fs::path photoFile;
+  runtime::core::VirtualMainLoop loop;
+  runtime::services::TestServices services;
+  runtime::services::HostServices host;
+  runtime::compositor::Compositor compositor;
+  std::shared_ptr<vesk::models::custom::CustomModel> custom;
+  std::shared_ptr<vesk::core::display::CustomContainer> container;
+};
+
+void BM_PickToFittedPhotoOnScreen(benchmark::State& state) {
+  Editor e;
+  e.container->addChildAt(PhotoCanvasSprite::getInstance(), 0);
+  for (auto _ : state) {
+    e.pick();
+    benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
+  }
+}
+
+void BM_DragFrameWithThePhoto(benchmark::State& state) {
+  Editor e;
+  e.container->addChildAt(PhotoCanvasSprite::getInstance(), 0);
+  e.pick();
+  auto image = PhotoCanvasSprite::getInstance()->imageObject();
+  image->onBegin();
+  double dx = 0;
+  for (auto _ : state) {
+    dx = dx > 100 ? 0 : dx + 3;
+    auto m = *e.custom->photo()->matrix;
+    m.tx += dx;
+    image->setTransformationMatrix(m);
+    image->onUpdate();
+    benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
+  }
+}
+
+void BM_OkOnOuterBothWithThePhoto(benchmark::State& state) {
+  Editor e;
+  auto canvas = PhotoCanvasSprite::getInstance();
+  e.container->addChildAt(canvas, 0);
+  e.pick();
+  for (auto _ : state) {
+    canvas->hidePadding();
+    e.custom->drawBitmapData(*canvas, e.custom->contentToOutputScale());
+    canvas->showPadding();
+    benchmark::DoNotOptimize(e.custom->outerLeftBitmapData()->getPixel32(10, 10));
+  }
+}
+
+void BM_OkOnOuterBothWithText(benchmark::State& state) {
+  Editor e;
+  auto text = e.custom->text();
+  text->setValue("Vesk Design 2026 +-*");
+  auto canvas = TextCanvasSprite::getInstance();
+  e.container->addChildAt(canvas, 0);
+  canvas->textObject()->setPosition(600, 20);
+  for (auto _ : state) {
+    canvas->hidePadding();
+    e.custom->drawBitmapDataForText(*canvas, e.custom->contentToOutputScale());
+    canvas->showPadding();
+    benchmark::DoNotOptimize(e.custom->outerLeftBitmapData()->getPixel32(10, 10));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PickToFittedPhotoOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrameWithThePhoto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OkOnOuterBothWithThePhoto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OkOnOuterBothWithText)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
