@@ -1,10 +1,11 @@
 // A fresh start (terms accepted, the text tutorial marked done) run headless into the text tool
 // on both outer faces: a tap closes the box, a second places the empty text, typing, OK to the
-// effect menu, its skip, and the next visit with the committed text as backdrop; then back to
+// effect menu, its skip, the finished design saved, and the next visit with the committed text as backdrop; then back to
 // the tool-type menu, into the photo tool, and a scripted camera-roll pick.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "main/Launcher.h"
 #include "runtime/bitmap/BitmapData.h"
@@ -41,6 +42,9 @@ TEST(TextPhotoEndToEnd, PlaceTypeOkSkipTheNextVisitAndAPickedPhoto) {
                                                  "type Vesk\nwait 40\nshot typed\n"
                                                  "tap 470 42\nwait 120\nshot filter\n"            // OK
                                                  "tap 470 42\nwait 200\n"                         // skip
+                                                 "tap 270 880\nwait 300\ntap 273 712\nwait 400\n"  // fix, save
+                                                 "tap 270 587\nwait 60\n"                         // its alert
+                                                 "tap 45 40\nwait 200\n"                          // back
                                                  "tap 270 550\nwait 60\ntap 135 550\nwait 200\n"
                                                  "tap 270 800\nwait 200\nshot again\n"
                                                  "tap 45 40\nwait 120\n"                          // back
@@ -64,6 +68,39 @@ TEST(TextPhotoEndToEnd, PlaceTypeOkSkipTheNextVisitAndAPickedPhoto) {
   EXPECT_EQ(ink(*filter), 0) << "no canvas on the effect menu";
   auto again = read("again");
   EXPECT_GT(ink(*again), 150) << "the committed text as backdrop";
+
+  // The saved prints: the twin's text at the mirrored place, translated, not reversed.
+  std::filesystem::path design;
+  for (const auto& e : std::filesystem::directory_iterator(storage / "application_storage" / "projects"))
+    if (e.is_directory()) design = e.path();
+  ASSERT_FALSE(design.empty()) << "the design was saved";
+  auto right = runtime::bitmap::PngCodec::readFile(design / "outer_right.png");
+  auto left = runtime::bitmap::PngCodec::readFile(design / "outer_left.png");
+  const auto columns = [](const runtime::bitmap::BitmapData& b, int& first) {
+    std::vector<int> ink;
+    first = -1;
+    for (int x = 0; x < b.width(); ++x) {
+      int n = 0;
+      for (int y = 0; y < b.height(); ++y) n += near(b.getPixel(x, y), 0x000000, 100);
+      if (n > 0 && first < 0) first = x;
+      if (first >= 0) ink.push_back(n);
+    }
+    while (!ink.empty() && ink.back() == 0) ink.pop_back();
+    return ink;
+  };
+  int rightFirst = 0, leftFirst = 0;
+  const auto a = columns(*right, rightFirst), b = columns(*left, leftFirst);
+  ASSERT_GT(a.size(), 100u);
+  EXPECT_GT(rightFirst, right->width() / 2);
+  // The mirrored box, the field's left margin now on its right: about 15 print pixels.
+  EXPECT_NEAR(leftFirst, right->width() - (rightFirst + static_cast<int>(a.size())), 20);
+  long same = 0, reversed = 0;
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    same += std::abs(a[i] - b[i]);
+    reversed += std::abs(a[i] - b[n - 1 - i]);
+  }
+  EXPECT_LT(same * 3, reversed);
 
   auto photo = read("photo");
   EXPECT_TRUE(near(photo->getPixel(100, 515), 0xFF0000));

@@ -99,7 +99,8 @@ TEST_F(PhotoToolTest, EveryUnusablePickAlertsClearsTheFlagAndLeavesTheCanvas) {
     frames(3);
     ++errors;
     EXPECT_EQ(*errorCount, errors) << c.name;
-    EXPECT_TRUE(Vesk::model().isAlertShowing) << c.name;
+    auto alert = display::VeskAlert::getInstance();
+    EXPECT_TRUE(alert->isShowing() && alert->titleField()->text() == VeskStr::getStringById("079")) << c.name;
     EXPECT_FALSE(photo->browsing()) << c.name;
     EXPECT_EQ(shown(), before) << c.name;
     EXPECT_FALSE(before->disposed()) << c.name;

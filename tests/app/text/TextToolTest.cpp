@@ -83,8 +83,9 @@ TEST_F(TextToolTest, TextArrivingOtherwiseIsCleanedWhenTheBoxLosesFocusWithTheAl
   text->setValue(field->text());
   field->setFocus(false);
   EXPECT_EQ(text->value(), "Ok");
-  EXPECT_TRUE(Vesk::model().isAlertShowing);
-  EXPECT_TRUE(logged(VeskStr::getStringById("005")) || Vesk::model().isAlertShowing);
+  auto alert = display::VeskAlert::getInstance();
+  ASSERT_TRUE(alert->isShowing());
+  EXPECT_EQ(alert->titleField()->text(), VeskStr::getStringById("005"));
 }
 
 TEST_F(TextToolTest, TheBoxOpensHoldingTheKeptTextSoTypingEditsIt) {
@@ -221,6 +222,24 @@ TEST_F(TextToolTest, TheEffectMenuKeepsTheTextAndTheToolTypeMenuClearsAllButTheF
   EXPECT_EQ(text->color(), 0u);
   EXPECT_FALSE(text->matrix);
   EXPECT_EQ(text->fontName(), "Journal");
+}
+
+TEST_F(TextToolTest, ThePreviewComposesTheTextTheBoxHidesInThe3dViewAndTheTutorialOpensTheKeyboard) {
+  custom_->setEditPart("outer_right");
+  go("custom/text");
+  auto field = textCast()->field();
+  EXPECT_FALSE(field->hasFocus()) << "the tutorial was not done: it opens the keyboard at its end";
+  Vesk::model().tutorial()->dispatch("text_focus");
+  EXPECT_TRUE(field->hasFocus());
+  text->setValue("Pre");
+  custom_->dispatch("custom_trigered_preview");
+  auto right = custom_->outerRightBitmapData();
+  ASSERT_TRUE(right);
+  EXPECT_GT(opaqueIn(*right, 0, right->width()), 200);
+  custom_->setState("3d_view");
+  EXPECT_FALSE(textCast()->inputBox()->visible());
+  custom_->setState("standby");
+  EXPECT_TRUE(textCast()->inputBox()->visible());
 }
 
 TEST_F(TextToolTest, WhiteLeavesTheColourButtonUntintedAndAFontChoiceKeepsTheSheetOpen) {

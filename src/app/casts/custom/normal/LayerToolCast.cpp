@@ -1,6 +1,7 @@
 #include "app/casts/custom/normal/LayerToolCast.h"
 
 #include "app/Vesk.h"
+#include "app/casts/custom/normal/ToolCastSteps.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/core/display/DisposableSprite.h"
@@ -42,15 +43,7 @@ void LayerToolCast::create() {
   _listening = true;
   _bar = makeBar();
   _bar->setPosition(Vesk::stageWidth() / 2, Vesk::stageHeight() - 75);
-  onTrigerdBack = [] {
-    auto custom = Vesk::model().custom();
-    if (custom->view3d()->isShowing()) {
-      custom->view3d()->hide();
-      custom->setState(CustomModel::STATE_STANDBY);
-    } else {
-      Vesk::manager()->gotoHistoryBack();
-    }
-  };
+  onTrigerdBack = ToolCastSteps::back;
 }
 
 void LayerToolCast::compose() {
@@ -75,12 +68,8 @@ framework::command::CommandPtr LayerToolCast::atAddedCommand() {
 
 framework::command::CommandPtr LayerToolCast::atRemovedCommand() {
   auto list = std::make_shared<SerialList>();
-  auto custom = Vesk::model().custom();
-  if (custom->state() != CustomModel::STATE_STANDBY) {
-    // The container moves back before the bar hides.
-    list->addCommands(std::make_shared<Func>([] { Vesk::model().custom()->setState(CustomModel::STATE_STANDBY); }),
-                      std::make_shared<framework::command::Wait>(0.2));
-  }
+  // The container moves back before the bar hides.
+  ToolCastSteps::returnToStandby(*list);
   list->addCommands(VeskCast::atRemovedCommand());
   if (_bar) list->addCommands(hideBar(), std::make_shared<framework::command::RemoveChild>(_bar));
   return list;

@@ -7,6 +7,8 @@
 #include "app/scenes/custom/sunglass/SunglassIndexScene.h"
 #include "app/scenes/custom/sunglass/SunglassPaintScene.h"
 #include "app/scenes/custom/sunglass/SunglassPhotoScene.h"
+#include "app/scenes/custom/sunglass/SunglassTextScene.h"
+#include "app/display/custom/sunglass/text/TextCanvasSprite.h"
 #include "app/display/custom/sunglass/photo/UploadCanvasSprite.h"
 
 namespace vesk::scenes::custom::sunglass {
@@ -26,6 +28,7 @@ void listCanvases() {
     list.push_back(display::custom::sunglass::SunglassCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::paint::PaintCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::photo::UploadCanvasSprite::getInstance());
+    list.push_back(display::custom::sunglass::text::TextCanvasSprite::getInstance());
     return list;
   };
 }
@@ -39,6 +42,7 @@ std::shared_ptr<framework::scenes::SceneObject> LensToolScenes::create(const std
   if (name == "index") return std::make_shared<SunglassIndexScene>();
   if (name == "paint") return std::make_shared<SunglassPaintScene>();
   if (name == "photo") return std::make_shared<SunglassPhotoScene>();
+  if (name == "text") return std::make_shared<SunglassTextScene>();
   return nullptr;
 }
 

@@ -3,8 +3,6 @@
 namespace vesk::display::custom::sunglass::photo {
 
 ImageObject::ImageObject(std::shared_ptr<runtime::bitmap::BitmapData> bitmap)
-    : normal::photo::ImageObject(std::move(bitmap)) {
-  setSaturation(0);
-}
+    : normal::photo::ImageObject(std::move(bitmap)) {}
 
 }  // namespace vesk::display::custom::sunglass::photo

@@ -1,0 +1,165 @@
+// The lens tools' costs at 1080 x 1920 in sunglass mode: a pen release, compose and commit of
+// the pen layer, a copy and a mirror, the black-and-white pass of a 12-megapixel photo, a
+// frame while the photo is pinched, and the photo canvas drawn into the lens print.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Vesk.h"
+#include "app/core/display/CustomContainer.h"
+#include "app/display/custom/sunglass/SunglassCopyPanel.h"
+#include "app/display/custom/sunglass/paint/PaintCanvasSprite.h"
+#include "app/display/custom/sunglass/photo/ImageObject.h"
+#include "app/display/custom/sunglass/photo/UploadCanvasSprite.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/sunglass/SunglassPaintModel.h"
+#include "app/models/custom/sunglass/SunglassUploadModel.h"
+#include "runtime/artwork/ArtworkLibrary.h"
+#include "runtime/compositor/Compositor.h"
+#include "runtime/core/VirtualMainLoop.h"
+#include "runtime/services/HostServices.h"
+#include "runtime/services/TestServices.h"
+
+namespace {
+
+using vesk::display::custom::sunglass::SunglassCopyPanel;
+using vesk::display::custom::sunglass::paint::PaintCanvasSprite;
+using vesk::display::custom::sunglass::photo::UploadCanvasSprite;
+using vesk::models::custom::sunglass::SunglassUploadModel;
+namespace fs = std::filesystem;
+
+// The app's globals over test services in sunglass mode, the canvas container on stage.
+struct Editor {
+  Editor()
+      : storage(fs::temp_directory_path() / ("vesk-lens-bench-" + std::to_string(::getpid()))),
+        services(loop, storage), compositor(1080, 1920) {
+    runtime::core::MainLoop::setCurrent(&loop);
+    services.device->width = 1080;
+    services.device->height = 1920;
+    host = services.services();
+    runtime::services::HostServices::setCurrent(&host);
+    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
+    vesk::Vesk::reset();
+    vesk::Vesk::setStage(compositor.stagePtr());
+    custom = vesk::Vesk::model().custom();
+    custom->setMode("sunglass");
+    container = vesk::Vesk::customContainer();
+    compositor.stagePtr()->addChild(container);
+  }
+  ~Editor() {
+    PaintCanvasSprite::getInstance()->removeFromParent();
+    UploadCanvasSprite::getInstance()->setBitmapData(nullptr);
+    UploadCanvasSprite::getInstance()->removeFromParent();
+    container->removeFromParent();
+    custom.reset();
+    vesk::Vesk::reset();
+    runtime::services::HostServices::setCurrent(nullptr);
+    runtime::core::MainLoop::setCurrent(nullptr);
+    std::error_code ec;
+    fs::remove_all(storage, ec);
+  }
+  // A 12-megapixel photo, black and white, fitted and on the photo canvas.
+  void placePhoto() {
+    auto photo = std::make_shared<runtime::bitmap::BitmapData>(4000, 3000, false, 0xFF406080);
+    photo->fillRect({0, 0, 2000, 3000}, 0xFFC0C0C0);
+    custom->sunglassUpload()->loaded(photo);
+    container->addChildAt(UploadCanvasSprite::getInstance(), 0);
+    UploadCanvasSprite::getInstance()->setBitmapData(custom->sunglassUpload()->bitmapData());
+  }
+
+  fs::path storage;
+  runtime::core::VirtualMainLoop loop;
+  runtime::services::TestServices services;
+  runtime::services::HostServices host;
+  runtime::compositor::Compositor compositor;
+  std::shared_ptr<vesk::models::custom::CustomModel> custom;
+  std::shared_ptr<vesk::core::display::CustomContainer> container;
+};
+
+void BM_PenRelease(benchmark::State& state) {
+  Editor e;
+  e.custom->sunglassPaint()->pen = "bold";
+  e.container->addChildAt(PaintCanvasSprite::getInstance(), 0);
+  auto canvas = PaintCanvasSprite::getInstance();
+  double y = 20;
+  for (auto _ : state) {
+    y = y > 300 ? 20 : y + 7;
+    canvas->press(40, y);
+    canvas->move(500, y + 10);
+    canvas->release(940, y + 20);
+  }
+  benchmark::DoNotOptimize(e.custom->sunglassPaint()->bitmapData()->getPixel32(100, 100));
+}
+
+void BM_ComposeAndCommit(benchmark::State& state) {
+  Editor e;
+  auto layer = e.custom->sunglassPaint()->bitmapData();
+  layer->fillRect({100, 100, 1200, 200}, 0xFF000000);
+  for (auto _ : state) {
+    e.custom->drawBitmapData(*layer, 1);
+    e.custom->drawEditDataToFixData();
+  }
+  benchmark::DoNotOptimize(e.custom->fixSunglassBitmapData->getPixel32(200, 200));
+}
+
+void BM_CopyOrMirror(benchmark::State& state) {
+  runtime::bitmap::BitmapData layer(1558, 504, true, 0);
+  layer.fillRect({100, 100, 300, 200}, 0xFF000000);
+  const auto op = static_cast<SunglassCopyPanel::Operation>(state.range(0));
+  for (auto _ : state) SunglassCopyPanel::apply(layer, op);
+  benchmark::DoNotOptimize(layer.getPixel32(1200, 200));
+}
+
+void BM_BlackAndWhiteOf12Megapixels(benchmark::State& state) {
+  runtime::bitmap::BitmapData photo(4000, 3000, true, 0xFF406080);
+  for (auto _ : state) {
+    state.PauseTiming();
+    photo.fillRect({0, 0, 2000, 3000}, 0xC0C0C0C0);
+    state.ResumeTiming();
+    SunglassUploadModel::toBlackAndWhite(photo);
+  }
+  benchmark::DoNotOptimize(photo.getPixel32(10, 10));
+}
+
+void BM_FrameWhilePinchingThePhoto(benchmark::State& state) {
+  Editor e;
+  e.placePhoto();
+  auto image = UploadCanvasSprite::getInstance()->imageObject();
+  image->onBegin();
+  double k = 1;
+  for (auto _ : state) {
+    k = k > 1.5 ? 1 : k + 0.01;
+    auto m = *e.custom->sunglassUpload()->matrix;
+    m.a *= k;
+    m.d *= k;
+    image->setTransformationMatrix(m);
+    image->onUpdate();
+    benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
+  }
+}
+
+void BM_PhotoOutputDraw(benchmark::State& state) {
+  Editor e;
+  e.placePhoto();
+  auto canvas = UploadCanvasSprite::getInstance();
+  for (auto _ : state) {
+    canvas->hidePadding();
+    e.custom->drawBitmapData(*canvas, e.custom->contentToOutputScale());
+    canvas->showPadding();
+  }
+  benchmark::DoNotOptimize(e.custom->sunglassBitmapData()->getPixel32(10, 10));
+}
+
+}  // namespace
+
+BENCHMARK(BM_PenRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeAndCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOrMirror)->Arg(SunglassCopyPanel::COPY_TO_RIGHT)->Arg(SunglassCopyPanel::REFLECT_TO_LEFT)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlackAndWhiteOf12Megapixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWhilePinchingThePhoto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoOutputDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
