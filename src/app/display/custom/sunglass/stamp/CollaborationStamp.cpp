@@ -174,6 +174,8 @@ void CollaborationStamp::playDelete() {
       {Tweens::parallel({Tweens::to(_shape, {{"scaleX", 0}, {"scaleY", 0}}, 0.5, Easing::backIn),
                          Tweens::delay(Tweens::to(_shape, {{"rotation", 360}}, 0.4, Easing::cubicIn), 0.1)}),
        Tweens::wait(0.4), Tweens::func([this] {
+         // Kept alive until the events are out: the canvas drops it on "delete".
+         auto self = shared_from_this();
          auto collaboration = Vesk::model().collaboration();
          collaboration->setIsOutsideArea(false);
          collaboration->setIsDeleteArea(false);

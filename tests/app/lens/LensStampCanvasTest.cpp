@@ -1,0 +1,106 @@
+// The lens stamp canvas in sunglass mode: placing, recording, boxing overlaps where the set
+// forbids them, throwing away, clearing and the global clear of the record.
+#include <gtest/gtest.h>
+
+#include "app/datas/custom/collaboration/PsGroupData.h"
+#include "app/datas/custom/collaboration/StampData.h"
+#include "app/display/custom/sunglass/stamp/CollaborationStamp.h"
+#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
+#include "app/display/custom/sunglass/stamp/StampContainer.h"
+#include "app/menu/MenuFixture.h"
+
+namespace vesk::testing {
+namespace {
+
+using datas::custom::collaboration::PsGroupData;
+using datas::custom::collaboration::StampData;
+using display::custom::sunglass::stamp::CollaborationStamp;
+using display::custom::sunglass::stamp::StampCanvasSprite;
+using Json = nlohmann::ordered_json;
+
+class LoadedLensStamp : public StampData {
+ public:
+  LoadedLensStamp(const std::string& id, const std::string& rule)
+      : StampData(Json{{"stampId", id}, {"validationId", "r"}},
+                  Json::array({Json{{"validationId", "r"}, {"userControlType", rule}}})) {
+    takeImages({std::make_shared<runtime::bitmap::BitmapData>(615, 300, true, 0xFF000000)});
+  }
+};
+
+class LensStampCanvasTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    loadFrame("sunglass", "TVA-22B-390", "100");
+    canvas = StampCanvasSprite::getInstance();
+    canvas->clear();
+    canvas->clearUsePatterns();
+    Vesk::stage()->addChild(canvas);
+  }
+  void TearDown() override {
+    canvas->removeFromParent();
+    Vesk::model().collaboration()->setTempPsGroupData(nullptr);
+  }
+  void useSet(Json restrictions) {
+    Vesk::model().collaboration()->setTempPsGroupData(std::make_shared<PsGroupData>(
+        Json{{"psGroupId", "20000002"}, {"stampRestrictions", std::move(restrictions)}}));
+  }
+  std::shared_ptr<StampCanvasSprite> canvas;
+};
+
+TEST_F(LensStampCanvasTest, OverlapsAreBoxedOnlyWhereTheSetForbidsThemAndClearEndsThem) {
+  useSet(Json::array({"06"}));
+  auto a = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "01"));
+  ASSERT_TRUE(a);
+  EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid);
+  auto b = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0004", "01"));
+  EXPECT_TRUE(Vesk::model().collaboration()->layerInvalid);
+  EXPECT_EQ(canvas->markCount(), 2);
+  EXPECT_TRUE(canvas->layerErrorShowing());
+  // Moved apart: both boxes go at the next test.
+  b->setX(588.32);
+  canvas->testLayer();
+  EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid);
+  EXPECT_EQ(canvas->markCount(), 0);
+  b->setX(10);
+  canvas->testLayer();
+  ASSERT_TRUE(Vesk::model().collaboration()->layerInvalid);
+  canvas->clear();
+  EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid);
+  EXPECT_FALSE(canvas->layerErrorShowing());
+  EXPECT_EQ(canvas->container()->numChildren(), 0);
+  EXPECT_EQ(canvas->getUsePatterns(), (std::vector<std::string>{"S0003", "S0004"})) << "clearing keeps the record";
+
+  // A set that allows layering never boxes.
+  useSet(Json::array({"05"}));
+  canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "01"));
+  canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "01"));
+  EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid);
+  EXPECT_EQ(canvas->markCount(), 0);
+}
+
+TEST_F(LensStampCanvasTest, EveryPlacementIsRecordedAThrownStampIsNotAndTheGlobalClearEmptiesTheRecord) {
+  useSet(Json::array());
+  class Unloaded : public StampData {
+   public:
+    Unloaded() : StampData(Json{{"stampId", "S9"}, {"validationId", "r"}}, Json::array({Json{{"validationId", "r"}}})) {}
+  };
+  EXPECT_FALSE(canvas->addStamp(std::make_shared<Unloaded>())) << "only a loaded image makes a stamp";
+  auto first = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "00"));
+  auto second = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "00"));
+  canvas->addStamp(std::make_shared<LoadedLensStamp>("S0001", "00"));
+  EXPECT_EQ(first->x(), 0);
+  EXPECT_EQ(first->y(), 0);
+  EXPECT_EQ(canvas->getUsePatterns(), (std::vector<std::string>{"S0003", "S0003", "S0001"}));
+  auto copy = canvas->getUsePatterns();
+  copy.clear();
+  EXPECT_EQ(canvas->getUsePatterns().size(), 3u);
+  // Thrown away: one of its ids leaves the record and the stamp leaves the canvas.
+  second->dispatchEventWith(CollaborationStamp::DELETE);
+  EXPECT_EQ(canvas->getUsePatterns(), (std::vector<std::string>{"S0003", "S0001"}));
+  EXPECT_EQ(canvas->container()->numChildren(), 2);
+  Vesk::model().clearEditDataAll();
+  EXPECT_TRUE(canvas->getUsePatterns().empty());
+}
+
+}  // namespace
+}  // namespace vesk::testing
