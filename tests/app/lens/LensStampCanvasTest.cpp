@@ -7,7 +7,9 @@
 #include "app/display/custom/sunglass/stamp/CollaborationStamp.h"
 #include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
 #include "app/display/custom/sunglass/stamp/StampContainer.h"
+#include "app/core/display/CustomContainer.h"
 #include "app/menu/MenuFixture.h"
+#include "runtime/display/Stage.h"
 
 namespace vesk::testing {
 namespace {
@@ -34,7 +36,8 @@ class LensStampCanvasTest : public MenuFixture {
     canvas = StampCanvasSprite::getInstance();
     canvas->clear();
     canvas->clearUsePatterns();
-    Vesk::stage()->addChild(canvas);
+    go("sunglass_custom/index");
+    Vesk::customContainer()->addChild(canvas);  // above the menu, so fingers reach it
   }
   void TearDown() override {
     canvas->removeFromParent();
@@ -44,8 +47,54 @@ class LensStampCanvasTest : public MenuFixture {
     Vesk::model().collaboration()->setTempPsGroupData(std::make_shared<PsGroupData>(
         Json{{"psGroupId", "20000002"}, {"stampRestrictions", std::move(restrictions)}}));
   }
+  // One finger from the stamp's centre, moved by (dx, dy) content units and lifted.
+  void drag(const std::shared_ptr<CollaborationStamp>& stamp, double dx, double dy) {
+    const auto box = stamp->getBounds(static_cast<const runtime::display::DisplayObject*>(Vesk::stage().get()));
+    const double x = box.x + box.width / 2, y = box.y + box.height / 2, cs = Vesk::contentScale();
+    using Phase = runtime::host::PointerInput::Phase;
+    const Phase phases[] = {Phase::Began, Phase::Moved, Phase::Moved, Phase::Ended};
+    const double f[] = {0, 0.5, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+      compositor_.pointer({0, phases[i], x + dx * cs * f[i], y + dy * cs * f[i], true});
+      compositor_.advance();
+    }
+  }
   std::shared_ptr<StampCanvasSprite> canvas;
 };
+
+TEST_F(LensStampCanvasTest, ReleasedStampsSnapToALensKeepTheirPlaceOrAreThrownAway) {
+  useSet(Json::array());
+  auto lens = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "01"));
+  step(1);
+  const double cs = Vesk::contentScale();
+  drag(lens, 500, 40);
+  step(0.5);
+  EXPECT_NEAR(lens->x(), 943 * 972.0 / 1558, 0.01 * cs) << "over the right lens";
+  EXPECT_NEAR(lens->y(), 0, 1e-6);
+  EXPECT_NEAR(lens->rotation(), 0, 1e-6);
+  drag(lens, -300, 0);
+  step(0.5);
+  EXPECT_NEAR(lens->x(), 0, 1e-6);
+
+  auto free = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0001", "03"));
+  step(1);
+  drag(free, 100, 50);
+  const double releasedX = free->x(), releasedY = free->y();
+  step(0.5);
+  EXPECT_GT(releasedX, 50);
+  EXPECT_EQ(free->x(), releasedX) << "an unknown rule keeps where it was released";
+  EXPECT_EQ(free->y(), releasedY);
+
+  // Down into the dust box: it leaves the canvas and its id the record.
+  const double toBottom = Vesk::stageHeight() / cs - 100;
+  drag(free, 0, toBottom);
+  EXPECT_TRUE(Vesk::model().collaboration()->isDeleteArea());
+  step(1.5);
+  EXPECT_EQ(canvas->container()->numChildren(), 1);
+  EXPECT_EQ(canvas->getUsePatterns(), (std::vector<std::string>{"S0003"}));
+  EXPECT_FALSE(Vesk::model().collaboration()->isDeleteArea());
+  EXPECT_FALSE(Vesk::model().collaboration()->isOutsideArea());
+}
 
 TEST_F(LensStampCanvasTest, OverlapsAreBoxedOnlyWhereTheSetForbidsThemAndClearEndsThem) {
   useSet(Json::array({"06"}));
