@@ -136,7 +136,7 @@ TEST_F(LensStampCanvasTest, EveryPlacementIsRecordedAThrownStampIsNotAndTheGloba
   EXPECT_FALSE(canvas->addStamp(std::make_shared<Unloaded>())) << "only a loaded image makes a stamp";
   auto first = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "00"));
   auto second = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "00"));
-  canvas->addStamp(std::make_shared<LoadedLensStamp>("S0001", "00"));
+  auto third = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0001", "00"));
   EXPECT_EQ(first->x(), 0);
   EXPECT_EQ(first->y(), 0);
   EXPECT_EQ(canvas->getUsePatterns(), (std::vector<std::string>{"S0003", "S0003", "S0001"}));
@@ -147,6 +147,16 @@ TEST_F(LensStampCanvasTest, EveryPlacementIsRecordedAThrownStampIsNotAndTheGloba
   second->dispatchEventWith(CollaborationStamp::DELETE);
   EXPECT_EQ(canvas->getUsePatterns(), (std::vector<std::string>{"S0003", "S0001"}));
   EXPECT_EQ(canvas->container()->numChildren(), 2);
+  // The render holds the live stamps at print size, the one being thrown away left out.
+  step(1);
+  third->setX(943 * 972.0 / 1558);
+  third->setTouchable(false);
+  runtime::bitmap::BitmapData print(1558, 504, true, 0);
+  canvas->drawInto(print);
+  EXPECT_EQ(print.getPixel32(300, 100) >> 24, 0xFFu);
+  EXPECT_EQ(print.getPixel32(700, 100), 0u) << "one lens wide from x 0";
+  EXPECT_EQ(print.getPixel32(1200, 100), 0u) << "a stamp no longer taking touches is on its way out";
+  EXPECT_TRUE(canvas->container()->stamps().front()->visible()) << "shown again after the render";
   Vesk::model().clearEditDataAll();
   EXPECT_TRUE(canvas->getUsePatterns().empty());
 }

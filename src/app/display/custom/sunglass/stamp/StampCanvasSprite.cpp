@@ -169,6 +169,16 @@ void StampCanvasSprite::hidePadding() {
     if (!s->touchable()) s->setVisible(false);
 }
 
+void StampCanvasSprite::drawInto(runtime::bitmap::BitmapData& target) {
+  const double s = CollaborationStamp::PRINT_WIDTH / CollaborationStamp::CANVAS_WIDTH;
+  hidePadding();
+  const bool marksShown = _marks->visible();
+  _marks->setVisible(false);
+  target.draw(*this, runtime::geom::Matrix(s, 0, 0, s, 0, 0), true);
+  _marks->setVisible(marksShown);
+  showPadding();
+}
+
 void StampCanvasSprite::showPadding() {
   _backdrop->setVisible(true);
   for (const auto& s : _container->stamps()) s->setVisible(true);

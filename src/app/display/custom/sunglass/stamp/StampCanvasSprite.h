@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/framework/models/AbstractModel.h"
+#include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
@@ -36,6 +37,8 @@ class StampCanvasSprite : public runtime::display::Sprite {
   // Only the temp layer and the live stamps (not one being thrown away) stay visible.
   void hidePadding();
   void showPadding();
+  // The temp layer and the live stamps drawn into a print-sized bitmap at print resolution.
+  void drawInto(runtime::bitmap::BitmapData& target);
 
   std::vector<std::string> getUsePatterns() const { return _usePatterns; }
   void clearUsePatterns() { _usePatterns.clear(); }
