@@ -102,6 +102,8 @@ TEST_F(LensStampCanvasTest, OverlapsAreBoxedOnlyWhereTheSetForbidsThemAndClearEn
   ASSERT_TRUE(a);
   EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid);
   auto b = canvas->addStamp(std::make_shared<LoadedLensStamp>("S0004", "01"));
+  EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid) << "tested once the pop-in has ended";
+  step(1);
   EXPECT_TRUE(Vesk::model().collaboration()->layerInvalid);
   EXPECT_EQ(canvas->markCount(), 2);
   EXPECT_TRUE(canvas->layerErrorShowing());
@@ -123,6 +125,7 @@ TEST_F(LensStampCanvasTest, OverlapsAreBoxedOnlyWhereTheSetForbidsThemAndClearEn
   useSet(Json::array({"05"}));
   canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "01"));
   canvas->addStamp(std::make_shared<LoadedLensStamp>("S0003", "01"));
+  step(1);
   EXPECT_FALSE(Vesk::model().collaboration()->layerInvalid);
   EXPECT_EQ(canvas->markCount(), 0);
 }

@@ -103,10 +103,13 @@ void CollaborationStamp::updateAreaFlags() {
   collaboration->setIsDeleteArea(inDeleteZone(centreY, Vesk::stageHeight(), Vesk::contentScale(), zoom));
 }
 
-void CollaborationStamp::popIn() {
+void CollaborationStamp::popIn(std::function<void()> done) {
   _shape->setScaleX(1.3);
   _shape->setScaleY(1.3);
-  _animation = Tweens::to(_shape, {{"scaleX", 1}, {"scaleY", 1}}, 0.6, Easing::elasticOut);
+  _animation = Tweens::serial({Tweens::to(_shape, {{"scaleX", 1}, {"scaleY", 1}}, 0.6, Easing::elasticOut),
+                               Tweens::func([done = std::move(done)] {
+                                 if (done) done();
+                               })});
   _animation->play();
 }
 

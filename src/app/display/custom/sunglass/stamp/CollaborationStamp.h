@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,8 +44,8 @@ class CollaborationStamp : public drag::MultiDraggable {
 
   // Sets both area flags of the collaboration model from where the stamp is now.
   void updateAreaFlags();
-  // The scale-in from 1.3 played once the stamp is placed.
-  void popIn();
+  // The scale-in from 1.3 played once the stamp is placed; done follows its end.
+  void popIn(std::function<void()> done = nullptr);
   bool isFitting() const { return _fitting && _fitting->isPlaying(); }
   void dispose() override;
 

@@ -8,6 +8,7 @@
 #include "app/display/custom/sunglass/LensBackdrop.h"
 #include "app/display/custom/sunglass/stamp/CollaborationStamp.h"
 #include "app/display/custom/sunglass/stamp/StampContainer.h"
+#include "app/events/CustomEvent.h"
 #include "app/events/VeskEvent.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
@@ -67,6 +68,9 @@ StampCanvasSprite::StampCanvasSprite()
     testLayer();
   });
   _handlers["collaboration_pattern_fit"] = overlap;
+  _stateChanged = framework::models::makeHandler([this] {
+    for (const auto& s : _container->stamps()) s->updateAreaFlags();
+  });
 }
 
 StampCanvasSprite::~StampCanvasSprite() = default;
@@ -77,6 +81,11 @@ void StampCanvasSprite::listenToModel(bool on) {
   for (const auto& [type, handler] : _handlers) {
     if (on && !collaboration->has(type, handler)) collaboration->add(type, handler);
     if (!on) collaboration->remove(type, handler);
+  }
+  if (auto custom = Vesk::model().custom()) {
+    if (on && !custom->has(events::CustomEvent::UPDATE_STATE, _stateChanged))
+      custom->add(events::CustomEvent::UPDATE_STATE, _stateChanged);
+    if (!on) custom->remove(events::CustomEvent::UPDATE_STATE, _stateChanged);
   }
 }
 
@@ -108,8 +117,10 @@ std::shared_ptr<CollaborationStamp> StampCanvasSprite::addStamp(
   stamp->addEventListener(CollaborationStamp::DELETE, _stampDelete);
   _container->addChild(stamp);
   _usePatterns.push_back(data->stampId());
-  stamp->popIn();
-  testLayer();
+  std::weak_ptr<StampCanvasSprite> weak = std::static_pointer_cast<StampCanvasSprite>(shared_from_this());
+  stamp->popIn([weak] {
+    if (auto self = weak.lock()) self->testLayer();
+  });
   return stamp;
 }
 

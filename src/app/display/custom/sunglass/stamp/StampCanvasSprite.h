@@ -67,6 +67,7 @@ class StampCanvasSprite : public runtime::display::Sprite {
   bool _layerErrorShowing = false;
   runtime::events::Listener _added, _removed, _stampDelete;
   std::map<std::string, framework::models::Handler> _handlers;
+  framework::models::Handler _stateChanged;
 };
 
 }  // namespace vesk::display::custom::sunglass::stamp
