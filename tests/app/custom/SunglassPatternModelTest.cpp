@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/datas/custom/ColorPattern.h"
 #include "app/datas/custom/TexturePattern.h"
 #include "app/framework/utils/ArgumentError.h"
 #include "app/models/custom/sunglass/pattern/SunglassPatternModel.h"
@@ -73,6 +74,27 @@ TEST_F(SunglassPatternModelTest, ATextureDrawsAnOpaqueTileTheSizeOfItsMaskOnce) 
   EXPECT_EQ(model.getCollaborationId(), "original_aloha");
   model.setAngle(2);
   EXPECT_EQ(updates, 2);
+}
+
+TEST_F(SunglassPatternModelTest, TheTileIsPaintedInTheSetsColoursTurnedByTheAngle) {
+  model.setTexturePattern("dot");
+  model.setColorPattern("beach");
+  const auto colours = datas::custom::ColorPattern::getPattern("beach");
+  auto count = [&](std::uint32_t rgb) {
+    const auto& t = *model.bitmapData();
+    int n = 0;
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x) n += t.getPixel(x, y) == rgb;
+    return n;
+  };
+  std::vector<int> before;
+  for (auto c : colours) before.push_back(count(c));
+  int painted = 0;
+  for (int n : before) painted += n > 0;
+  EXPECT_GE(painted, 1) << "the tile shows the set's colours";
+  model.setAngle(1);
+  // A quarter turn moves each colour onto the next layer: colour i now covers layer i + 1.
+  for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(count(colours[i]), before[(i + 1) % 4]) << i;
 }
 
 TEST_F(SunglassPatternModelTest, AnUnknownNameThrowsAndLeavesTheModelAsItWas) {
