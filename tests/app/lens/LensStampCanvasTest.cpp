@@ -8,6 +8,7 @@
 #include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
 #include "app/display/custom/sunglass/stamp/StampContainer.h"
 #include "app/core/display/CustomContainer.h"
+#include "app/display/custom/DragFrame.h"
 #include "app/menu/MenuFixture.h"
 #include "runtime/display/Stage.h"
 
@@ -57,7 +58,13 @@ class LensStampCanvasTest : public MenuFixture {
     for (int i = 0; i < 4; ++i) {
       compositor_.pointer({0, phases[i], x + dx * cs * f[i], y + dy * cs * f[i], true});
       compositor_.advance();
+      if (i == 1) {
+        EXPECT_TRUE(canvas->dragFrame()->visible()) << "the frame follows a drag";
+        EXPECT_TRUE(Vesk::model().collaboration()->isTouching);
+      }
     }
+    EXPECT_FALSE(canvas->dragFrame()->visible());
+    EXPECT_FALSE(Vesk::model().collaboration()->isTouching);
   }
   std::shared_ptr<StampCanvasSprite> canvas;
 };

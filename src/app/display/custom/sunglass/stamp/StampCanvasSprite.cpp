@@ -5,6 +5,7 @@
 #include "app/Vesk.h"
 #include "app/datas/custom/collaboration/PsGroupData.h"
 #include "app/datas/custom/collaboration/StampData.h"
+#include "app/display/custom/DragFrame.h"
 #include "app/display/custom/sunglass/LensBackdrop.h"
 #include "app/display/custom/sunglass/stamp/CollaborationStamp.h"
 #include "app/display/custom/sunglass/stamp/StampContainer.h"
@@ -38,13 +39,17 @@ StampCanvasSprite::StampCanvasSprite()
     : _backdrop(std::make_shared<runtime::display::Shape>()),
       _temp(std::make_shared<runtime::display::Shape>()),
       _container(std::make_shared<StampContainer>()),
-      _marks(std::make_shared<runtime::display::Shape>()) {
+      _marks(std::make_shared<runtime::display::Shape>()),
+      _dragFrame(std::make_shared<DragFrame>()) {
   _marks->setAlpha(0.1);
   _marks->setTouchable(false);
   _temp->setTouchable(false);
   addChild(_backdrop);
   addChild(_temp);
   addChild(_container);
+  _dragFrame->setVisible(false);
+  _dragFrame->setTouchable(false);
+  addChild(_dragFrame);
   addChild(_marks);
   _added = runtime::events::makeListener([this](Event&) { enter(); });
   _removed = runtime::events::makeListener([this](Event&) { leave(); });
@@ -59,11 +64,18 @@ StampCanvasSprite::StampCanvasSprite()
     if (group) addStamp(group->getStampAt(group->index()));
   });
   _handlers["collaboration_pattern_touch_begin"] = framework::models::makeHandler([this] {
+    auto collaboration = Vesk::model().collaboration();
     clearMarks();
-    Vesk::model().collaboration()->layerInvalid = false;
-    Vesk::model().collaboration()->isTouching = true;
+    collaboration->layerInvalid = false;
+    _dragFrame->setSize(collaboration->patternWidth, collaboration->patternHeight);
+    _dragFrame->setVisible(true);
+    collaboration->isTouching = true;
+  });
+  _handlers["collaboration_pattern_update_transform"] = framework::models::makeHandler([this] {
+    _dragFrame->setTransformationMatrix(Vesk::model().collaboration()->matrix);
   });
   _handlers["collaboration_pattern_touch_end"] = framework::models::makeHandler([this] {
+    _dragFrame->setVisible(false);
     Vesk::model().collaboration()->isTouching = false;
     testLayer();
   });
@@ -176,6 +188,7 @@ void StampCanvasSprite::testLayer() {
 
 void StampCanvasSprite::hidePadding() {
   _backdrop->setVisible(false);
+  _dragFrame->setVisible(false);
   for (const auto& s : _container->stamps())
     if (!s->touchable()) s->setVisible(false);
 }

@@ -19,6 +19,11 @@ namespace vesk::display::custom::sunglass::stamp {
 
 class CollaborationStamp;
 class StampContainer;
+}  // namespace vesk::display::custom::sunglass::stamp
+namespace vesk::display::custom {
+class DragFrame;
+}
+namespace vesk::display::custom::sunglass::stamp {
 
 // The lens stamp canvas: the committed lens print under its veil, the collaboration temp layer,
 // the live stamps, and the red boxes over stamps that overlap where the set forbids it. It
@@ -45,6 +50,7 @@ class StampCanvasSprite : public runtime::display::Sprite {
 
   const std::shared_ptr<StampContainer>& container() const { return _container; }
   const std::shared_ptr<runtime::display::Shape>& marks() const { return _marks; }
+  const std::shared_ptr<DragFrame>& dragFrame() const { return _dragFrame; }
   int markCount() const { return _markCount; }
   // The "cannot be stacked" message below the print.
   bool layerErrorShowing() const { return _layerErrorShowing; }
@@ -62,6 +68,7 @@ class StampCanvasSprite : public runtime::display::Sprite {
   std::shared_ptr<runtime::display::Shape> _temp;
   std::shared_ptr<StampContainer> _container;
   std::shared_ptr<runtime::display::Shape> _marks;
+  std::shared_ptr<DragFrame> _dragFrame;
   std::vector<std::string> _usePatterns;
   int _markCount = 0;
   bool _layerErrorShowing = false;
