@@ -2,6 +2,7 @@
 
 #include "app/VeskStr.h"
 #include "app/display/VeskAlert.h"
+#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
 #include "app/events/VeskEvent.h"
 #include "app/framework/models/Model.h"
 #include "app/models/common/ViewDeckModel.h"
@@ -131,6 +132,7 @@ void GlobalModel::clearEditDataAll() {
     if (print) print->fillRect(print->rect(), 0x00000000);
   }
   _collaboration->clear();
+  display::custom::sunglass::stamp::StampCanvasSprite::getInstance()->clearUsePatterns();
   _custom->clear();
   _custom->setCustomData(nullptr);
 }

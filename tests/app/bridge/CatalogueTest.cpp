@@ -128,6 +128,21 @@ TEST_F(CatalogueTest, SetsPatternsStampsAndLensOptionsComeSorted) {
   EXPECT_EQ(sets["sunglassesPsGroups"], Json::array());
 }
 
+TEST_F(CatalogueTest, LensPatternsComeFromTheirOwnListNewestFirst) {
+  Json patterns;
+  sdk()->getSunglassesPatterns(Json::array({"SP0001", "SP0002", "P0001"}), [&](const Json& r) { patterns = r; });
+  run();
+  ASSERT_TRUE(patterns.is_object());
+  ASSERT_EQ(patterns["sunglassesPatterns"].size(), 2u) << "eyeglass patterns are not lens patterns";
+  EXPECT_EQ(patterns["sunglassesPatterns"][0]["patternId"], "SP0002");
+  EXPECT_EQ(patterns["sunglassesPatterns"][1]["patternId"], "SP0001");
+  service->faults().setCode("getSunglassesPatterns", 2);
+  patterns = "unset";
+  sdk()->getSunglassesPatterns(Json::array({"SP0001"}), [&](const Json& r) { patterns = r; });
+  run();
+  EXPECT_TRUE(patterns.is_null());
+}
+
 TEST_F(CatalogueTest, ModelRefreshRegistersEveryModelWithProgress) {
   std::map<std::string, std::string> registered;
   Bindings::setModelUrlFunction([&](const std::string& code, const std::string& path) { registered[code] = path; });

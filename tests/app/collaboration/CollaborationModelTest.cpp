@@ -216,6 +216,26 @@ TEST_F(CollaborationModelTest, FullImagesLoadUnderTheOverlayWithRetryAndCancel) 
   EXPECT_EQ(ok, 2);
 }
 
+TEST_F(CollaborationModelTest, LensPatternsListThroughTheirOwnListWithTheSunglassRules) {
+  custom_->setMode("sunglass");
+  bool rules = false;
+  collaboration_->loadPatternStampValidation([&rules] { rules = true; }, "sunglass");
+  run(0.3);
+  ASSERT_TRUE(rules);
+  int* thumbs = count(*collaboration_, VeskEvent::COLLABORATION_PATTERN_THUMBS_LOAD_COMPLETE);
+  auto lensSet = std::make_shared<datas::custom::collaboration::PsGroupData>(
+      Json{{"psGroupId", "29999999"}, {"patternIds", Json::array({"SP0001", "SP0002"})}});
+  lensSet->loadPatterns();
+  run(1);
+  EXPECT_EQ(*thumbs, 1) << "the entry is never left waiting";
+  EXPECT_EQ(logCount("getPatterns()"), 0);
+  ASSERT_EQ(lensSet->getPatternLnegth(), 2);
+  EXPECT_EQ(lensSet->getPatternAt(0)->patternId(), "SP0002");
+  EXPECT_EQ(lensSet->getPatternAt(0)->userControlType(), "03");
+  EXPECT_EQ(lensSet->getPatternAt(1)->userControlType(), "00");
+  EXPECT_FALSE(alertShowing());
+}
+
 TEST_F(CollaborationModelTest, LensStampsComeWithTheSunglassRulesAndTheirDefaults) {
   custom_->setMode("sunglass");
   bool rules = false;

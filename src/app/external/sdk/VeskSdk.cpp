@@ -667,6 +667,15 @@ void VeskSdk::getPatterns(const Json& patternIds, std::function<void(const Json&
   nullIfThrown(handler, [&] { VESKCustomOrder::getPatterns(Json{{"patternIds", patternIds}}, handler); });
 }
 
+void VeskSdk::getSunglassesPatterns(const Json& patternIds, std::function<void(const Json&)> callback) {
+  logName("getSunglassesPatterns");
+  auto handler = [callback](const Json& reply) {
+    if (callback) callback(newestFirst(reply, "sunglassesPatterns", "patternId"));
+  };
+  nullIfThrown(handler,
+               [&] { VESKCustomOrder::getSunglassesPatterns(Json{{"patternIds", patternIds}}, handler); });
+}
+
 void VeskSdk::getStamps(const Json& stampIds, std::function<void(const Json&)> callback) {
   logName("getStamps");
   const bool sunglass = VeskSdkBindings::isSunglassMode();

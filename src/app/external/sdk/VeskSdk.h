@@ -110,6 +110,8 @@ class VeskSdk : public std::enable_shared_from_this<VeskSdk> {
   void getPsGroups(std::function<void(const Json&)> callback);
   void getSunglassesPsGroups(std::function<void(const Json&)> callback);
   void getPatterns(const Json& patternIds, std::function<void(const Json&)> callback);
+  // The lens patterns of the ids, newest first like getPatterns, under "sunglassesPatterns".
+  void getSunglassesPatterns(const Json& patternIds, std::function<void(const Json&)> callback);
   void getStamps(const Json& stampIds, std::function<void(const Json&)> callback);
   void getPatternStampValidations(std::function<void(const Json&)> callback);
   void getSunglassesPatternStampValidations(std::function<void(const Json&)> callback);

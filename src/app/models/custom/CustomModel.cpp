@@ -16,7 +16,7 @@
 #include "app/models/custom/normal/TextModel.h"
 #include "app/models/custom/normal/TextureModel.h"
 #include "app/models/custom/sunglass/SunglassPaintModel.h"
-#include "app/models/custom/sunglass/SunglassPatternModel.h"
+#include "app/models/custom/sunglass/pattern/SunglassPatternModel.h"
 #include "app/models/custom/sunglass/SunglassStampModel.h"
 #include "app/models/custom/sunglass/SunglassTextModel.h"
 #include "app/models/custom/sunglass/SunglassUploadModel.h"
@@ -44,7 +44,7 @@ CustomModel::CustomModel()
       _color(std::make_shared<normal::ColorModel>()),
       _stamp(std::make_shared<normal::StampModel>()),
       _sunglassPaint(std::make_shared<sunglass::SunglassPaintModel>()),
-      _sunglassPattern(std::make_shared<sunglass::SunglassPatternModel>()),
+      _sunglassPattern(std::make_shared<sunglass::pattern::SunglassPatternModel>()),
       _sunglassStamp(std::make_shared<sunglass::SunglassStampModel>()),
       _sunglassText(std::make_shared<sunglass::SunglassTextModel>()),
       _sunglassUpload(std::make_shared<sunglass::SunglassUploadModel>()) {

@@ -31,7 +31,9 @@ class StampModel;
 }  // namespace normal
 namespace sunglass {
 class SunglassPaintModel;
+namespace pattern {
 class SunglassPatternModel;
+}  // namespace pattern
 class SunglassStampModel;
 class SunglassTextModel;
 class SunglassUploadModel;
@@ -96,7 +98,7 @@ class CustomModel : public core::models::VeskModel {
   const std::shared_ptr<normal::TextureModel>& texture() const { return _texture; }
   const std::shared_ptr<view3d::View3dModel>& view3d() const { return _view3d; }
   const std::shared_ptr<sunglass::SunglassPaintModel>& sunglassPaint() const { return _sunglassPaint; }
-  const std::shared_ptr<sunglass::SunglassPatternModel>& sunglassPattern() const { return _sunglassPattern; }
+  const std::shared_ptr<sunglass::pattern::SunglassPatternModel>& sunglassPattern() const { return _sunglassPattern; }
   const std::shared_ptr<sunglass::SunglassStampModel>& sunglassStamp() const { return _sunglassStamp; }
   const std::shared_ptr<sunglass::SunglassTextModel>& sunglassText() const { return _sunglassText; }
   const std::shared_ptr<sunglass::SunglassUploadModel>& sunglassUpload() const { return _sunglassUpload; }
@@ -201,7 +203,7 @@ class CustomModel : public core::models::VeskModel {
   std::shared_ptr<normal::StampModel> _stamp;
   std::shared_ptr<ICustomExplorer> _explorer;
   std::shared_ptr<sunglass::SunglassPaintModel> _sunglassPaint;
-  std::shared_ptr<sunglass::SunglassPatternModel> _sunglassPattern;
+  std::shared_ptr<sunglass::pattern::SunglassPatternModel> _sunglassPattern;
   std::shared_ptr<sunglass::SunglassStampModel> _sunglassStamp;
   std::shared_ptr<sunglass::SunglassTextModel> _sunglassText;
   std::shared_ptr<sunglass::SunglassUploadModel> _sunglassUpload;

@@ -177,14 +177,17 @@ void PsGroupData::loadItems(bool patterns) {
   auto onReply = [weak, patterns](const Json& reply) {
     if (auto self = weak.lock()) self->itemsArrived(patterns, reply);
   };
-  if (patterns)
+  // The facade refuses the eyeglass list in sunglass mode, which would leave the entry waiting.
+  if (patterns && designMode() == "sunglass")
+    sdk->getSunglassesPatterns(patternIds(), onReply);
+  else if (patterns)
     sdk->getPatterns(patternIds(), onReply);
   else
     sdk->getStamps(stampIds(), onReply);
 }
 
 void PsGroupData::itemsArrived(bool patterns, const Json& reply) {
-  const char* key = patterns ? "patterns" : "sunglassesStamps";
+  const char* key = !patterns ? "sunglassesStamps" : designMode() == "sunglass" ? "sunglassesPatterns" : "patterns";
   Json records = Json::array();
   if (reply.is_object() && reply.contains(key) && reply[key].is_array()) {
     records = reply[key];
