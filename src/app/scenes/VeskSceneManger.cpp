@@ -1,44 +1,38 @@
 #include "app/scenes/VeskSceneManger.h"
 
+#include <map>
+
 #include "app/Vesk.h"
 #include "app/scenes/custom/CustomScene.h"
+#include "app/scenes/custom/PreviewScene.h"
 #include "app/scenes/custom/SunglassCustomScene.h"
-// Frame choice scenes.
-#include "app/scenes/menu/MenuScene.h"
-#include "app/scenes/menu/ModeScene.h"
-#include "app/scenes/title/NormalTitleScene.h"
-#include "app/scenes/title/SunglassTitleScene.h"
+#include "app/scenes/custom/normal/ToolCanvases.h"
+#include "app/scenes/custom/normal/collaboration/CollaborationPatternScene.h"
+#include "app/scenes/custom/normal/filter/FilterScene.h"
+#include "app/scenes/custom/normal/paint/PaintScene.h"
+#include "app/scenes/custom/normal/pattern/PatternScene.h"
+#include "app/scenes/custom/normal/photo/PhotoScene.h"
+#include "app/scenes/custom/normal/shake/ShakeScene.h"
+#include "app/scenes/custom/normal/stamp/StampScene.h"
+#include "app/scenes/custom/normal/text/TextScene.h"
+#include "app/scenes/custom/sunglass/LensToolScenes.h"
 #include "app/scenes/gallery/GallaryScene.h"
 #include "app/scenes/gallery/gpreview/GPreviewScene.h"
 #include "app/scenes/gallery/index/IndexScene.h"
 #include "app/scenes/maypage/MypageScene.h"
 #include "app/scenes/maypage/index/IndexScene.h"
-#include "app/scenes/shopping/InformationScreenFactory.h"
-#include "app/scenes/shopping/ShoppingScreenFactory.h"
-// Part menus and the tool-type menu.
+#include "app/scenes/menu/MenuScene.h"
+#include "app/scenes/menu/ModeScene.h"
+#include "app/scenes/menu/filter/FilterScene.h"
 #include "app/scenes/menu/part/PartIndexScene.h"
 #include "app/scenes/menu/part/PartPreviewScene.h"
 #include "app/scenes/menu/part/PartScene.h"
 #include "app/scenes/menu/type/TypeScene.h"
-#include "app/scenes/custom/PreviewScene.h"
 #include "app/scenes/share/ShareScene.h"
-// Eyeglass drawing tools.
-#include "app/scenes/custom/normal/ToolCanvases.h"
-#include "app/scenes/custom/normal/paint/PaintScene.h"
-#include "app/scenes/custom/normal/pattern/PatternScene.h"
-#include "app/scenes/custom/normal/collaboration/CollaborationPatternScene.h"
-#include "app/scenes/custom/normal/stamp/StampScene.h"
-// Effect menu and strength screen.
-#include "app/scenes/custom/normal/filter/FilterScene.h"
-#include "app/scenes/custom/normal/shake/ShakeScene.h"
-#include "app/scenes/menu/filter/FilterScene.h"
-// ---- text and photo tools ----
-#include "app/scenes/custom/normal/photo/PhotoScene.h"
-#include "app/scenes/custom/normal/text/TextScene.h"
-// ----
-// ---- lens editor: "sunglass_custom/..." ----
-#include "app/scenes/custom/sunglass/LensToolScenes.h"
-// ----
+#include "app/scenes/shopping/InformationScreenFactory.h"
+#include "app/scenes/shopping/ShoppingScreenFactory.h"
+#include "app/scenes/title/NormalTitleScene.h"
+#include "app/scenes/title/SunglassTitleScene.h"
 
 namespace vesk::scenes {
 
@@ -65,61 +59,55 @@ VeskSceneManger::Row page(std::string name, std::string cls, std::string file, s
   return row;
 }
 
-// Frame choice: the mode choice, the two title screens and the menu group.
-std::shared_ptr<framework::scenes::SceneObject> frameChoiceScene(const VeskSceneManger::Row& row) {
-  if (!row.parent.empty()) return nullptr;
-  const std::string& name = row.setup.name;
-  if (name == "mode") return std::make_shared<menu::ModeScene>();
-  if (name == "menu") return std::make_shared<menu::MenuScene>();
-  if (name == "title") return std::make_shared<title::NormalTitleScene>();
-  if (name == "sunglass_title") return std::make_shared<title::SunglassTitleScene>();
-  return nullptr;
+using ScenePtr = std::shared_ptr<framework::scenes::SceneObject>;
+
+template <class T>
+ScenePtr make() {
+  return std::make_shared<T>();
 }
 
-// Part menus: "menu/part" with its index and preview, "menu/type", and the editor group's
-// preview that no road reaches.
-std::shared_ptr<framework::scenes::SceneObject> partMenuScene(const VeskSceneManger::Row& row) {
-  const std::string& name = row.setup.name;
-  if (row.parent == "menu" && name == "part") return std::make_shared<menu::part::PartScene>();
-  if (row.parent == "menu/part" && name == "index") return std::make_shared<menu::part::PartIndexScene>();
-  if (row.parent == "menu/part" && name == "preview") return std::make_shared<menu::part::PartPreviewScene>();
-  if (row.parent == "menu" && name == "type") return std::make_shared<menu::type::TypeScene>();
-  if (row.parent == "custom" && name == "preview") return std::make_shared<custom::PreviewScene>();
-  return nullptr;
+// The screens built by class, by path. The shopping screens come from their factories, the
+// lens tools from theirs; any other row stands in as a placeholder.
+const std::map<std::string, ScenePtr (*)()>& builtScenes() {
+  static const std::map<std::string, ScenePtr (*)()> table = {
+      {"mode", make<menu::ModeScene>},
+      {"title", make<title::NormalTitleScene>},
+      {"sunglass_title", make<title::SunglassTitleScene>},
+      {"share", make<share::ShareScene>},
+      {"custom", make<custom::CustomScene>},
+      {"sunglass_custom", make<custom::SunglassCustomScene>},
+      {"gallery", make<gallery::GallaryScene>},
+      {"menu", make<menu::MenuScene>},
+      {"mypage", make<maypage::MypageScene>},
+      {"custom/filter", make<custom::normal::filter::FilterScene>},
+      {"custom/paint", make<custom::normal::paint::PaintScene>},
+      {"custom/text", make<custom::normal::text::TextScene>},
+      {"custom/stamp", make<custom::normal::stamp::StampScene>},
+      {"custom/shake", make<custom::normal::shake::ShakeScene>},
+      {"custom/photo", make<custom::normal::photo::PhotoScene>},
+      {"custom/pattern", make<custom::normal::pattern::PatternScene>},
+      {"custom/preview", make<custom::PreviewScene>},
+      {"custom/collaboration_pattern", make<custom::normal::collaboration::CollaborationPatternScene>},
+      {"gallery/index", make<gallery::index::IndexScene>},
+      {"gallery/preview", make<gallery::gpreview::GPreviewScene>},
+      {"menu/part", make<menu::part::PartScene>},
+      {"menu/part/index", make<menu::part::PartIndexScene>},
+      {"menu/part/preview", make<menu::part::PartPreviewScene>},
+      {"menu/type", make<menu::type::TypeScene>},
+      {"menu/filter", make<menu::filter::FilterScene>},
+      {"mypage/index", make<maypage::index::IndexScene>},
+  };
+  return table;
 }
 
-// Eyeglass drawing tools under "custom".
-std::shared_ptr<framework::scenes::SceneObject> drawingToolScene(const VeskSceneManger::Row& row) {
-  const std::string& name = row.setup.name;
-  if (row.parent == "custom" && name == "paint") return std::make_shared<custom::normal::paint::PaintScene>();
-  if (row.parent == "custom" && name == "stamp") return std::make_shared<custom::normal::stamp::StampScene>();
-  return nullptr;
-}
-
-// The effect menu ("menu/filter", and the unreached "custom/filter") and the strength screen.
-std::shared_ptr<framework::scenes::SceneObject> effectScene(const VeskSceneManger::Row& row) {
-  const std::string& name = row.setup.name;
-  if (row.parent == "menu" && name == "filter") return std::make_shared<menu::filter::FilterScene>();
-  if (row.parent == "custom" && name == "filter") return std::make_shared<custom::normal::filter::FilterScene>();
-  if (row.parent == "custom" && name == "shake") return std::make_shared<custom::normal::shake::ShakeScene>();
-  return nullptr;
-}
-
-// ---- text and photo tools: "custom/text", "custom/photo" ----
-std::shared_ptr<framework::scenes::SceneObject> textAndPhotoScene(const VeskSceneManger::Row& row) {
-  if (row.parent == "custom" && row.setup.name == "text") return std::make_shared<custom::normal::text::TextScene>();
-  if (row.parent == "custom" && row.setup.name == "photo") return std::make_shared<custom::normal::photo::PhotoScene>();
-  return nullptr;
-}
-// ----
-
-// Texture and collaboration pattern tools under "custom".
-std::shared_ptr<framework::scenes::SceneObject> patternToolScene(const VeskSceneManger::Row& row) {
-  const std::string& name = row.setup.name;
-  if (row.parent == "custom" && name == "pattern") return std::make_shared<custom::normal::pattern::PatternScene>();
-  if (row.parent == "custom" && name == "collaboration_pattern")
-    return std::make_shared<custom::normal::collaboration::CollaborationPatternScene>();
-  return nullptr;
+ScenePtr build(const VeskSceneManger::Row& row) {
+  const std::string path = row.parent.empty() ? row.setup.name : row.parent + "/" + row.setup.name;
+  const auto& table = builtScenes();
+  if (auto it = table.find(path); it != table.end()) return it->second();
+  if (auto lens = custom::sunglass::LensToolScenes::create(row.parent, row.setup.name)) return lens;
+  if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) return info;
+  if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) return web;
+  return std::make_shared<PlaceholderScene>(row.setup);
 }
 
 }  // namespace
@@ -204,37 +192,9 @@ VeskSceneManger::VeskSceneManger() {
       parent = parent->getSceneByName(rest.substr(0, slash)).get();
       rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
-    std::shared_ptr<framework::scenes::SceneObject> built;
-    if (row.parent.empty() && row.setup.name == "custom") built = std::make_shared<custom::CustomScene>();
-    else if (row.parent.empty() && row.setup.name == "sunglass_custom") built = std::make_shared<custom::SunglassCustomScene>();
-    else if (auto frameChoice = frameChoiceScene(row)) built = frameChoice;
-    // Gallery.
-    else if (row.parent.empty() && row.setup.name == "gallery") built = std::make_shared<gallery::GallaryScene>();
-    else if (row.parent == "gallery" && row.setup.name == "index") built = std::make_shared<gallery::index::IndexScene>();
-    else if (row.parent == "gallery" && row.setup.name == "preview") built = std::make_shared<gallery::gpreview::GPreviewScene>();
-    // My page.
-    else if (row.parent.empty() && row.setup.name == "mypage") built = std::make_shared<maypage::MypageScene>();
-    else if (row.parent == "mypage" && row.setup.name == "index") built = std::make_shared<maypage::index::IndexScene>();
-    else if (auto partMenu = partMenuScene(row)) built = partMenu;
-    else if (auto tool = drawingToolScene(row)) built = tool;
-    // ---- text and photo tools ----
-    else if (auto textOrPhoto = textAndPhotoScene(row)) built = textOrPhoto;
-    // ----
-    // ---- lens editor: "sunglass_custom/..." ----
-    else if (auto lens = custom::sunglass::LensToolScenes::create(row.parent, row.setup.name)) built = lens;
-    // ----
-    // ---- shopping: history, settings, writing and collaboration set screens ----
-    else if (auto info = shopping::InformationScreenFactory::create(row.parent, row.setup)) built = info;
-    // ---- shopping: the scene and its web-view screens ----
-    else if (auto web = shopping::ShoppingScreenFactory::create(row.parent, row.setup)) built = web;
-    // ----
-    // Sharing: "share" makes its two children itself.
-    else if (row.parent.empty() && row.setup.name == "share") built = std::make_shared<share::ShareScene>();
-    else if (row.parent == "share") continue;
-    else if (auto effect = effectScene(row)) built = effect;
-    else if (auto patternTool = patternToolScene(row)) built = patternTool;
-    else built = std::make_shared<PlaceholderScene>(row.setup);
-    parent->addScene(built);
+    // "share" makes its two children itself.
+    if (row.parent == "share") continue;
+    parent->addScene(build(row));
   }
 }
 
