@@ -105,4 +105,22 @@ void ObjectCanvasSprite::attachDrag(drag::MultiDraggable& object, MatrixSlot sto
   };
 }
 
+void ObjectCanvasSprite::attachTextDrag(drag::MultiDraggable& object, const runtime::display::DisplayObject& text,
+                                        MatrixSlot store, std::function<bool()> showGuide) {
+  auto* target = &object;
+  auto* line = &text;
+  attachDrag(object, std::move(store), std::move(showGuide), [this, target, line] {
+    if (!_dragFrame) return;
+    _dragFrame->setSize(line->width(), line->height());
+    _dragFrame->setPosition(target->x(), target->y());
+  });
+}
+
+void ObjectCanvasSprite::applyPlacement(runtime::display::DisplayObject* object,
+                                        const std::optional<runtime::geom::Matrix>& placed) {
+  if (!placed) return;
+  if (object) object->setTransformationMatrix(*placed);
+  _dragFrame->setTransformationMatrix(*placed);
+}
+
 }  // namespace vesk::display::custom::normal

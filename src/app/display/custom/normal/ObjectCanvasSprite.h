@@ -49,6 +49,12 @@ class ObjectCanvasSprite : public core::display::DisposableSprite {
   // the guide shows during a drag; sizeGuide sizes it as the drag begins.
   void attachDrag(drag::MultiDraggable& object, MatrixSlot store, std::function<bool()> showGuide,
                   std::function<void()> sizeGuide);
+  // attachDrag for a line of text: as a drag begins the guide takes the text field's size at
+  // the object's position.
+  void attachTextDrag(drag::MultiDraggable& object, const runtime::display::DisplayObject& text, MatrixSlot store,
+                      std::function<bool()> showGuide);
+  // Puts the object (when there is one) and the guide at the placement the model keeps, if any.
+  void applyPlacement(runtime::display::DisplayObject* object, const std::optional<runtime::geom::Matrix>& placed);
 
  private:
   std::shared_ptr<runtime::display::Shape> _backdrop;

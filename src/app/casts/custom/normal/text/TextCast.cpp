@@ -65,22 +65,8 @@ void TextCast::create() {
   _tool = std::make_shared<TextTool>();
   _tool->setPosition(static_cast<double>(static_cast<int>(Vesk::stageWidth()) >> 1), Vesk::stageHeight() - 75);
 
-  _input = runtime::artwork::ArtworkLibrary::instance().create("TextInputAsset");
-  _input->setPosition(INPUT_X, INPUT_Y);
-  auto close = _input->child("_closeButton");
-  close->setRotation(-180);
-  auto container = _input->child("_textContainer");
-  container->setMouseEnabled(false);
-  container->setScale(0.8);
-  container->setAlpha(0);
+  _input = makeInputBox();
   _field = _input->childAs<runtime::text::TextField>("_textContainer/_textField");
-  _field->setType(runtime::text::TextField::Type::Input);
-  _field->setAutoSize(runtime::text::TextField::AutoSize::None);
-  _field->setWidth(740);
-  _field->setHeight(64);
-  _field->setRestrict(RESTRICT);
-  _field->setMaxChars(MAX_CHARS);
-  _field->setNeedsSoftKeyboard(true);
   // The box holds the kept text, so typing after a return from the effect menu edits it.
   _field->setText(model()->value());
   _field->setSelection(_field->length(), _field->length());
@@ -119,18 +105,43 @@ void TextCast::destroy() {
   ObjectToolCast::destroy();
 }
 
-void TextCast::focusField() {
-  if (!_field || !_field->stage()) return;
-  _field->setFocus(true);
+runtime::artwork::ArtworkClipPtr TextCast::makeInputBox() {
+  auto input = runtime::artwork::ArtworkLibrary::instance().create("TextInputAsset");
+  input->setPosition(INPUT_X, INPUT_Y);
+  input->child("_closeButton")->setRotation(-180);
+  auto container = input->child("_textContainer");
+  container->setMouseEnabled(false);
+  container->setScale(0.8);
+  container->setAlpha(0);
+  auto field = input->childAs<runtime::text::TextField>("_textContainer/_textField");
+  field->setType(runtime::text::TextField::Type::Input);
+  field->setAutoSize(runtime::text::TextField::AutoSize::None);
+  field->setWidth(740);
+  field->setHeight(64);
+  field->setRestrict(RESTRICT);
+  field->setMaxChars(MAX_CHARS);
+  field->setNeedsSoftKeyboard(true);
+  return input;
+}
+
+void TextCast::focusInputField(const runtime::text::TextFieldPtr& field) {
+  if (!field || !field->stage()) return;
+  field->setFocus(true);
   runtime::text::TextInputRouter::requestSoftKeyboard(true);
 }
 
-void TextCast::focusIn() {
-  model()->dispatch(TextModel::FOCUS_IN);
-  Tweens::to(_input->child("_closeButton"), {{"scale", 1}, {"rotation", 0}}, 0.6, Easing::backOut)->play();
-  auto container = _input->child("_textContainer");
+void TextCast::openInputBox(const runtime::artwork::ArtworkClipPtr& input) {
+  Tweens::to(input->child("_closeButton"), {{"scale", 1}, {"rotation", 0}}, 0.6, Easing::backOut)->play();
+  auto container = input->child("_textContainer");
   Tweens::to(container, {{"scale", 1}}, 0.6, Easing::backOut)->play();
   Tweens::to(container, {{"alpha", 1}}, 0.4, Easing::cubicOut)->play();
+}
+
+void TextCast::focusField() { focusInputField(_field); }
+
+void TextCast::focusIn() {
+  model()->dispatch(TextModel::FOCUS_IN);
+  openInputBox(_input);
 }
 
 void TextCast::focusOut() {

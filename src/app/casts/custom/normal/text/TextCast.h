@@ -39,6 +39,12 @@ class TextCast : public ObjectToolCast {
   const runtime::text::TextFieldPtr& field() const { return _field; }
   // Removes every character outside 0x01 to 0x7E.
   static std::string halfWidthOnly(const std::string& utf8);
+  // The input box both text tools show: closed, its field limited to the line's rules.
+  static runtime::artwork::ArtworkClipPtr makeInputBox();
+  // Gives the box's field the focus and asks for the keyboard, once it is on the stage.
+  static void focusInputField(const runtime::text::TextFieldPtr& field);
+  // The box's opening when its field takes the focus.
+  static void openInputBox(const runtime::artwork::ArtworkClipPtr& input);
 
  protected:
   void clearTool() override;

@@ -19,10 +19,8 @@
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/sunglass/SunglassTextModel.h"
-#include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/text/FocusEvent.h"
-#include "runtime/text/TextInputRouter.h"
 #include "runtime/tween/Tweens.h"
 
 namespace vesk::casts::custom::sunglass::text {
@@ -72,21 +70,8 @@ void TextCast::create() {
   bar->onClose = [weak] {
     if (auto self = weak.lock()) self->close();
   };
-  _input = runtime::artwork::ArtworkLibrary::instance().create("TextInputAsset");
-  _input->setPosition(EyeglassTextCast::INPUT_X, EyeglassTextCast::INPUT_Y);
-  _input->child("_closeButton")->setRotation(-180);
-  auto container = _input->child("_textContainer");
-  container->setMouseEnabled(false);
-  container->setScale(0.8);
-  container->setAlpha(0);
+  _input = EyeglassTextCast::makeInputBox();
   _field = _input->childAs<runtime::text::TextField>("_textContainer/_textField");
-  _field->setType(runtime::text::TextField::Type::Input);
-  _field->setAutoSize(runtime::text::TextField::AutoSize::None);
-  _field->setWidth(740);
-  _field->setHeight(64);
-  _field->setRestrict(EyeglassTextCast::RESTRICT);
-  _field->setMaxChars(EyeglassTextCast::MAX_CHARS);
-  _field->setNeedsSoftKeyboard(true);
   listen(true);
 }
 
@@ -123,18 +108,11 @@ void TextCast::destroy() {
   LensToolCast::destroy();
 }
 
-void TextCast::focusField() {
-  if (!_field || !_field->stage()) return;
-  _field->setFocus(true);
-  runtime::text::TextInputRouter::requestSoftKeyboard(true);
-}
+void TextCast::focusField() { EyeglassTextCast::focusInputField(_field); }
 
 void TextCast::focusIn() {
   model()->dispatch(SunglassTextModel::FOCUS_IN);
-  Tweens::to(_input->child("_closeButton"), {{"scale", 1}, {"rotation", 0}}, 0.6, Easing::backOut)->play();
-  auto container = _input->child("_textContainer");
-  Tweens::to(container, {{"scale", 1}}, 0.6, Easing::backOut)->play();
-  Tweens::to(container, {{"alpha", 1}}, 0.4, Easing::cubicOut)->play();
+  EyeglassTextCast::openInputBox(_input);
 }
 
 void TextCast::focusOut() {

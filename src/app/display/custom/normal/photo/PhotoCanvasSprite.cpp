@@ -57,10 +57,7 @@ void PhotoCanvasSprite::setBitmapData(const std::shared_ptr<runtime::bitmap::Bit
     dragFrame()->setPosition(_image->x(), _image->y());
     dragFrame()->setSize(photo->width(), photo->height());
   }
-  if (model->matrix) {
-    if (_image) _image->setTransformationMatrix(*model->matrix);
-    dragFrame()->setTransformationMatrix(*model->matrix);
-  }
+  applyPlacement(_image.get(), model->matrix);
 }
 
 void PhotoCanvasSprite::dispose() {

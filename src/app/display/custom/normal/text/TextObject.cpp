@@ -27,13 +27,8 @@ bool onColorButton(const runtime::display::DisplayObject* target) {
 double TextObject::letterSpacingOf(const std::string& font) { return font == "Journal" ? -1 : 0; }
 
 TextObject::TextObject() {
-  _field = std::make_shared<runtime::text::TextField>();
-  _field->setType(runtime::text::TextField::Type::Dynamic);
-  _field->setSelectable(false);
-  _field->setAutoSize(runtime::text::TextField::AutoSize::Left);
-  _field->setEmbedFonts(true);
+  _field = makeField();
   _field->setNeedsSoftKeyboard(true);
-  _field->setMouseEnabled(false);
   addChild(_field);
   applyFormat();
   showValue();
@@ -57,17 +52,31 @@ TextObject::TextObject() {
 
 TextObject::~TextObject() { stopPressListening(); }
 
-void TextObject::applyFormat() {
-  auto m = model();
+runtime::text::TextFieldPtr TextObject::makeField() {
+  auto field = std::make_shared<runtime::text::TextField>();
+  field->setType(runtime::text::TextField::Type::Dynamic);
+  field->setSelectable(false);
+  field->setAutoSize(runtime::text::TextField::AutoSize::Left);
+  field->setEmbedFonts(true);
+  field->setMouseEnabled(false);
+  return field;
+}
+
+void TextObject::applyFormatTo(runtime::text::TextField& field, const std::string& font, std::uint32_t color) {
   runtime::text::TextFormat format;
   format.size = FONT_SIZE;
-  format.font = m->fontName();
-  format.color = m->color() & 0xFFFFFF;
+  format.font = font;
+  format.color = color & 0xFFFFFF;
   format.kerning = true;
   format.leftMargin = LEFT_MARGIN;
-  format.letterSpacing = letterSpacingOf(m->fontName());
-  _field->setDefaultTextFormat(format);
-  _field->setTextFormat(format);
+  format.letterSpacing = letterSpacingOf(font);
+  field.setDefaultTextFormat(format);
+  field.setTextFormat(format);
+}
+
+void TextObject::applyFormat() {
+  auto m = model();
+  applyFormatTo(*_field, m->fontName(), m->color());
 }
 
 void TextObject::showValue() { _field->setText(model()->value()); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/drag/MultiDraggable.h"
 #include "app/framework/models/AbstractModel.h"
@@ -30,6 +32,9 @@ class TextObject : public drag::MultiDraggable {
 
   // The letter spacing of a font of the text tool.
   static double letterSpacingOf(const std::string& font);
+  // The print's text field as both text tools show it, and its format for a font and colour.
+  static runtime::text::TextFieldPtr makeField();
+  static void applyFormatTo(runtime::text::TextField& field, const std::string& font, std::uint32_t color);
 
   // A press on the stage, in stage coordinates (the tap-to-place rule).
   void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target);

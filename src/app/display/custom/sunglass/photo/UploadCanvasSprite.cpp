@@ -101,10 +101,7 @@ void UploadCanvasSprite::setBitmapData(const std::shared_ptr<runtime::bitmap::Bi
     dragFrame()->setPosition(_image->x(), _image->y());
     dragFrame()->setSize(photo->width(), photo->height());
   }
-  if (model->matrix) {
-    if (_image) _image->setTransformationMatrix(*model->matrix);
-    dragFrame()->setTransformationMatrix(*model->matrix);
-  }
+  applyPlacement(_image.get(), model->matrix);
 }
 
 void UploadCanvasSprite::dispose() {

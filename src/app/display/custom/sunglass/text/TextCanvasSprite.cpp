@@ -86,21 +86,12 @@ void TextCanvasSprite::build() {
 
   _textObject = std::make_shared<TextObject>();
   _textObject->setPosition(startX(), startY());
-  TextObject* object = _textObject.get();
-  attachDrag(
-      *_textObject, [model](const runtime::geom::Matrix& m) { model->matrix = m; },
-      [model] { return !model->value().empty(); },
-      [this, object] {
-        if (!dragFrame()) return;
-        dragFrame()->setSize(object->textWidth(), object->textHeight());
-        dragFrame()->setPosition(object->x(), object->y());
-      });
+  attachTextDrag(
+      *_textObject, *_textObject->field(), [model](const runtime::geom::Matrix& m) { model->matrix = m; },
+      [model] { return !model->value().empty(); });
   addChild(_textObject);
   addOverlays();
-  if (model->matrix) {
-    _textObject->setTransformationMatrix(*model->matrix);
-    dragFrame()->setTransformationMatrix(*model->matrix);
-  }
+  applyPlacement(_textObject.get(), model->matrix);
 }
 
 }  // namespace vesk::display::custom::sunglass::text

@@ -31,12 +31,7 @@ bool onColorButton(const runtime::display::DisplayObject* target) {
 }  // namespace
 
 TextObject::TextObject() : _outputBlur(8 * Vesk::model().custom()->contentToOutputScale() * 2.2) {
-  _field = std::make_shared<runtime::text::TextField>();
-  _field->setType(runtime::text::TextField::Type::Dynamic);
-  _field->setSelectable(false);
-  _field->setAutoSize(runtime::text::TextField::AutoSize::Left);
-  _field->setEmbedFonts(true);
-  _field->setMouseEnabled(false);
+  _field = normal::text::TextObject::makeField();
   addChild(_field);
   applyFormat();
   showValue();
@@ -63,15 +58,7 @@ TextObject::~TextObject() { stopPressListening(); }
 
 void TextObject::applyFormat() {
   auto m = model();
-  runtime::text::TextFormat format;
-  format.size = FONT_SIZE;
-  format.font = m->fontName();
-  format.color = m->color() & 0xFFFFFF;
-  format.kerning = true;
-  format.leftMargin = LEFT_MARGIN;
-  format.letterSpacing = normal::text::TextObject::letterSpacingOf(m->fontName());
-  _field->setDefaultTextFormat(format);
-  _field->setTextFormat(format);
+  normal::text::TextObject::applyFormatTo(*_field, m->fontName(), m->color());
 }
 
 void TextObject::showValue() { _field->setText(model()->value()); }
