@@ -14,8 +14,6 @@ namespace vesk::display::custom::sunglass::text {
 // inside the print's band places an empty text there and opens the keyboard.
 class TextObject : public drag::MultiDraggable {
  public:
-  static constexpr double FONT_SIZE = 70;
-  static constexpr double LEFT_MARGIN = 10;
   static constexpr double TOP_OFFSET = 35;
 
   TextObject();
