@@ -2,7 +2,6 @@
 
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
-#include "app/display/VeskAlert.h"
 #include "app/display/ViewDeckSprite.h"
 #include "app/display/tutorial/SunglassTutorialSprite.h"
 #include "app/display/tutorial/TutorialSprite.h"
@@ -82,11 +81,6 @@ void ModeScene::placeAsset() {
     if (std::dynamic_pointer_cast<display::ViewDeckSprite>(stage->getChildAt(i))) {
       // Beneath the child just under the view deck; at the bottom when the deck is the first.
       stage->addChildAt(_asset, std::max(i - 1, 0));
-      return;
-    }
-    // An alert already open (the terms that could not be kept) stays above the choice.
-    if (std::dynamic_pointer_cast<display::VeskAlert>(stage->getChildAt(i))) {
-      stage->addChildAt(_asset, i);
       return;
     }
   }
