@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/OverlayWindow.h"
+#include "support/WebViewWindowTest.h"
 #include "runtime/core/GLibMainLoop.h"
 #include "runtime/host/GtkHost.h"
 #include "runtime/services/GtkCameraRoll.h"
@@ -47,53 +47,13 @@ window.addEventListener("load", function () {
 
 const std::string kAnswer = "He said \"hi\" and 'bye' \\ back\nline two\r\n日本語のテキスト </script><!-- \xE2\x80\xA8 end";
 
-class Fixture : public ::testing::Test {
+class Fixture : public vesk::testing::WebViewWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    // WebKit's sandbox cannot start as root inside a container; software drawing under Xvfb.
-    setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
-    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
-    setenv("GSK_RENDERER", "cairo", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    ASSERT_TRUE(gtk_init_check()) << "no display";
-  }
-
-  void SetUp() override {
-    core::MainLoop::setCurrent(&loop_);
-    overlay_ = vesk::testing::presentOverlayWindow(540, 960, &window_);
-    main_ = g_main_loop_new(nullptr, FALSE);
-  }
-
   void TearDown() override {
     view_.reset();
-    gtk_window_destroy(GTK_WINDOW(window_));
-    g_main_loop_unref(main_);
-    core::MainLoop::setCurrent(nullptr);
+    WebViewWindowTest::TearDown();
   }
 
-  // Runs the GLib loop until done() is called or the time is up (then the test fails).
-  bool runUntilDone(int seconds) {
-    timedOut_ = false;
-    guint timer = g_timeout_add_seconds(
-        seconds,
-        [](gpointer self) -> gboolean {
-          auto* f = static_cast<Fixture*>(self);
-          f->timedOut_ = true;
-          g_main_loop_quit(f->main_);
-          return G_SOURCE_REMOVE;
-        },
-        this);
-    g_main_loop_run(main_);
-    if (!timedOut_) g_source_remove(timer);
-    return !timedOut_;
-  }
-  void done() { g_main_loop_quit(main_); }
-
-  core::GLibMainLoop loop_;
-  GtkWidget* window_ = nullptr;
-  GtkWidget* overlay_ = nullptr;
-  GMainLoop* main_ = nullptr;
-  bool timedOut_ = false;
   std::unique_ptr<GtkWebView> view_;
 };
 

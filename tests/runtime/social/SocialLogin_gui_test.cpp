@@ -15,7 +15,7 @@
 #include "runtime/social/FacebookLogin.h"
 #include "runtime/social/SocialAddress.h"
 #include "runtime/social/TwitterClient.h"
-#include "support/OverlayWindow.h"
+#include "support/WebViewWindowTest.h"
 #include "support/social/SocialStandIn.h"
 
 namespace runtime::social {
@@ -23,47 +23,13 @@ namespace {
 
 using vesk::testing::social::SocialStandIn;
 
-class SocialLoginGui : public ::testing::Test {
+class SocialLoginGui : public vesk::testing::WebViewWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
-    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
-    setenv("GSK_RENDERER", "cairo", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    ASSERT_TRUE(gtk_init_check()) << "no display";
-  }
-  void SetUp() override {
-    core::MainLoop::setCurrent(&loop_);
-    overlay_ = vesk::testing::presentOverlayWindow(540, 960, &window_);
-    main_ = g_main_loop_new(nullptr, FALSE);
-  }
   void TearDown() override {
     view_.reset();
-    gtk_window_destroy(GTK_WINDOW(window_));
-    g_main_loop_unref(main_);
-    core::MainLoop::setCurrent(nullptr);
-  }
-  bool runUntilDone(int seconds) {
-    timedOut_ = false;
-    guint timer = g_timeout_add_seconds(
-        seconds,
-        [](gpointer self) -> gboolean {
-          auto* f = static_cast<SocialLoginGui*>(self);
-          f->timedOut_ = true;
-          g_main_loop_quit(f->main_);
-          return G_SOURCE_REMOVE;
-        },
-        this);
-    g_main_loop_run(main_);
-    if (!timedOut_) g_source_remove(timer);
-    return !timedOut_;
+    WebViewWindowTest::TearDown();
   }
 
-  core::GLibMainLoop loop_;
-  GtkWidget* window_ = nullptr;
-  GtkWidget* overlay_ = nullptr;
-  GMainLoop* main_ = nullptr;
-  bool timedOut_ = false;
   std::shared_ptr<services::GtkWebView> view_;
 };
 
