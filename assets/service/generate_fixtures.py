@@ -126,7 +126,7 @@ coll={
    group('10000002','ジオメトリック','スタジオ幾何','set_geo_thumb.png','copyright_geo.png',540.9,'2020-04-01T00:00:00+09:00','2099-12-31T23:59:59+09:00',['P0004','P0005'],[],['04'],[],2,1),
    group('10000003','ウィンターコラボ','アトリエ雪','set_winter_thumb.png','copyright_flower.png',1080,'2019-11-01T00:00:00Z','2020-02-29T23:59:59Z',['P0006'],[],[],[],3,1)],
  'sunglassesPsGroups':[builtin,
-   group('20000001','スタースタンプ','スタジオ星','set_star_thumb.png','copyright_star.png',540,'2020-01-01T00:00:00Z','2099-12-31T23:59:59Z',[],['S0001','S0002','S0003'],[],['05'],1,1),
+   group('20000001','スタースタンプ','スタジオ星','set_star_thumb.png','copyright_star.png',540,'2020-01-01T00:00:00Z','2099-12-31T23:59:59Z',['SP0001','SP0002'],['S0001','S0002','S0003'],[],['05'],1,1),
    group('20000002','ハートスタンプ','スタジオ星','set_heart_thumb.png','copyright_star.png',540,'2020-01-01T00:00:00Z','2099-12-31T23:59:59Z',[],['S0004','S0005'],[],[6,'04'],2,1)],
  'patterns':[{'patternId':pid,'validationId':vid,'thumbnailUrl':A+n+'_thumb.png','rightImageUrl':A+n+'_right.png',
               'leftImageUrl':A+n+'_left.png','copyrightUrl':'','updatedAt':up}
@@ -134,7 +134,9 @@ coll={
                                   ('P0003','3','pattern_berry','2021-04-10T00:00:00Z'),('P0004','1','pattern_geo','2021-05-01T00:00:00Z'),
                                   ('P0005','4','pattern_check','2021-05-02T00:00:00Z'),('P0006','1','pattern_snow','2019-11-01T00:00:00Z')]],
  'stamps':[],
- 'sunglassesPatterns':[],
+ 'sunglassesPatterns':[{'patternId':pid,'validationId':vid,'thumbnailUrl':A+n+'_thumb.png','rightImageUrl':A+n+'_right.png',
+              'leftImageUrl':A+n+'_left.png','copyrightUrl':'','updatedAt':up}
+             for pid,vid,n,up in [('SP0001','11','pattern_flower','2021-06-01T00:00:00Z'),('SP0002','12','pattern_flower','2021-07-01T00:00:00Z')]],
  'sunglassesStamps':[{'stampId':sid,'validationId':vid,'thumbnailUrl':A+n+'_thumb.png','imageUrl':A+n+'.png','copyrightUrl':'','updatedAt':up}
              for sid,vid,n,up in [('S0001','11','stamp_star_gold','2021-06-01T00:00:00Z'),('S0002','11','stamp_star_blue','2021-06-01T00:00:00Z'),
                                   ('S0003','12','stamp_star_red','2021-06-02T00:00:00Z'),('S0004','13','stamp_heart_pink','2021-07-01T00:00:00Z'),

@@ -61,7 +61,7 @@ framework::command::CommandPtr LensToolCast::atAddedCommand() {
   auto shown = canvas();
   return std::make_shared<SerialList>(
       VeskCast::atAddedCommand(), std::make_shared<Func>([shown] { Vesk::customContainer()->addChildAt(shown, 0); }),
-      std::make_shared<framework::command::AddChild>(Vesk::customUserInterfaceContainer(), _bar));
+      entryCommand(), std::make_shared<framework::command::AddChild>(Vesk::customUserInterfaceContainer(), _bar));
 }
 
 framework::command::CommandPtr LensToolCast::atRemovedCommand() {

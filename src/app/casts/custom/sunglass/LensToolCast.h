@@ -39,6 +39,8 @@ class LensToolCast : public core::casts::VeskCast {
   virtual void afterCommit() = 0;
   // Back confirmed with yes, before the editor is left.
   virtual void onLeave() {}
+  // Run on entry once the canvas is in place and before the bar comes (none by default).
+  virtual framework::command::CommandPtr entryCommand() { return nullptr; }
 
  private:
   std::shared_ptr<core::display::DisposableSprite> _bar;

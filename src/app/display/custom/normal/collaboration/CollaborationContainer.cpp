@@ -12,14 +12,14 @@ void CollaborationContainer::setPattern(const std::shared_ptr<CollaborationPatte
 }
 
 void CollaborationContainer::clear() {
-  while (numChildren() > 0) {
-    auto child = getChildAt(numChildren() - 1);
-    if (auto p = std::dynamic_pointer_cast<CollaborationPattern>(child)) {
-      p->graphics().clear();
-      p->dispose();
-    }
-    child->removeFromParent();
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    auto p = std::dynamic_pointer_cast<CollaborationPattern>(getChildAt(i));
+    if (!p) continue;
+    p->graphics().clear();
+    p->dispose();
+    p->removeFromParent();
   }
+  graphics().clear();
   _pattern.reset();
 }
 

@@ -18,7 +18,7 @@ class CollaborationContainer : public runtime::display::Sprite, public drag::IDr
   // Replaces the pattern held.
   void setPattern(const std::shared_ptr<CollaborationPattern>& pattern);
   const std::shared_ptr<CollaborationPattern>& pattern() const { return _pattern; }
-  // Removes the patterns and clears their drawings.
+  // Removes the patterns held directly and clears their drawings; other children stay.
   void clear();
 
  private:

@@ -31,6 +31,15 @@ bool usesRightImage(const std::string& part) {
   throw std::logic_error("CollaborationPattern: no face for the part \"" + part + "\"");
 }
 
+}  // namespace
+
+bool CollaborationPattern::servesPart(const std::string& part) {
+  return part == "outer_right" || part == "outer_both" || part == "inner_left" || part == "inner_both" ||
+         part == "outer_left" || part == "inner_right";
+}
+
+namespace {
+
 void around(Matrix& m, const Point& c, double scale, double radians) {
   m.translate(-c.x, -c.y);
   if (scale != 1) m.scale(scale, scale);
@@ -137,10 +146,13 @@ std::optional<Matrix> CollaborationPattern::fittingTarget() const {
     around(m, Point(m.tx, m.ty), 1, -r * DEG);
     const double k = std::sqrt(m.a * m.a + m.b * m.b);
     const double w = _width * k, h = _height * k;
-    const double faceHeight = Vesk::model().custom()->displayPrintHeight();
+    // Held to the print as shown: 1080 units for a temple face, 972 for the lens print.
+    auto custom = Vesk::model().custom();
+    const double faceWidth = custom->outputWidth() * custom->outputToContentScale();
+    const double faceHeight = custom->displayPrintHeight();
     if (m.tx > 0) m.tx = 0;
     if (m.ty > 0) m.ty = 0;
-    if (m.tx + w < 1080) m.tx = 1080 - w;
+    if (m.tx + w < faceWidth) m.tx = faceWidth - w;
     if (m.ty + h < faceHeight) m.ty = faceHeight - h;
   } else if (userControlType == "02") {
     m = Matrix();

@@ -24,6 +24,9 @@ class CollaborationPattern : public drag::MultiDraggable {
   CollaborationPattern(PatternDataPtr data, std::string editPart, bool mirror = false);
   ~CollaborationPattern() override;
 
+  // Whether the part is one of the six temple parts an image is chosen for.
+  static bool servesPart(const std::string& part);
+
   const PatternDataPtr& data() const { return _data; }
   const std::string& editPart() const { return _editPart; }
   bool mirror() const { return _mirror; }

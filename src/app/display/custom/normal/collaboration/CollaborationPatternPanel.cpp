@@ -24,11 +24,14 @@ using runtime::tween::Tweens;
 namespace {
 constexpr double FIRST_X = 165, STEP_X = 245, LAST_X = 950;
 constexpr double FIRST_Y = 145, STEP_Y = 250;
-constexpr double TAPPED_FROM = 102, TAPPED_TO = 200;
+constexpr double TAPPED_FROM = 102;
 }  // namespace
 
 CollaborationPatternPanel::CollaborationPatternPanel(OnSelect onSelect, int index, double containerY)
-    : _onSelect(std::move(onSelect)), _index(index), _containerY(containerY) {}
+    : CollaborationPatternPanel(std::move(onSelect), index, containerY, Marking{}) {}
+
+CollaborationPatternPanel::CollaborationPatternPanel(OnSelect onSelect, int index, double containerY, Marking marking)
+    : _onSelect(std::move(onSelect)), _index(index), _containerY(containerY), _marking(marking) {}
 
 CollaborationPatternPanel::~CollaborationPatternPanel() {
   if (_scroll) _scroll->dispose();
@@ -75,7 +78,7 @@ void CollaborationPatternPanel::init() {
     }
     auto icon = std::make_shared<IconButton>(set->getPatternAt(i)->iconBitmapData());
     icon->setPosition(x, y);
-    icon->setRinged(i == (_index < 0 ? 0 : _index));
+    icon->setRinged(_marking.ringCurrent && i == (_index < 0 ? 0 : _index));
     _iconListeners.push_back(runtime::events::makeListener([this, i](runtime::events::Event&) { tapIcon(i); }));
     icon->addEventListener(MouseEvent::CLICK, _iconListeners.back());
     _icons.push_back(icon);
@@ -114,12 +117,13 @@ void CollaborationPatternPanel::tapIcon(int index) {
   if (_closing || index < 0 || index >= static_cast<int>(_icons.size())) return;
   close();
   media::VeskSound::clcikHigh();
-  for (std::size_t i = 0; i < _icons.size(); ++i) _icons[i]->setRinged(static_cast<int>(i) == index);
+  if (_marking.ringCurrent)
+    for (std::size_t i = 0; i < _icons.size(); ++i) _icons[i]->setRinged(static_cast<int>(i) == index);
   if (_onSelect) _onSelect(index, grid()->y());
   auto icon = _icons[index];
   icon->setWidth(TAPPED_FROM);
   icon->setHeight(TAPPED_FROM);
-  Tweens::to(icon, {{"width", TAPPED_TO}, {"height", TAPPED_TO}}, 0.8, Easing::elasticOut)->play();
+  Tweens::to(icon, {{"width", _marking.tappedSize}, {"height", _marking.tappedSize}}, 0.8, Easing::elasticOut)->play();
 }
 
 void CollaborationPatternPanel::close() {

@@ -37,10 +37,20 @@ class CollaborationPatternPanel : public core::display::DisposableSprite {
   std::shared_ptr<runtime::display::Sprite> grid() const;
   void tapIcon(int index);
 
+ protected:
+  // How the sheet marks its icons: the current one ringed or none, and the size a tapped icon
+  // springs to.
+  struct Marking {
+    bool ringCurrent = true;
+    double tappedSize = 200;
+  };
+  CollaborationPatternPanel(OnSelect onSelect, int index, double containerY, Marking marking);
+
  private:
   OnSelect _onSelect;
   int _index;
   double _containerY;
+  Marking _marking;
   runtime::artwork::ArtworkClipPtr _asset;
   std::shared_ptr<runtime::display::Sprite> _veil;
   std::shared_ptr<ScrollHelper> _scroll;
