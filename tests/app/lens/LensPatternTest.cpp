@@ -22,7 +22,9 @@
 #include "app/menu/MenuFixture.h"
 #include "app/models/custom/normal/CollaborationBindings.h"
 #include "app/scenes/custom/normal/ToolScene.h"
+#include "runtime/bitmap/PngCodec.h"
 #include "runtime/display/Stage.h"
+#include "support/ScriptRun.h"
 
 namespace vesk::testing {
 namespace {
@@ -158,6 +160,21 @@ TEST_F(LensPatternTest, EntryShowsTheBackdropOnlyAndFinishAtOnceRecordsTheFirstP
   EXPECT_TRUE(collaboration_->usePsData()->has());
   EXPECT_TRUE(collaboration_->tempPsGroupData());
   EXPECT_EQ(set()->getPatternLnegth(), 0) << "the records and their images went";
+}
+
+TEST_F(LensPatternTest, TheChosenPatternShowsOverThePrintUnderTheMarginAndTheBar) {
+  enter();
+  choose(0);
+  ASSERT_TRUE(live());
+  const auto& frame = compositor_.compose();
+  if (const char* dir = std::getenv("VESK_TEST_SHOTS"))
+    runtime::bitmap::PngCodec::writeFile(frame, std::filesystem::path(dir) / "lens_pattern.png");
+  // Device pixels at content scale 0.5: the print from (27, 443), the pattern's top 96 rows.
+  EXPECT_GT(pixelsNear(frame, 0xEC78A0, 60, 450, 220, 525, 40), 500) << "the pattern's dots on the left lens";
+  EXPECT_GT(pixelsNear(frame, 0xEC78A0, 320, 450, 480, 525, 40), 500) << "and on the right lens";
+  EXPECT_LT(pixelsNear(frame, 0xEC78A0, 235, 450, 305, 525, 40), 20) << "the margin pales the bridge";
+  EXPECT_LT(pixelsNear(frame, 0xEC78A0, 60, 540, 220, 570, 40), 20) << "nothing below the pattern";
+  EXPECT_GT(pixelsNear(frame, 0xEC78A0, 70, 855, 140, 925, 40), 300) << "the picker shows its thumbnail";
 }
 
 TEST_F(LensPatternTest, WithoutASetInWorkEntryWaitsForNothing) {

@@ -109,16 +109,17 @@ void PatternTool::drawPicker() {
   if (!_picker) return;
   auto& g = _picker->graphics();
   g.clear();
-  // The button's disc, as under the bar's other buttons.
-  g.lineStyle(3, 0xDDDDDD);
-  g.beginFill(0xFFFFFF, 1);
-  g.drawCircle(0, 0, 66);
-  g.endFill();
-  g.lineStyle();
   auto set = Vesk::model().collaboration()->tempPsGroupData();
   auto data = set ? set->getPatternAt(set->index()) : nullptr;
   auto thumbnail = data ? data->iconBitmapData() : nullptr;
-  if (!thumbnail || thumbnail->width() <= 0) return;
+  if (!thumbnail || thumbnail->width() <= 0) {
+    // Nothing to show: an empty disc like the bar's other buttons.
+    g.lineStyle(3, 0xDDDDDD);
+    g.beginFill(0xFFFFFF, 1);
+    g.drawCircle(0, 0, 66);
+    g.endFill();
+    return;
+  }
   // 119 wide, centred on the picker.
   const double k = ICON_WIDTH / thumbnail->width();
   const double h = thumbnail->height() * k;
