@@ -10,6 +10,8 @@
 #include "app/scenes/custom/sunglass/SunglassTextScene.h"
 #include "app/display/custom/sunglass/text/TextCanvasSprite.h"
 #include "app/display/custom/sunglass/photo/UploadCanvasSprite.h"
+#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
+#include "app/scenes/custom/sunglass/stamp/SunglassStampScene.h"
 
 namespace vesk::scenes::custom::sunglass {
 
@@ -29,6 +31,7 @@ void listCanvases() {
     list.push_back(display::custom::sunglass::paint::PaintCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::photo::UploadCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::text::TextCanvasSprite::getInstance());
+    list.push_back(display::custom::sunglass::stamp::StampCanvasSprite::getInstance());
     return list;
   };
 }
@@ -43,6 +46,7 @@ std::shared_ptr<framework::scenes::SceneObject> LensToolScenes::create(const std
   if (name == "paint") return std::make_shared<SunglassPaintScene>();
   if (name == "photo") return std::make_shared<SunglassPhotoScene>();
   if (name == "text") return std::make_shared<SunglassTextScene>();
+  if (name == "stamp") return std::make_shared<stamp::SunglassStampScene>();
   return nullptr;
 }
 
