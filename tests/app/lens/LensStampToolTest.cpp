@@ -22,6 +22,8 @@
 #include "app/scenes/custom/CustomCast.h"
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/normal/ToolScene.h"
+#include "runtime/bitmap/PngCodec.h"
+#include "runtime/display/Stage.h"
 #include "runtime/services/Files.h"
 
 namespace vesk::testing {
@@ -93,6 +95,11 @@ class LensStampToolTest : public MenuFixture {
     step(1.5);
   }
 
+  void shot(const std::string& name) {
+    if (const char* dir = std::getenv("VESK_TEST_SHOTS"))
+      runtime::bitmap::PngCodec::writeFile(compositor_.compose(), std::filesystem::path(dir) / (name + ".png"));
+  }
+
   std::string alertMessage() { return alert()->isShowing() ? alert()->messageField()->text() : ""; }
   std::vector<std::string> stampLens() { return collaboration_->usePsData()->stampLens(); }
 
@@ -115,9 +122,11 @@ TEST_F(LensStampToolTest, TheRedStarOfSet20000001LiesOnTheLeftLensIsRecordedSave
   EXPECT_EQ(canvas()->container()->numChildren(), 0) << "nothing is placed on entry";
   ASSERT_EQ(collaboration_->tempPsGroupData()->getStampAt(0)->stampId(), "S0003") << "newest first";
 
+  shot("lens_stamp_entry");
   choose(0);
   ASSERT_EQ(canvas()->container()->numChildren(), 1);
   EXPECT_EQ(canvas()->getUsePatterns(), (std::vector<std::string>{"S0003"}));
+  shot("lens_stamp_placed");
   tapOn(bar()->button(StampTool::CLOSE));
   step(2);
   EXPECT_EQ(path(), "sunglass_custom/index");
@@ -159,6 +168,7 @@ TEST_F(LensStampToolTest, StackedStampsOf20000002AreBoxedAndFinishCloseReflectAn
   EXPECT_EQ(canvas()->markCount(), 2);
   ASSERT_TRUE(canvas()->layerError());
   EXPECT_TRUE(canvas()->layerError()->visible());
+  shot("lens_stamp_stacked");
 
   auto preview = std::dynamic_pointer_cast<scenes::custom::CustomScene>(Vesk::manager()->getSceneByPath("sunglass_custom"))
                      ->cast()
@@ -272,6 +282,7 @@ TEST_F(LensStampToolTest, TheSheetReopensWhereTheLastChoiceLeftIt) {
   EXPECT_EQ(panel->iconSprites()[2]->x(), 655);
   EXPECT_EQ(panel->iconSprites()[2]->y(), 145);
   EXPECT_EQ(panel->index(), -1);
+  shot("lens_stamp_sheet");
   // The grid's place as the finger left it, handed back whole.
   panel->grid()->setY(panel->grid()->y() - 40.7);
   const double kept = panel->grid()->y();
@@ -286,6 +297,42 @@ TEST_F(LensStampToolTest, TheSheetReopensWhereTheLastChoiceLeftIt) {
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->index(), 2);
   EXPECT_EQ(panel->grid()->y(), static_cast<std::int32_t>(kept)) << "restored when the sheet opens";
+}
+
+TEST_F(LensStampToolTest, AStampHeldOverTheDustBoxOpensItAndIsThrownAwayOnRelease) {
+  enter("20000001");
+  choose(1);
+  choose(0);
+  ASSERT_EQ(canvas()->container()->numChildren(), 2);
+  auto stamp = canvas()->container()->stamps().back();
+  const auto box = stamp->getBounds(static_cast<const runtime::display::DisplayObject*>(Vesk::stage().get()));
+  const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+  const double bottom = Vesk::stage()->stageHeight() - 60 * Vesk::contentScale();
+  using Phase = runtime::host::PointerInput::Phase;
+  compositor_.pointer({0, Phase::Began, x, y, true});
+  compositor_.advance();
+  for (int i = 1; i <= 6; ++i) {
+    compositor_.pointer({0, Phase::Moved, x, y + (bottom - y) * i / 6, true});
+    compositor_.advance();
+  }
+  step(0.4);
+  EXPECT_TRUE(collaboration_->isOutsideArea());
+  EXPECT_TRUE(collaboration_->isDeleteArea());
+  EXPECT_EQ(cast()->dust()->y(), Vesk::stageHeight()) << "the dust box came up";
+  EXPECT_EQ(cast()->dust()->currentFrame(), 2) << "and opened";
+  EXPECT_EQ(bar()->asset()->y(), 225) << "the bar went out of sight";
+  shot("lens_stamp_dust");
+  compositor_.pointer({0, Phase::Ended, x, bottom, true});
+  compositor_.advance();
+  step(0.7);
+  shot("lens_stamp_burst");
+  step(1);
+  EXPECT_EQ(canvas()->container()->numChildren(), 1);
+  EXPECT_EQ(canvas()->getUsePatterns().size(), 1u) << "the thrown stamp's id left the record";
+  EXPECT_FALSE(collaboration_->isDeleteArea());
+  EXPECT_EQ(cast()->dust()->y(), Vesk::stageHeight() + 225);
+  EXPECT_EQ(cast()->dust()->currentFrame(), 1);
+  EXPECT_EQ(bar()->asset()->y(), 0);
 }
 
 TEST_F(LensStampToolTest, AnEntryWhoseStampListFailsStillEnds) {

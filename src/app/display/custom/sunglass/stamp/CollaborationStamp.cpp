@@ -100,8 +100,10 @@ void CollaborationStamp::updateAreaFlags() {
   const Rectangle onStage = getBounds(static_cast<const runtime::display::DisplayObject*>(stage()));
   const double centreY = onStage.y + onStage.height / 2;
   const bool zoom = zoomed();
-  collaboration->setIsOutsideArea(isOutside(box, centreY, Vesk::stageHeight(), Vesk::contentScale(), zoom));
-  collaboration->setIsDeleteArea(inDeleteZone(centreY, Vesk::stageHeight(), Vesk::contentScale(), zoom));
+  // The centre is in stage pixels: so is the height it is measured against.
+  const double stageHeight = stage()->stageHeight();
+  collaboration->setIsOutsideArea(isOutside(box, centreY, stageHeight, Vesk::contentScale(), zoom));
+  collaboration->setIsDeleteArea(inDeleteZone(centreY, stageHeight, Vesk::contentScale(), zoom));
 }
 
 void CollaborationStamp::popIn(std::function<void()> done) {
