@@ -120,6 +120,10 @@ TEST_F(LensStampToolTest, TheRedStarOfSet20000001LiesOnTheLeftLensIsRecordedSave
   EXPECT_EQ(bar()->y(), Vesk::stageHeight() - 75);
   EXPECT_EQ(cast()->dust()->y(), Vesk::stageHeight() + 225);
   EXPECT_EQ(canvas()->container()->numChildren(), 0) << "nothing is placed on entry";
+  custom_->view3d()->dispatch("view3d_show_animation_start");
+  EXPECT_FALSE(bar()->visible()) << "the bar makes way for the 3D preview";
+  custom_->view3d()->dispatch("view3d_hide_animation_complete");
+  EXPECT_TRUE(bar()->visible());
   ASSERT_EQ(collaboration_->tempPsGroupData()->getStampAt(0)->stampId(), "S0003") << "newest first";
 
   shot("lens_stamp_entry");
@@ -205,6 +209,29 @@ TEST_F(LensStampToolTest, StackedStampsOf20000002AreBoxedAndFinishCloseReflectAn
   EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "20000002");
 }
 
+TEST_F(LensStampToolTest, AReflectInASetThatForbidsStackingCommitsAndReturnsToTheMenu) {
+  enter("20000002");
+  choose(0);
+  ASSERT_FALSE(collaboration_->layerInvalid);
+  tapOn(bar()->button(StampTool::REFRECT));
+  step(0.6);
+  auto panel = sheet<SunglassCopyPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->button(SunglassCopyPanel::REFLECT_TO_RIGHT)->mouseEnabled()) << "no code 05 here";
+  tapOn(panel->button(SunglassCopyPanel::REFLECT_TO_RIGHT));
+  step(0.6);
+  answer(true);
+  step(3);
+  EXPECT_EQ(path(), "sunglass_custom/index");
+  const auto& fix = custom_->fixSunglassBitmapData;
+  ASSERT_TRUE(fix);
+  EXPECT_TRUE(reddish(fix->getPixel32(307, 300)));
+  EXPECT_TRUE(reddish(fix->getPixel32(1557 - 307, 300))) << "mirrored onto the right lens and committed";
+  EXPECT_EQ(stampLens().size(), 1u);
+  EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "20000002");
+  EXPECT_EQ(collaboration_->tempBitmapData()->getColorBoundsRect(0xFF000000, 0, false).width, 0);
+}
+
 TEST_F(LensStampToolTest, FinishWithoutStampsRecordsNothingAndKeepsTheSelectedSet) {
   enter("20000001");
   auto before = std::make_shared<datas::custom::collaboration::PsGroupData>(Json{{"psGroupId", "20000009"}});
@@ -221,6 +248,9 @@ TEST_F(LensStampToolTest, ReflectFlattensTheLiveStampsAloneAndResetThenEmptiesTh
   const auto& temp = collaboration_->tempBitmapData();
   temp->setPixel32(800, 10, 0x8000FF00);  // work already in the layer, half transparent, on the bridge
   choose(0);
+  custom_->dispatch("custom_trigered_preview");
+  EXPECT_TRUE(reddish(custom_->sunglassBitmapData()->getPixel32(307, 300))) << "the preview shows the stamp";
+  EXPECT_EQ(custom_->getActiveFixData()->getPixel32(307, 300), 0u) << "without a commit";
   tapOn(bar()->button(StampTool::REFRECT));
   step(0.6);
   auto panel = sheet<SunglassCopyPanel>();
@@ -283,6 +313,9 @@ TEST_F(LensStampToolTest, TheSheetReopensWhereTheLastChoiceLeftIt) {
   EXPECT_EQ(panel->iconSprites()[2]->y(), 145);
   EXPECT_EQ(panel->index(), -1);
   shot("lens_stamp_sheet");
+  Vesk::model().dispatch("trigerd_ok");
+  step(0.5);
+  EXPECT_EQ(path(), "sunglass_custom/stamp") << "finish waits while the sheet is open";
   // The grid's place as the finger left it, handed back whole.
   panel->grid()->setY(panel->grid()->y() - 40.7);
   const double kept = panel->grid()->y();
