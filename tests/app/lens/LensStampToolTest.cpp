@@ -22,6 +22,7 @@
 #include "app/scenes/custom/CustomCast.h"
 #include "app/scenes/custom/CustomScene.h"
 #include "app/scenes/custom/normal/ToolScene.h"
+#include "runtime/artwork/ArtworkClip.h"
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Files.h"
@@ -357,9 +358,20 @@ TEST_F(LensStampToolTest, AStampHeldOverTheDustBoxOpensItAndIsThrownAwayOnReleas
   shot("lens_stamp_dust");
   compositor_.pointer({0, Phase::Ended, x, bottom, true});
   compositor_.advance();
-  step(0.7);
+  step(0.6);
   shot("lens_stamp_burst");
-  step(1);
+  auto burst = [] {
+    auto stage = Vesk::stage();
+    for (int i = 0; i < stage->numChildren(); ++i)
+      if (auto clip = std::dynamic_pointer_cast<runtime::artwork::ArtworkClip>(stage->getChildAt(i)))
+        if (clip->symbolName() == "DeleteStampEffectAsset") return clip;
+    return runtime::artwork::ArtworkClipPtr();
+  };
+  ASSERT_TRUE(burst()) << "the puff plays where the stamp vanished";
+  EXPECT_GT(burst()->currentFrame(), 1);
+  EXPECT_DOUBLE_EQ(burst()->scaleX(), Vesk::contentScale() * 0.5);
+  step(1.1);
+  EXPECT_FALSE(burst()) << "and is gone after 0.4 s";
   EXPECT_EQ(canvas()->container()->numChildren(), 1);
   EXPECT_EQ(canvas()->getUsePatterns().size(), 1u) << "the thrown stamp's id left the record";
   EXPECT_FALSE(collaboration_->isDeleteArea());
