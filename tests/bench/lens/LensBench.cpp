@@ -3,11 +3,10 @@
 // frame while the photo is pinched, and the photo canvas drawn into the lens print.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
+#include "LensEditor.h"
 #include "app/Vesk.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/display/custom/sunglass/SunglassCopyPanel.h"
@@ -18,67 +17,14 @@
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/sunglass/SunglassPaintModel.h"
 #include "app/models/custom/sunglass/SunglassUploadModel.h"
-#include "runtime/artwork/ArtworkLibrary.h"
-#include "runtime/compositor/Compositor.h"
-#include "runtime/core/VirtualMainLoop.h"
-#include "runtime/services/HostServices.h"
-#include "runtime/services/TestServices.h"
 
 namespace {
 
+using Editor = vesk::bench::LensEditor;
 using vesk::display::custom::sunglass::SunglassCopyPanel;
 using vesk::display::custom::sunglass::paint::PaintCanvasSprite;
 using vesk::display::custom::sunglass::photo::UploadCanvasSprite;
 using vesk::models::custom::sunglass::SunglassUploadModel;
-namespace fs = std::filesystem;
-
-// The app's globals over test services in sunglass mode, the canvas container on stage.
-struct Editor {
-  Editor()
-      : storage(fs::temp_directory_path() / ("vesk-lens-bench-" + std::to_string(::getpid()))),
-        services(loop, storage), compositor(1080, 1920) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = 1080;
-    services.device->height = 1920;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
-    vesk::Vesk::reset();
-    vesk::Vesk::setStage(compositor.stagePtr());
-    custom = vesk::Vesk::model().custom();
-    custom->setMode("sunglass");
-    container = vesk::Vesk::customContainer();
-    compositor.stagePtr()->addChild(container);
-  }
-  ~Editor() {
-    PaintCanvasSprite::getInstance()->removeFromParent();
-    UploadCanvasSprite::getInstance()->setBitmapData(nullptr);
-    UploadCanvasSprite::getInstance()->removeFromParent();
-    container->removeFromParent();
-    custom.reset();
-    vesk::Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(storage, ec);
-  }
-  // A 12-megapixel photo, black and white, fitted and on the photo canvas.
-  void placePhoto() {
-    auto photo = std::make_shared<runtime::bitmap::BitmapData>(4000, 3000, false, 0xFF406080);
-    photo->fillRect({0, 0, 2000, 3000}, 0xFFC0C0C0);
-    custom->sunglassUpload()->loaded(photo);
-    container->addChildAt(UploadCanvasSprite::getInstance(), 0);
-    UploadCanvasSprite::getInstance()->setBitmapData(custom->sunglassUpload()->bitmapData());
-  }
-
-  fs::path storage;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
-  std::shared_ptr<vesk::models::custom::CustomModel> custom;
-  std::shared_ptr<vesk::core::display::CustomContainer> container;
-};
 
 void BM_PenRelease(benchmark::State& state) {
   Editor e;

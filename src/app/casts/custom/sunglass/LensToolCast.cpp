@@ -30,7 +30,7 @@ void LensToolCast::create() {
   VeskCast::create();
   onTrigerdOk = [this] {
     auto custom = Vesk::model().custom();
-    if (custom->panelShowing() || okBlocked()) return;
+    if (okBlocked() || custom->panelShowing()) return;
     custom->setState(CustomModel::STATE_STANDBY);
     compose();
     custom->drawEditDataToFixData();

@@ -33,7 +33,7 @@ class LensToolCast : public core::casts::VeskCast {
   virtual std::shared_ptr<core::display::DisposableSprite> makeBar() = 0;
   virtual framework::command::CommandPtr hideBar() = 0;
   virtual std::shared_ptr<runtime::display::DisplayObject> canvas() = 0;
-  // Whether finish is refused now beyond an open panel (an object under a finger).
+  // Whether finish is refused now beyond an open panel (an object under a finger); asked first.
   virtual bool okBlocked() const { return false; }
   // After the commit of finish: the tool's layer emptied.
   virtual void afterCommit() = 0;

@@ -12,6 +12,8 @@
 #include "app/display/custom/sunglass/photo/UploadCanvasSprite.h"
 #include "app/display/custom/sunglass/pattern/PatternCanvasSprite.h"
 #include "app/scenes/custom/sunglass/pattern/SunglassPatternScene.h"
+#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
+#include "app/scenes/custom/sunglass/stamp/SunglassStampScene.h"
 
 namespace vesk::scenes::custom::sunglass {
 
@@ -32,6 +34,7 @@ void listCanvases() {
     list.push_back(display::custom::sunglass::photo::UploadCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::text::TextCanvasSprite::getInstance());
     list.push_back(display::custom::sunglass::pattern::PatternCanvasSprite::getInstance());
+    list.push_back(display::custom::sunglass::stamp::StampCanvasSprite::getInstance());
     return list;
   };
 }
@@ -47,6 +50,7 @@ std::shared_ptr<framework::scenes::SceneObject> LensToolScenes::create(const std
   if (name == "photo") return std::make_shared<SunglassPhotoScene>();
   if (name == "text") return std::make_shared<SunglassTextScene>();
   if (name == "pattern") return std::make_shared<pattern::SunglassPatternScene>();
+  if (name == "stamp") return std::make_shared<stamp::SunglassStampScene>();
   return nullptr;
 }
 

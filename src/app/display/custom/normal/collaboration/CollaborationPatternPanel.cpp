@@ -24,18 +24,39 @@ using runtime::tween::Tweens;
 namespace {
 constexpr double FIRST_X = 165, STEP_X = 245, LAST_X = 950;
 constexpr double FIRST_Y = 145, STEP_Y = 250;
-constexpr double TAPPED_FROM = 102;
+constexpr double TAPPED_FROM = 102, TAPPED_TO = 200;
 }  // namespace
 
 CollaborationPatternPanel::CollaborationPatternPanel(OnSelect onSelect, int index, double containerY)
-    : CollaborationPatternPanel(std::move(onSelect), index, containerY, Marking{}) {}
-
-CollaborationPatternPanel::CollaborationPatternPanel(OnSelect onSelect, int index, double containerY, Marking marking)
-    : _onSelect(std::move(onSelect)), _index(index), _containerY(containerY), _marking(marking) {}
+    : _onSelect(std::move(onSelect)), _index(index), _containerY(containerY) {}
 
 CollaborationPatternPanel::~CollaborationPatternPanel() {
   if (_scroll) _scroll->dispose();
 }
+
+std::vector<std::shared_ptr<IconButton>> CollaborationPatternPanel::icons() const {
+  std::vector<std::shared_ptr<IconButton>> out;
+  for (const auto& icon : _icons) out.push_back(std::dynamic_pointer_cast<IconButton>(icon));
+  return out;
+}
+
+int CollaborationPatternPanel::iconCount() const {
+  auto set = Vesk::model().collaboration()->tempPsGroupData();
+  return set ? set->getPatternLnegth() : 0;
+}
+
+std::shared_ptr<runtime::display::Sprite> CollaborationPatternPanel::makeIcon(int index, bool chosen) const {
+  auto icon = std::make_shared<IconButton>(Vesk::model().collaboration()->tempPsGroupData()->getPatternAt(index)->iconBitmapData());
+  icon->setRinged(chosen);
+  return icon;
+}
+
+void CollaborationPatternPanel::markChosen(int index) {
+  for (std::size_t i = 0; i < _icons.size(); ++i)
+    if (auto icon = std::dynamic_pointer_cast<IconButton>(_icons[i])) icon->setRinged(static_cast<int>(i) == index);
+}
+
+double CollaborationPatternPanel::tappedSize() const { return TAPPED_TO; }
 
 std::shared_ptr<runtime::display::Sprite> CollaborationPatternPanel::grid() const {
   return _asset ? _asset->childAs<runtime::display::Sprite>("_container") : nullptr;
@@ -68,17 +89,15 @@ void CollaborationPatternPanel::init() {
   handle->addEventListener(MouseEvent::CLICK, _handleListener);
 
   auto list = grid();
-  auto set = Vesk::model().collaboration()->tempPsGroupData();
-  const int count = set ? set->getPatternLnegth() : 0;
+  const int count = iconCount();
   double x = FIRST_X, y = FIRST_Y;
   for (int i = 0; i < count; ++i) {
     if (x > LAST_X) {
       x = FIRST_X;
       y += STEP_Y;
     }
-    auto icon = std::make_shared<IconButton>(set->getPatternAt(i)->iconBitmapData());
+    auto icon = makeIcon(i, i == (_index < 0 ? 0 : _index));
     icon->setPosition(x, y);
-    icon->setRinged(_marking.ringCurrent && i == (_index < 0 ? 0 : _index));
     _iconListeners.push_back(runtime::events::makeListener([this, i](runtime::events::Event&) { tapIcon(i); }));
     icon->addEventListener(MouseEvent::CLICK, _iconListeners.back());
     _icons.push_back(icon);
@@ -117,13 +136,12 @@ void CollaborationPatternPanel::tapIcon(int index) {
   if (_closing || index < 0 || index >= static_cast<int>(_icons.size())) return;
   close();
   media::VeskSound::clcikHigh();
-  if (_marking.ringCurrent)
-    for (std::size_t i = 0; i < _icons.size(); ++i) _icons[i]->setRinged(static_cast<int>(i) == index);
+  markChosen(index);
   if (_onSelect) _onSelect(index, grid()->y());
   auto icon = _icons[index];
   icon->setWidth(TAPPED_FROM);
   icon->setHeight(TAPPED_FROM);
-  Tweens::to(icon, {{"width", _marking.tappedSize}, {"height", _marking.tappedSize}}, 0.8, Easing::elasticOut)->play();
+  Tweens::to(icon, {{"width", tappedSize()}, {"height", tappedSize()}}, 0.8, Easing::elasticOut)->play();
 }
 
 void CollaborationPatternPanel::close() {

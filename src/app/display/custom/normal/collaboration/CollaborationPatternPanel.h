@@ -31,30 +31,30 @@ class CollaborationPatternPanel : public core::display::DisposableSprite {
   void close();
 
   bool closing() const { return _closing; }
+  int index() const { return _index; }
   const runtime::artwork::ArtworkClipPtr& asset() const { return _asset; }
   const std::shared_ptr<runtime::display::Sprite>& veil() const { return _veil; }
-  const std::vector<std::shared_ptr<IconButton>>& icons() const { return _icons; }
+  std::vector<std::shared_ptr<IconButton>> icons() const;
+  const std::vector<std::shared_ptr<runtime::display::Sprite>>& iconSprites() const { return _icons; }
   std::shared_ptr<runtime::display::Sprite> grid() const;
   void tapIcon(int index);
 
  protected:
-  // How the sheet marks its icons: the current one ringed or none, and the size a tapped icon
-  // springs to.
-  struct Marking {
-    bool ringCurrent = true;
-    double tappedSize = 200;
-  };
-  CollaborationPatternPanel(OnSelect onSelect, int index, double containerY, Marking marking);
+  // The grid's icons: one per pattern of the set in work, the chosen one ringed. A sheet of
+  // other items gives its own icons and their popped size.
+  virtual int iconCount() const;
+  virtual std::shared_ptr<runtime::display::Sprite> makeIcon(int index, bool chosen) const;
+  virtual void markChosen(int index);
+  virtual double tappedSize() const;
 
  private:
   OnSelect _onSelect;
   int _index;
   double _containerY;
-  Marking _marking;
   runtime::artwork::ArtworkClipPtr _asset;
   std::shared_ptr<runtime::display::Sprite> _veil;
   std::shared_ptr<ScrollHelper> _scroll;
-  std::vector<std::shared_ptr<IconButton>> _icons;
+  std::vector<std::shared_ptr<runtime::display::Sprite>> _icons;
   std::vector<runtime::events::Listener> _iconListeners;
   runtime::events::Listener _veilListener, _handleListener;
   runtime::tween::TweenPtr _motion;

@@ -11,6 +11,11 @@ class PatternPanel : public normal::collaboration::CollaborationPatternPanel {
  public:
   PatternPanel(OnSelect onSelect, int index, double containerY);
 
+ protected:
+  std::shared_ptr<runtime::display::Sprite> makeIcon(int index, bool chosen) const override;
+  void markChosen(int) override {}
+  double tappedSize() const override { return 170; }
+
  private:
   using IconButton = normal::collaboration::IconButton;
 };

@@ -8,6 +8,7 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/normal/CollaborationModel.h"
+#include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/Tweens.h"
@@ -99,8 +100,10 @@ void CollaborationStamp::updateAreaFlags() {
   const Rectangle onStage = getBounds(static_cast<const runtime::display::DisplayObject*>(stage()));
   const double centreY = onStage.y + onStage.height / 2;
   const bool zoom = zoomed();
-  collaboration->setIsOutsideArea(isOutside(box, centreY, Vesk::stageHeight(), Vesk::contentScale(), zoom));
-  collaboration->setIsDeleteArea(inDeleteZone(centreY, Vesk::stageHeight(), Vesk::contentScale(), zoom));
+  // The centre is in stage pixels: so is the height it is measured against.
+  const double stageHeight = stage()->stageHeight();
+  collaboration->setIsOutsideArea(isOutside(box, centreY, stageHeight, Vesk::contentScale(), zoom));
+  collaboration->setIsDeleteArea(inDeleteZone(centreY, stageHeight, Vesk::contentScale(), zoom));
 }
 
 void CollaborationStamp::popIn(std::function<void()> done) {
@@ -176,7 +179,9 @@ void CollaborationStamp::playDelete() {
   _animation = Tweens::serial(
       {Tweens::parallel({Tweens::to(_shape, {{"scaleX", 0}, {"scaleY", 0}}, 0.5, Easing::backIn),
                          Tweens::delay(Tweens::to(_shape, {{"rotation", 360}}, 0.4, Easing::cubicIn), 0.1)}),
-       Tweens::wait(0.4), Tweens::func([this] {
+       Tweens::func([this] { burst(); }), Tweens::wait(0.4), Tweens::func([this] {
+         if (_burst) _burst->removeFromParent();
+         _burst.reset();
          // Kept alive until the events are out: the canvas drops it on "delete".
          auto self = shared_from_this();
          auto collaboration = Vesk::model().collaboration();
@@ -188,6 +193,18 @@ void CollaborationStamp::playDelete() {
   _animation->play();
 }
 
+void CollaborationStamp::burst() {
+  auto stage = Vesk::stage();
+  if (!stage) return;
+  _burst = runtime::artwork::ArtworkLibrary::instance().create("DeleteStampEffectAsset");
+  const auto at = _shape->localToGlobal({0, 0});
+  _burst->setPosition(at.x, at.y);
+  _burst->setScale(Vesk::contentScale() * 0.5);
+  _burst->setTouchable(false);
+  stage->addChild(_burst);
+  _burst->gotoAndPlay(1);
+}
+
 void CollaborationStamp::stopFitting() {
   if (_fitting) _fitting->stop();
   _fitting.reset();
@@ -197,6 +214,8 @@ void CollaborationStamp::dispose() {
   stopFitting();
   if (_animation) _animation->stop();
   _animation.reset();
+  if (_burst) _burst->removeFromParent();
+  _burst.reset();
   MultiDraggable::dispose();
 }
 

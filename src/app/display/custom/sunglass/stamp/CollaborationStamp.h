@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/drag/MultiDraggable.h"
+#include "runtime/artwork/ArtworkClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
@@ -68,6 +69,8 @@ class CollaborationStamp : public drag::MultiDraggable {
   void playDelete();
   void fitted();
   void stopFitting();
+  // The burst clip over the stage where the shape vanished.
+  void burst();
 
   std::shared_ptr<datas::custom::collaboration::StampData> _data;
   std::shared_ptr<runtime::display::Sprite> _shape;
@@ -75,6 +78,7 @@ class CollaborationStamp : public drag::MultiDraggable {
   std::string _userControlType;
   runtime::tween::TweenPtr _fitting;
   runtime::tween::TweenPtr _animation;
+  runtime::artwork::ArtworkClipPtr _burst;
 };
 
 }  // namespace vesk::display::custom::sunglass::stamp

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/Vesk.h"
+#include "app/VeskStr.h"
+#include "app/core/display/PrintArea.h"
 #include "app/datas/custom/collaboration/PsGroupData.h"
 #include "app/datas/custom/collaboration/StampData.h"
 #include "app/display/custom/DragFrame.h"
@@ -14,7 +16,9 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/normal/CollaborationModel.h"
+#include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 #include "runtime/events/Event.h"
 
 namespace vesk::display::custom::sunglass::stamp {
@@ -108,11 +112,37 @@ void StampCanvasSprite::enter() {
   LensBackdrop::draw(_backdrop->graphics());
   _temp->graphics().clear();
   LensBackdrop::drawLayer(_temp->graphics(), collaboration->tempBitmapData());
+  if (!_layerError) {
+    // Made on the first showing, once the artwork is there.
+    _layerError = runtime::artwork::ArtworkLibrary::instance().create("LayerErrorAsset");
+    _layerError->childAs<runtime::text::TextField>("_text")->setText(VeskStr::getStringById("142"));
+    _layerError->setTouchable(false);
+    _layerError->setVisible(_layerErrorShowing);
+    _layerError->setPosition(CollaborationStamp::CANVAS_WIDTH / 2,
+                             1.2 * 504 * CollaborationStamp::CANVAS_WIDTH / CollaborationStamp::PRINT_WIDTH);
+    addChildAt(_layerError, getChildIndex(_marks.get()) + 1);
+  }
+  if (_padding) _padding->removeFromParent();
+  _padding = core::display::PrintArea::createPadding();
+  _padding->setScale(Vesk::model().custom()->outputToContentScale());
+  _padding->setAlpha(0.9);
+  _padding->setTouchable(false);
+  addChildAt(_padding, getChildIndex(_dragFrame.get()));
+  if (auto group = collaboration->tempPsGroupData(); group && group->copyrightBitmapData()) {
+    _copyright = std::make_shared<runtime::display::Shape>();
+    LensBackdrop::drawLayer(_copyright->graphics(), group->copyrightBitmapData());
+    _copyright->setTouchable(false);
+    addChild(_copyright);
+  }
 }
 
 void StampCanvasSprite::leave() {
   listenToModel(false);
   clear();
+  if (_padding) _padding->removeFromParent();
+  _padding.reset();
+  if (_copyright) _copyright->removeFromParent();
+  _copyright.reset();
 }
 
 std::shared_ptr<CollaborationStamp> StampCanvasSprite::addStamp(
@@ -155,7 +185,12 @@ void StampCanvasSprite::clear() {
   _container->clear();
   clearMarks();
   if (auto collaboration = Vesk::model().collaboration()) collaboration->layerInvalid = false;
-  _layerErrorShowing = false;
+  showLayerError(false);
+}
+
+void StampCanvasSprite::showLayerError(bool value) {
+  _layerErrorShowing = value;
+  if (_layerError) _layerError->setVisible(value);
 }
 
 void StampCanvasSprite::clearMarks() {
@@ -183,11 +218,13 @@ void StampCanvasSprite::testLayer() {
     ++_markCount;
     collaboration->layerInvalid = true;
   }
-  _layerErrorShowing = collaboration->layerInvalid;
+  showLayerError(collaboration->layerInvalid);
 }
 
 void StampCanvasSprite::hidePadding() {
   _backdrop->setVisible(false);
+  if (_padding) _padding->setVisible(false);
+  if (_copyright) _copyright->setVisible(false);
   _dragFrame->setVisible(false);
   for (const auto& s : _container->stamps())
     if (!s->touchable()) s->setVisible(false);
@@ -203,8 +240,19 @@ void StampCanvasSprite::drawInto(runtime::bitmap::BitmapData& target) {
   showPadding();
 }
 
+void StampCanvasSprite::drawStampsInto(runtime::bitmap::BitmapData& target) {
+  const double s = CollaborationStamp::PRINT_WIDTH / CollaborationStamp::CANVAS_WIDTH;
+  hidePadding();
+  runtime::geom::Matrix m = _container->transformationMatrix();
+  m.concat(runtime::geom::Matrix(s, 0, 0, s, 0, 0));
+  target.draw(*_container, m, true);
+  showPadding();
+}
+
 void StampCanvasSprite::showPadding() {
   _backdrop->setVisible(true);
+  if (_padding) _padding->setVisible(true);
+  if (_copyright) _copyright->setVisible(true);
   for (const auto& s : _container->stamps()) s->setVisible(true);
 }
 

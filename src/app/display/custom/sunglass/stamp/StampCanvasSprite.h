@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/framework/models/AbstractModel.h"
+#include "runtime/artwork/ArtworkClip.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -44,6 +45,8 @@ class StampCanvasSprite : public runtime::display::Sprite {
   void showPadding();
   // The temp layer and the live stamps drawn into a print-sized bitmap at print resolution.
   void drawInto(runtime::bitmap::BitmapData& target);
+  // The live stamps alone, at print resolution (what a copy flattens into the temp layer).
+  void drawStampsInto(runtime::bitmap::BitmapData& target);
 
   std::vector<std::string> getUsePatterns() const { return _usePatterns; }
   void clearUsePatterns() { _usePatterns.clear(); }
@@ -54,6 +57,7 @@ class StampCanvasSprite : public runtime::display::Sprite {
   int markCount() const { return _markCount; }
   // The "cannot be stacked" message below the print.
   bool layerErrorShowing() const { return _layerErrorShowing; }
+  const runtime::artwork::ArtworkClipPtr& layerError() const { return _layerError; }
   // Boxes overlapping stamps when the set in work forbids layering.
   void testLayer();
 
@@ -61,6 +65,7 @@ class StampCanvasSprite : public runtime::display::Sprite {
   void enter();
   void leave();
   void clearMarks();
+  void showLayerError(bool value);
   void removeStamp(CollaborationStamp* stamp);
   void listenToModel(bool on);
 
@@ -69,6 +74,9 @@ class StampCanvasSprite : public runtime::display::Sprite {
   std::shared_ptr<StampContainer> _container;
   std::shared_ptr<runtime::display::Shape> _marks;
   std::shared_ptr<DragFrame> _dragFrame;
+  std::shared_ptr<runtime::display::DisplayObject> _padding;
+  std::shared_ptr<runtime::display::Shape> _copyright;
+  runtime::artwork::ArtworkClipPtr _layerError;
   std::vector<std::string> _usePatterns;
   int _markCount = 0;
   bool _layerErrorShowing = false;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Vesk.h"
+#include "app/core/display/CustomContainer.h"
+#include "app/display/custom/sunglass/paint/PaintCanvasSprite.h"
+#include "app/display/custom/sunglass/photo/UploadCanvasSprite.h"
+#include "app/display/custom/sunglass/stamp/StampCanvasSprite.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/sunglass/SunglassUploadModel.h"
+#include "runtime/artwork/ArtworkLibrary.h"
+#include "runtime/compositor/Compositor.h"
+#include "runtime/core/VirtualMainLoop.h"
+#include "runtime/services/HostServices.h"
+#include "runtime/services/TestServices.h"
+
+namespace vesk::bench {
+
+namespace fs = std::filesystem;
+
+// The app's globals over test services in sunglass mode, the canvas container on stage.
+struct LensEditor {
+  LensEditor()
+      : storage(fs::temp_directory_path() / ("vesk-lens-bench-" + std::to_string(::getpid()))),
+        services(loop, storage), compositor(1080, 1920) {
+    runtime::core::MainLoop::setCurrent(&loop);
+    services.device->width = 1080;
+    services.device->height = 1920;
+    host = services.services();
+    runtime::services::HostServices::setCurrent(&host);
+    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
+    Vesk::reset();
+    Vesk::setStage(compositor.stagePtr());
+    custom = Vesk::model().custom();
+    custom->setMode("sunglass");
+    container = Vesk::customContainer();
+    compositor.stagePtr()->addChild(container);
+  }
+  ~LensEditor() {
+    display::custom::sunglass::paint::PaintCanvasSprite::getInstance()->removeFromParent();
+    display::custom::sunglass::photo::UploadCanvasSprite::getInstance()->setBitmapData(nullptr);
+    display::custom::sunglass::photo::UploadCanvasSprite::getInstance()->removeFromParent();
+    display::custom::sunglass::stamp::StampCanvasSprite::getInstance()->removeFromParent();
+    container->removeFromParent();
+    custom.reset();
+    Vesk::reset();
+    runtime::services::HostServices::setCurrent(nullptr);
+    runtime::core::MainLoop::setCurrent(nullptr);
+    std::error_code ec;
+    fs::remove_all(storage, ec);
+  }
+  // A 12-megapixel photo, black and white, fitted and on the photo canvas.
+  void placePhoto() {
+    auto photo = std::make_shared<runtime::bitmap::BitmapData>(4000, 3000, false, 0xFF406080);
+    photo->fillRect({0, 0, 2000, 3000}, 0xFFC0C0C0);
+    custom->sunglassUpload()->loaded(photo);
+    container->addChildAt(display::custom::sunglass::photo::UploadCanvasSprite::getInstance(), 0);
+    display::custom::sunglass::photo::UploadCanvasSprite::getInstance()->setBitmapData(custom->sunglassUpload()->bitmapData());
+  }
+
+  fs::path storage;
+  runtime::core::VirtualMainLoop loop;
+  runtime::services::TestServices services;
+  runtime::services::HostServices host;
+  runtime::compositor::Compositor compositor;
+  std::shared_ptr<models::custom::CustomModel> custom;
+  std::shared_ptr<core::display::CustomContainer> container;
+};
+
+}  // namespace vesk::bench
