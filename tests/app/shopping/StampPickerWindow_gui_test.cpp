@@ -72,5 +72,29 @@ TEST_F(StampPickerWindowTest, TheListLeavesOutTheMakersSetAndTheDetailPageConfir
   EXPECT_TRUE(Vesk::model().collaboration()->tempPsGroupData()->copyrightBitmapData());
 }
 
+TEST_F(StampPickerWindowTest, ThePatternSetPagesShareTheListRowsAndTheDetailFilling) {
+  if (!window_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(Vesk::model().order()->setStaticContentDirectory(
+      (std::filesystem::path(VESK_SOURCE_DIR) / "assets" / "webcontents").string()));
+  listenToPicker();
+  view()->show();
+  view()->load(StampListWebView::getFullPath("collaboration.html"));
+  waitForPage([] { return true; });
+  view()->setObject(Json{{"psGroupList", Json::array({Json{{"psGroupId", "00000000"}, {"name", "<i>O</i>"}},
+                                                      Json{{"psGroupId", "10000001"}, {"name", "F"}}})},
+                         {"VESK_ORIGINAL_ID", "00000000"},
+                         {"psGroupId", "10000001"}});
+  ASSERT_TRUE(until([&] { return evaluate("document.querySelectorAll('#sets li').length") == "2"; }));
+  EXPECT_EQ(evaluate("document.querySelector('#sets li.chosen').getAttribute('data-id')"), "\"10000001\"");
+  EXPECT_EQ(evaluate("document.querySelector('#sets li .title').textContent"), "\"<i>O</i>\"");
+
+  view()->load(StampListWebView::getFullPath("collaboration_detail.html"));
+  waitForPage([] { return true; });
+  view()->setObject(Json{{"psGroup", Json{{"psGroupId", "10000001"}, {"name", "F"}, {"restrictions", {"2"}}}}});
+  ASSERT_TRUE(until([&] { return evaluate("document.getElementById('name').textContent") == "\"F\""; }));
+  EXPECT_EQ(evaluate("document.getElementById('restrictions').textContent"), "\"ほかの描画ツールは使えません。\"");
+  EXPECT_EQ(evaluate("document.getElementById('choose').disabled"), "false");
+}
+
 }  // namespace
 }  // namespace vesk::testing

@@ -274,15 +274,8 @@ void AbstractWebView::onVisibility() {
   // The web view is gone for good once hiding has begun.
   if (_hiding) return;
   const auto& view = webView();
-  auto& model = Vesk::model();
-  auto deck = model.viewDeck();
-  if (deck && deck->isShowing()) {
-    _hidingReason = "deck";
-    view->setVisible(false);
-    return;
-  }
-  if (model.isAlertShowing) {
-    _hidingReason = "alert";
+  if (const auto cover = net::VeskWebView::coveredBy(); !cover.empty()) {
+    _hidingReason = cover;
     view->setVisible(false);
     return;
   }
