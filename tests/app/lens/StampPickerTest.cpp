@@ -281,5 +281,24 @@ TEST_F(StampPickerTest, OnePickerAtATimeAndCloseReturnsToTheToolMenu) {
   EXPECT_FALSE(Vesk::model().isModalShowing());
 }
 
+TEST_F(StampPickerTest, APageThatFailsToLoadLeavesTheCloseButtonAsTheWayOut) {
+  menu()->press(1);
+  step(0.8);
+  auto picker = StampListWebView::current();
+  ASSERT_TRUE(picker);
+  EXPECT_DOUBLE_EQ(picker->closeButton()->scaleX(), 0);
+  page()->failLoad("unreachable");
+  step(0.2);
+  ASSERT_TRUE(alertShowing());
+  pressAlert(display::VeskAlert::getInstance()->singleArea());
+  EXPECT_DOUBLE_EQ(picker->closeButton()->scaleX(), Vesk::contentScale());
+  compositor_.compose();
+  const auto b = picker->closeButton()->getBounds(nullptr);
+  tap(b.x + b.width / 2, b.y + b.height / 2);
+  step(1);
+  EXPECT_TRUE(picker->destroyed());
+  EXPECT_FALSE(Vesk::model().isModalShowing());
+}
+
 }  // namespace
 }  // namespace vesk::testing

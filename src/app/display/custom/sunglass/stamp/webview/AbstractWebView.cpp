@@ -46,7 +46,10 @@ AbstractWebView::AbstractWebView(std::string page, std::string title)
   // The handlers hold the overlay weakly: a message after the tear-down finds nothing.
   auto weak = [this] { return std::weak_ptr<AbstractWebView>(weak_from_this()); };
   _readyListener = runtime::events::makeListener([this, weak](runtime::events::Event& e) {
-    if (auto self = weak().lock(); self && !_destroyed) _readyHandler(e.as<VeskWebViewEvent>());
+    if (auto self = weak().lock(); self && !_destroyed) {
+      _pageReady = true;
+      _readyHandler(e.as<VeskWebViewEvent>());
+    }
   });
   _dataListener = runtime::events::makeListener([this, weak](runtime::events::Event& e) {
     if (auto self = weak().lock(); self && !_destroyed) _dataHandler(e.as<VeskWebViewEvent>());
@@ -167,11 +170,14 @@ void AbstractWebView::create() {
   view->show();
   view->setVisible(true);
   listen(true);
-  view->load(getFullPath(_page));
+  load(getFullPath(_page));
   showLoading(0.4);
 }
 
-void AbstractWebView::load(const std::string& url) { webView()->load(url); }
+void AbstractWebView::load(const std::string& url) {
+  _pageReady = false;
+  webView()->load(url);
+}
 
 void AbstractWebView::listen(bool on) {
   if (on == _listening) return;
@@ -198,7 +204,9 @@ void AbstractWebView::listen(bool on) {
   }
 }
 
-void AbstractWebView::_readyHandler(const VeskWebViewEvent&) {
+void AbstractWebView::_readyHandler(const VeskWebViewEvent&) { growCloseButton(); }
+
+void AbstractWebView::growCloseButton() {
   if (!_closeButton) return;
   stop(_closeTween);
   _closeTween = Tweens::to(_closeButton, {{"scale", Vesk::contentScale()}}, 0.4, Easing::cubicOut);
@@ -279,6 +287,9 @@ void AbstractWebView::onVisibility() {
     view->setVisible(false);
     return;
   }
+  // A page that failed to load is answered by an alert and never gets ready: the close button
+  // is then the way out.
+  if (!_pageReady) growCloseButton();
   const bool fromDeck = _hidingReason == "deck";
   _hidingReason = "";
   if (!fromDeck) {

@@ -92,6 +92,7 @@ class AbstractWebView : public std::enable_shared_from_this<AbstractWebView> {
                runtime::tween::Ease ease, double grey, double greySeconds, std::function<void()> f);
   std::vector<runtime::geom::Point> pointCorners() const;
   std::vector<runtime::geom::Point> areaCorners() const;
+  void growCloseButton();
   void onClose();
   void onVisibility();
   void onHeaderBack();
@@ -116,6 +117,8 @@ class AbstractWebView : public std::enable_shared_from_this<AbstractWebView> {
   bool _destroyed = false;
   bool _hiding = false;
   bool _listening = false;
+  // The page last loaded said it is ready.
+  bool _pageReady = false;
 
   runtime::events::Listener _readyListener;
   runtime::events::Listener _dataListener;
