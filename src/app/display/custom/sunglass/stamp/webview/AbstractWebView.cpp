@@ -72,7 +72,6 @@ AbstractWebView::~AbstractWebView() {
   stop(_animation);
   stop(_closeTween);
   stop(_visibilityChange);
-  for (auto& t : _timers) t->stop();
 }
 
 const std::shared_ptr<net::VeskWebView>& AbstractWebView::webView() {
@@ -255,16 +254,6 @@ void AbstractWebView::goTo(const std::string& path) {
   }
 }
 
-void AbstractWebView::later(double seconds, std::function<void()> f) {
-  std::weak_ptr<AbstractWebView> weak = weak_from_this();
-  auto t = Tweens::delay(Tweens::func([weak, f = std::move(f)] {
-                           if (auto self = weak.lock(); self && !self->_destroyed) f();
-                         }),
-                         seconds);
-  _timers.push_back(t);
-  t->play();
-}
-
 void AbstractWebView::onClose() {
   media::VeskSound::clcikLow();
   _closeButton->setMouseEnabled(false);
@@ -329,8 +318,6 @@ void AbstractWebView::destroy() {
   stop(_animation);
   stop(_closeTween);
   stop(_visibilityChange);
-  for (auto& t : _timers) t->stop();
-  _timers.clear();
   const auto& view = webView();
   view->loadString("");
   view->hide();

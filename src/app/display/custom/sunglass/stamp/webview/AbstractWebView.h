@@ -81,8 +81,6 @@ class AbstractWebView : public std::enable_shared_from_this<AbstractWebView> {
   // it was a scene path.
   static bool followLink(const std::string& href);
   static void goTo(const std::string& path);
-  // Runs f after the given seconds unless the overlay has been torn down by then.
-  void later(double seconds, std::function<void()> f);
 
  private:
   void listen(bool on);
@@ -112,7 +110,6 @@ class AbstractWebView : public std::enable_shared_from_this<AbstractWebView> {
   runtime::tween::TweenPtr _animation;
   runtime::tween::TweenPtr _closeTween;
   runtime::tween::TweenPtr _visibilityChange;
-  std::vector<runtime::tween::TweenPtr> _timers;
   std::string _hidingReason;
   bool _destroyed = false;
   bool _hiding = false;
