@@ -9,6 +9,7 @@
 #include "app/casts/custom/sunglass/SunglassCast.h"
 #include "app/datas/custom/collaboration/PsGroupData.h"
 #include "app/datas/custom/collaboration/UsePsData.h"
+#include "app/display/Loading.h"
 #include "app/display/VeskAlert.h"
 #include "app/display/custom/sunglass/SunglassTool.h"
 #include "app/display/custom/sunglass/stamp/webview/StampListWebView.h"
@@ -166,6 +167,13 @@ TEST_F(StampPickerTest, AnotherGroupShowsItsDetailAndTheConfirmationLoadsItsCopy
 
   send(Json{{"psGroupId", "ignored"}});
   send(Json{{"psGroupId", "20000001"}});  // a second tap while it loads
+  for (int i = 0; i < 120 && !picker->hiding(); ++i) frames(1);
+  ASSERT_TRUE(picker->hiding());
+  EXPECT_FALSE(picker->accepting());
+  const auto loadsBefore = page()->loads().size();
+  send(Json{{"psGroupId", "20000001"}});  // and one while it collapses
+  EXPECT_EQ(page()->loads().size(), loadsBefore);
+  EXPECT_FALSE(display::Loading::getInstance()->stage() && display::Loading::progress() < 1);
   settle();
   EXPECT_EQ(Vesk::manager()->path(), "sunglass_custom/stamp");
   EXPECT_TRUE(collaboration()->tempPsGroupData()->copyrightBitmapData());
