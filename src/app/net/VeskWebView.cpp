@@ -9,6 +9,7 @@
 #include "app/display/Loading.h"
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
+#include "app/models/common/ViewDeckModel.h"
 #include "app/models/order/OrderModel.h"
 #include "app/net/VeskWebViewEvent.h"
 #include "runtime/core/Log.h"
@@ -96,6 +97,13 @@ void VeskWebView::layout() {
     _native->setViewport({0, top, width, bottom - top});
   }
   if (!_visible) _native->detach();
+}
+
+std::string VeskWebView::coveredBy() {
+  auto& model = Vesk::model();
+  auto deck = model.viewDeck();
+  if (deck && deck->isShowing()) return "deck";
+  return model.isAlertShowing ? "alert" : "";
 }
 
 std::string VeskWebView::collapseSlashes(std::string path) {

@@ -55,6 +55,9 @@ class VeskWebView : public runtime::events::EventDispatcher {
   // Whether a location is a page of the local web-contents copy, the only pages whose
   // messages the app takes.
   static bool isLocalPage(const std::string& location);
+  // What covers the pages now: "deck" while the side menu shows, else "alert" while an alert
+  // shows, else "".
+  static std::string coveredBy();
   static std::string collapseSlashes(std::string path);
   // Ends a settlement at its error link (back to the payment-method screen) or its success
   // link (on to the completion screen). Only the exact stored links count; false for any

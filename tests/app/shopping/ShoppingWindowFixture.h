@@ -93,7 +93,7 @@ class ShoppingWindowFixture : public Base {
     EXPECT_TRUE(result && result->ok) << script << (result ? ": " + result->error : "");
     return result && result->ok ? result->json : std::string();
   }
-  std::shared_ptr<runtime::services::WebView> page() { return Vesk::model().order()->webView->native(); }
+  virtual std::shared_ptr<runtime::services::WebView> page() { return Vesk::model().order()->webView->native(); }
   void click(const std::string& selector) { evaluate("document.querySelector('" + selector + "').click(); 0"); }
   void type(const std::string& id, const std::string& value) {
     evaluate("document.getElementById('" + id + "').value = " + Json(value).dump() + "; 0");

@@ -231,15 +231,8 @@ void AbstractWebViewScene::onVisibility() {
   _reveal.reset();
   auto view = webView();
   if (!view) return;
-  auto& model = Vesk::model();
-  auto deck = model.viewDeck();
-  if (deck && deck->isShowing()) {
-    _visibilityState = "deck";
-    view->setVisible(false);
-    return;
-  }
-  if (model.isAlertShowing) {
-    _visibilityState = "alert";
+  if (const auto cover = net::VeskWebView::coveredBy(); !cover.empty()) {
+    _visibilityState = cover;
     view->setVisible(false);
     return;
   }

@@ -101,7 +101,7 @@ void SunglassTool::press(int index) {
       Vesk::manager()->gotoScene("sunglass_custom/paint");
       break;
     case 1:
-      stamp::webview::StampListWebView().show();
+      std::make_shared<stamp::webview::StampListWebView>()->show();
       break;
     case 2:
       collaboration->setTempPsGroupData(nullptr);
