@@ -53,21 +53,6 @@ CollaborationCanvasSprite::CollaborationCanvasSprite()
   });
   addEventListener(runtime::events::Event::ADDED_TO_STAGE, _addedListener);
   addEventListener(runtime::events::Event::REMOVED_FROM_STAGE, _removedListener);
-  _beginHandler = framework::models::makeHandler([this] {
-    auto model = Vesk::model().collaboration();
-    if (_dragFrame) {
-      _dragFrame->setSize(model->patternWidth, model->patternHeight);
-      _dragFrame->setVisible(true);
-    }
-    model->isTouching = true;
-  });
-  _updateHandler = framework::models::makeHandler([this] {
-    if (_dragFrame) _dragFrame->setTransformationMatrix(Vesk::model().collaboration()->matrix);
-  });
-  _endHandler = framework::models::makeHandler([this] {
-    if (_dragFrame) _dragFrame->setVisible(false);
-    Vesk::model().collaboration()->isTouching = false;
-  });
   _loadHandler = framework::models::makeHandler([this] { showPattern(); });
 }
 
@@ -137,14 +122,8 @@ void CollaborationCanvasSprite::listen(bool on) {
   _listened.reset();
   if (on) {
     _listened = model;
-    model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
-    model->add(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
-    model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
     model->add(VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
   } else {
-    model->remove(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
-    model->remove(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
-    model->remove(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
     model->remove(VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
   }
 }
@@ -186,11 +165,7 @@ void CollaborationCanvasSprite::onAdded() {
   _padding->setTouchable(false);
   addChild(_padding);
 
-  if (_dragFrame) _dragFrame->dispose();
-  _dragFrame = std::make_shared<DragFrame>();
-  _dragFrame->setVisible(false);
-  _dragFrame->setTouchable(false);
-  addChild(_dragFrame);
+  _touch.addTo(*this);
 
   if (_copyright) _copyright->removeFromParent();
   _copyright.reset();
@@ -214,6 +189,7 @@ void CollaborationCanvasSprite::onRemoved() {
   if (!_onStage) return;
   _onStage = false;
   listen(false);
+  _touch.stop();
   if (_shown) {
     _shown->clear();
     _shown->removeFromParent();

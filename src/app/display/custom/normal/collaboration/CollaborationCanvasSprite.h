@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/display/custom/CollaborationTouchFrame.h"
 #include "app/framework/models/Model.h"
 #include "app/models/custom/ICollaborationCanvas.h"
 #include "runtime/display/Bitmap.h"
@@ -45,7 +46,7 @@ class CollaborationCanvasSprite : public runtime::display::Sprite, public models
   const std::shared_ptr<CollaborationPattern>& pattern() const { return _pattern; }
   const std::shared_ptr<runtime::display::Shape>& backdrop() const { return _backdrop; }
   const std::shared_ptr<runtime::display::DisplayObject>& padding() const { return _padding; }
-  const std::shared_ptr<DragFrame>& dragFrame() const { return _dragFrame; }
+  const std::shared_ptr<DragFrame>& dragFrame() const { return _touch.frame(); }
   const std::shared_ptr<runtime::display::Bitmap>& copyright() const { return _copyright; }
 
   // Shows the set's chosen pattern at its initial fit once its images are there.
@@ -61,11 +62,11 @@ class CollaborationCanvasSprite : public runtime::display::Sprite, public models
   std::shared_ptr<CollaborationPattern> _pattern;
   std::shared_ptr<runtime::display::Shape> _backdrop;
   std::shared_ptr<runtime::display::DisplayObject> _padding;
-  std::shared_ptr<DragFrame> _dragFrame;
+  CollaborationTouchFrame _touch;
   std::shared_ptr<runtime::display::Bitmap> _copyright;
   std::shared_ptr<CollaborationContainer> _shown;
   runtime::events::Listener _addedListener, _removedListener;
-  framework::models::Handler _beginHandler, _updateHandler, _endHandler, _loadHandler;
+  framework::models::Handler _loadHandler;
   std::weak_ptr<framework::models::Model> _listened;
   bool _onStage = false;
 };

@@ -42,21 +42,6 @@ PatternCanvasSprite::PatternCanvasSprite() : _container(std::make_shared<Pattern
   });
   addEventListener(runtime::events::Event::ADDED_TO_STAGE, _addedListener);
   addEventListener(runtime::events::Event::REMOVED_FROM_STAGE, _removedListener);
-  _beginHandler = framework::models::makeHandler([this] {
-    auto model = Vesk::model().collaboration();
-    if (_dragFrame) {
-      _dragFrame->setSize(model->patternWidth, model->patternHeight);
-      _dragFrame->setVisible(true);
-    }
-    model->isTouching = true;
-  });
-  _updateHandler = framework::models::makeHandler([this] {
-    if (_dragFrame) _dragFrame->setTransformationMatrix(Vesk::model().collaboration()->matrix);
-  });
-  _endHandler = framework::models::makeHandler([this] {
-    if (_dragFrame) _dragFrame->setVisible(false);
-    Vesk::model().collaboration()->isTouching = false;
-  });
   _loadHandler = framework::models::makeHandler([this] { placeChosen(); });
 }
 
@@ -102,14 +87,8 @@ void PatternCanvasSprite::listen(bool on) {
   _listened.reset();
   if (on) {
     _listened = model;
-    model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
-    model->add(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
-    model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
     model->add(VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
   } else {
-    model->remove(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
-    model->remove(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
-    model->remove(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
     model->remove(VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
   }
 }
@@ -150,17 +129,14 @@ void PatternCanvasSprite::onAdded() {
   _padding->setTouchable(false);
   addChild(_padding);
 
-  if (_dragFrame) _dragFrame->dispose();
-  _dragFrame = std::make_shared<DragFrame>();
-  _dragFrame->setVisible(false);
-  _dragFrame->setTouchable(false);
-  addChild(_dragFrame);
+  _touch.addTo(*this);
 }
 
 void PatternCanvasSprite::onRemoved() {
   if (!_onStage) return;
   _onStage = false;
   listen(false);
+  _touch.stop();
   clear();
   _container->removeFromParent();
   if (_padding) _padding->removeFromParent();

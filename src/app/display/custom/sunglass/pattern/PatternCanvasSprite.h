@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/display/custom/CollaborationTouchFrame.h"
 #include "app/framework/models/Model.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/Shape.h"
@@ -43,7 +44,7 @@ class PatternCanvasSprite : public runtime::display::Sprite {
   const std::shared_ptr<CollaborationPattern>& pattern() const { return _pattern; }
   const std::shared_ptr<runtime::display::Shape>& backdrop() const { return _backdrop; }
   const std::shared_ptr<runtime::display::DisplayObject>& padding() const { return _padding; }
-  const std::shared_ptr<DragFrame>& dragFrame() const { return _dragFrame; }
+  const std::shared_ptr<DragFrame>& dragFrame() const { return _touch.frame(); }
 
  private:
   void onAdded();
@@ -55,9 +56,9 @@ class PatternCanvasSprite : public runtime::display::Sprite {
   std::shared_ptr<runtime::display::Shape> _backdrop;
   std::shared_ptr<runtime::display::DisplayObject> _backdropMask;
   std::shared_ptr<runtime::display::DisplayObject> _padding;
-  std::shared_ptr<DragFrame> _dragFrame;
+  CollaborationTouchFrame _touch;
   runtime::events::Listener _addedListener, _removedListener;
-  framework::models::Handler _beginHandler, _updateHandler, _endHandler, _loadHandler;
+  framework::models::Handler _loadHandler;
   std::weak_ptr<framework::models::Model> _listened;
   bool _onStage = false;
 };
