@@ -439,3 +439,45 @@ TEST(Damage, APartlyChangedBlurredLayerEqualsOneBlurredWhole) {
     }
   }
 }
+
+// A large still bitmap, mostly transparent, is painted by its tiles that show something once
+// it has stayed the same; the frame must equal one that paints it whole, also after its
+// pixels change and where it lies under a translucent layer.
+TEST(Damage, AStillLargeBitmapPaintedByItsShownTilesEqualsAWholePaint) {
+  tween::TweenEngine engine;
+  auto pixels = std::make_shared<bitmap::BitmapData>(600, 700, true, 0);
+  pixels->fillRect({0, 0, 600, 20}, 0xE0202020);
+  pixels->fillRect({0, 0, 20, 700}, 0x80FF8000);
+  pixels->fillRect({130, 300, 70, 3}, 0xFF00A0FF);
+  auto build = [&](display::Stage& stage, double x) {
+    stage.addChild(std::make_shared<display::Quad>(240, 320, 0xE0D8C0));
+    auto b = std::make_shared<display::Bitmap>(pixels);
+    b->setPosition(x, -10);
+    stage.addChild(b);
+    auto top = std::make_shared<display::Quad>(100, 100, 0x2040A0);
+    top->setAlpha(0.5);
+    top->setPosition(-20, 260);
+    stage.addChild(top);
+    return b;
+  };
+  compositor::Compositor moving(240, 320, &engine);
+  moving.setDamageTracking(false);
+  auto b = build(moving.stage(), -100);
+  auto expectSameAsFresh = [&](double x) {
+    compositor::Compositor fresh(240, 320, &engine);
+    build(fresh.stage(), x);
+    fresh.tick();
+    EXPECT_EQ(firstDifference(*moving.frame(), *fresh.frame()), "");
+  };
+  for (double x : {-100.0, -101.0, -99.0, -150.0}) {
+    SCOPED_TRACE(x);
+    b->setX(x);
+    moving.tick();
+    expectSameAsFresh(x);
+  }
+  pixels->fillRect({160, 250, 30, 30}, 0xC0C00000);
+  for (int i = 0; i < 2; ++i) {
+    moving.tick();
+    expectSameAsFresh(-150);
+  }
+}
