@@ -12,7 +12,6 @@ namespace runtime::bitmap {
 BlurFilter::BlurFilter(double x, double y, int q) : blurX(x), blurY(y), quality(q) {}
 
 void BlurFilter::apply(const BitmapData& source, const geom::Rectangle& sourceRect, BitmapData& target) const {
-  const int passes = std::clamp(quality, 0, 15);
   if (&source == &target && target.transparent()) {
     // In place when the rectangle lies inside the bitmap: no copy of the pixels.
     const int x0 = static_cast<int>(std::floor(sourceRect.x)), y0 = static_cast<int>(std::floor(sourceRect.y));
@@ -21,15 +20,19 @@ void BlurFilter::apply(const BitmapData& source, const geom::Rectangle& sourceRe
     if (x0 >= 0 && y0 >= 0 && x1 <= target.width() && y1 <= target.height()) {
       if (x1 <= x0 || y1 <= y0) return;
       std::uint8_t* base = target.data() + static_cast<std::size_t>(y0) * target.stride() + x0 * 4;
-      BoxBlur::blur(base, x1 - x0, y1 - y0, target.stride(), 4, blurX, blurY, passes);
+      blurPixels(base, x1 - x0, y1 - y0, target.stride());
       target.markDirty();
       return;
     }
   }
   PixelRegion region(source, sourceRect);
   if (region.empty()) return;
-  BoxBlur::blur(region.bytes(), region.width(), region.height(), region.rowBytes(), 4, blurX, blurY, passes);
+  blurPixels(region.bytes(), region.width(), region.height(), region.rowBytes());
   region.writeTo(target);
+}
+
+void BlurFilter::blurPixels(std::uint8_t* data, int width, int height, int rowBytes) const {
+  BoxBlur::blur(data, width, height, rowBytes, 4, blurX, blurY, std::clamp(quality, 0, 15));
 }
 
 geom::Rectangle BlurFilter::outset(const geom::Rectangle& b) const {

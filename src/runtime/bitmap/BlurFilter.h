@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/bitmap/BitmapFilter.h"
 
 namespace runtime::bitmap {
@@ -15,6 +17,8 @@ class BlurFilter : public BitmapFilter {
   int quality;
 
   void apply(const BitmapData& source, const geom::Rectangle& sourceRect, BitmapData& target) const override;
+  // Blurs premultiplied pixels in place; outside them counts as transparent.
+  void blurPixels(std::uint8_t* data, int width, int height, int rowBytes) const;
   geom::Rectangle outset(const geom::Rectangle& bounds) const override;
   std::shared_ptr<BitmapFilter> clone() const override;
 };

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VESK_BLUR_AVX2 1
+#endif
 
 namespace runtime::bitmap {
 
@@ -36,6 +40,7 @@ struct Scratch {
   std::vector<std::uint8_t> ring;
   std::vector<std::uint8_t> zero;
   std::vector<std::uint32_t> sums;
+  std::vector<std::int16_t> sums16;
   std::vector<std::uint32_t> transposed;
 };
 
@@ -140,6 +145,78 @@ void vertical(std::uint8_t* data, int width, int height, int rowBytes, int chann
   }
 }
 
+#if VESK_BLUR_AVX2
+// Whether verticalAvx2 computes the same bytes as vertical for this box: the running sums fit
+// signed 16 bits and both weights are below 32768, so one multiply-add of 16-bit pairs gives
+// sum * whole + edge * (up + down) exactly, for 16 bytes at a time instead of 8.
+bool fitsAvx2(const Box& box) {
+  return (2 * box.r + 1) * 255 <= 32767 && box.whole <= 32767 && box.edge <= box.whole &&
+         __builtin_cpu_supports("avx2");
+}
+
+// vertical with 16-bit running sums and madd: the same rounding, the same ring.
+__attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width, int height, int rowBytes,
+                                                  int channels, const Box& box, Scratch& s) {
+  const std::size_t m = static_cast<std::size_t>(width) * channels;
+  const int r = box.r;
+  const int ringRows = r + 2;
+  std::uint8_t* ring = sized(s.ring, static_cast<std::size_t>(ringRows) * m);
+  std::uint8_t* zero = sized(s.zero, m);
+  std::memset(zero, 0, m);
+  std::int16_t* sums = sized(s.sums16, m);
+  std::memset(sums, 0, m * sizeof(std::int16_t));
+  auto rowAt = [&](int y) { return data + static_cast<std::size_t>(y) * rowBytes; };
+  for (int k = 0; k <= std::min(r, height - 1); ++k) {
+    const std::uint8_t* in = rowAt(k);
+    for (std::size_t i = 0; i < m; ++i) sums[i] = static_cast<std::int16_t>(sums[i] + in[i]);
+  }
+  const std::uint32_t whole = box.whole, edge = box.edge;
+  const __m256i weights = _mm256_set1_epi32(static_cast<int>(edge << 16 | whole));
+  const __m256i half = _mm256_set1_epi32(32768);
+  const std::size_t vectorEnd = m / 16 * 16;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* out = rowAt(y);
+    std::memcpy(ring + static_cast<std::size_t>(y % ringRows) * m, out, m);
+    const int up = y - r - 1, down = y + r + 1, leaving = y - r;
+    const std::uint8_t* u = up >= 0 ? ring + static_cast<std::size_t>(up % ringRows) * m : zero;
+    const std::uint8_t* d = down < height ? rowAt(down) : zero;
+    const std::uint8_t* o = leaving >= 0 ? ring + static_cast<std::size_t>(leaving % ringRows) * m : zero;
+    std::size_t i = 0;
+    for (; i < vectorEnd; i += 16) {
+      const __m256i uu = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)));
+      const __m256i dd = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)));
+      const __m256i oo = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i)));
+      __m256i* sp = reinterpret_cast<__m256i*>(sums + i);
+      const __m256i sum = _mm256_loadu_si256(sp);
+      const __m256i ends = _mm256_add_epi16(uu, dd);
+      // Pairs (sum, up + down) times (whole, edge), within each 128-bit lane.
+      __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sum, ends), weights);
+      __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sum, ends), weights);
+      lo = _mm256_srli_epi32(_mm256_add_epi32(lo, half), 16);
+      hi = _mm256_srli_epi32(_mm256_add_epi32(hi, half), 16);
+      // Back in order per lane; both packs saturate, as toByte clamps to 255.
+      const __m256i words = _mm256_packus_epi32(lo, hi);
+      const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+      _mm256_storeu_si256(sp, _mm256_add_epi16(sum, _mm256_sub_epi16(dd, oo)));
+    }
+    for (; i < m; ++i) {
+      const std::uint32_t sum = static_cast<std::uint16_t>(sums[i]);
+      out[i] = toByte(sum * whole + edge * (std::uint32_t(u[i]) + d[i]));
+      sums[i] = static_cast<std::int16_t>(sum + d[i] - o[i]);
+    }
+  }
+}
+#endif
+
+// One vertical pass, the fastest way this processor has.
+void verticalPass(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box, Scratch& s) {
+#if VESK_BLUR_AVX2
+  if (fitsAvx2(box)) return verticalAvx2(data, width, height, rowBytes, channels, box, s);
+#endif
+  vertical(data, width, height, rowBytes, channels, box, s);
+}
+
 // Pixels of 4 bytes from rows of `src` (rowBytes apart) into columns of `dst` (dstStride
 // pixels apart): a horizontal pass becomes a vertical one, which runs over whole rows at a
 // time. Blocks of 4 x 4 pixels go through SSE2 registers.
@@ -183,16 +260,16 @@ void BoxBlur::blur(std::uint8_t* data, int width, int height, int rowBytes, int 
     std::uint32_t* t = sized(s.transposed, static_cast<std::size_t>(width) * height);
     transpose(data, width, height, rowBytes, t, height);
     auto* tb = reinterpret_cast<std::uint8_t*>(t);
-    for (int p = 0; p < passes; ++p) vertical(tb, height, width, height * 4, 4, bx, s);
+    for (int p = 0; p < passes; ++p) verticalPass(tb, height, width, height * 4, 4, bx, s);
     // And back: the transposed buffer has `width` rows of `height` pixels.
     transpose(tb, height, width, height * 4, reinterpret_cast<std::uint32_t*>(data), rowBytes / 4);
     if (boxY > 1)
-      for (int p = 0; p < passes; ++p) vertical(data, width, height, rowBytes, 4, by, s);
+      for (int p = 0; p < passes; ++p) verticalPass(data, width, height, rowBytes, 4, by, s);
     return;
   }
   for (int p = 0; p < passes; ++p) {
     if (boxX > 1) horizontal(data, width, height, rowBytes, channels, bx, s);
-    if (boxY > 1) vertical(data, width, height, rowBytes, channels, by, s);
+    if (boxY > 1) verticalPass(data, width, height, rowBytes, channels, by, s);
   }
 }
 

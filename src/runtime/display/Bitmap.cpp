@@ -1,5 +1,8 @@
 #include "runtime/display/Bitmap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
@@ -22,6 +25,51 @@ bool Bitmap::coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) co
   return coversUpright(m, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, area);
 }
 
+namespace {
+
+constexpr int kTile = 64;
+// Bitmaps of fewer pixels are painted whole.
+constexpr double kMinTiledPixels = 512.0 * 512.0;
+
+bool tileShown(const bitmap::BitmapData& b, int x0, int y0, int x1, int y1) {
+  const unsigned char* base = b.data();
+  const int stride = b.stride();
+  for (int y = y0; y < y1; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * stride);
+    for (int x = x0; x < x1; ++x)
+      if (row[x] >> 24) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<geom::Rectangle>* Bitmap::shownTiles() const {
+  const std::uint64_t v = data_->version();
+  if (tilesVersion_ == v) return &tiles_;
+  // A bitmap that changes from paint to paint is not searched for its tiles each time.
+  const bool still = paintedVersion_ == v;
+  paintedVersion_ = v;
+  if (!still) return nullptr;
+  tiles_.clear();
+  const int w = data_->width(), h = data_->height();
+  for (int ty = 0; ty < h; ty += kTile) {
+    const int y1 = std::min(h, ty + kTile);
+    int runFrom = -1;
+    for (int tx = 0; tx < w; tx += kTile) {
+      const bool shown = tileShown(*data_, tx, ty, std::min(w, tx + kTile), y1);
+      if (shown && runFrom < 0) runFrom = tx;
+      if (!shown && runFrom >= 0) {
+        tiles_.push_back({double(runFrom), double(ty), double(tx - runFrom), double(y1 - ty)});
+        runFrom = -1;
+      }
+    }
+    if (runFrom >= 0) tiles_.push_back({double(runFrom), double(ty), double(w - runFrom), double(y1 - ty)});
+  }
+  tilesVersion_ = v;
+  return &tiles_;
+}
+
 void Bitmap::render(RenderContext& ctx) const {
   if (!data_ || data_->disposed()) return;
   cairo_t* cr = ctx.cr;
@@ -29,6 +77,18 @@ void Bitmap::render(RenderContext& ctx) const {
   cairo_pattern_set_filter(cairo_get_source(cr),
                            smoothing_ || ctx.forceSmoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   cairo_new_path(cr);
+  // Placed on whole pixels, over what lies below, a transparent pixel leaves the target as it
+  // is: a large still bitmap paints only the tiles that show something.
+  const geom::Matrix& m = ctx.matrix;
+  const bool upright = m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+  if (ctx.alpha >= 1 && upright && data_->transparent() && !data_->locked() &&
+      double(data_->width()) * data_->height() >= kMinTiledPixels && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER) {
+    if (const auto* tiles = shownTiles()) {
+      for (const auto& t : *tiles) cairo_rectangle(cr, t.x, t.y, t.width, t.height);
+      cairo_fill(cr);
+      return;
+    }
+  }
   cairo_rectangle(cr, 0, 0, data_->width(), data_->height());
   if (ctx.alpha >= 1) {
     cairo_fill(cr);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
@@ -26,8 +28,15 @@ class Bitmap : public DisplayObject {
   bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override;
 
  private:
+  // Rectangles (bitmap pixels) of runs of tiles that hold a pixel that is not transparent;
+  // null while the bitmap has not stayed the same since the last paint.
+  const std::vector<geom::Rectangle>* shownTiles() const;
+
   std::shared_ptr<bitmap::BitmapData> data_;
   bool smoothing_;
+  mutable std::uint64_t paintedVersion_ = 0;  // of the bitmap at the last paint
+  mutable std::uint64_t tilesVersion_ = 0;    // of the bitmap that tiles_ describe
+  mutable std::vector<geom::Rectangle> tiles_;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

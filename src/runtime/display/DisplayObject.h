@@ -214,6 +214,11 @@ class DisplayObject : public events::EventDispatcher,
   mutable std::unique_ptr<bitmap::BitmapData> layerCache_;
   mutable std::unique_ptr<bitmap::BitmapData> maskCache_;
   mutable std::uint64_t layerKey_ = 0;  // what layerCache_ holds (0: nothing known)
+  // A blurred layer's pixels before the blur, and the blur and size that made layerCache_
+  // from them (0: none); a new drawing is compared with them so only its changes are blurred.
+  mutable std::unique_ptr<bitmap::BitmapData> unblurred_;
+  mutable std::unique_ptr<bitmap::BitmapData> unblurredNext_;
+  mutable std::uint64_t unblurredKey_ = 0;
   mutable DamageRecord damage_;
 };
 

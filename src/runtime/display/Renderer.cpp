@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
+#include <vector>
 
+#include "runtime/bitmap/BlurFilter.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -28,6 +32,25 @@ bitmap::BitmapData& cachedSurface(std::unique_ptr<bitmap::BitmapData>& cache, in
 bool hasChildren(const DisplayObject& o) {
   auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
   return c && c->numChildren() > 0;
+}
+
+// The smallest rectangle (whole pixels) holding every pixel in which a and b differ; empty
+// when they are the same.
+void differingRect(const bitmap::BitmapData& a, const bitmap::BitmapData& b, int& x0, int& y0, int& x1, int& y1) {
+  const int w = a.width(), h = a.height(), stride = a.stride();
+  const unsigned char* pa = a.data();
+  const unsigned char* pb = b.data();
+  x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* ra = reinterpret_cast<const std::uint32_t*>(pa + static_cast<std::size_t>(y) * stride);
+    const auto* rb = reinterpret_cast<const std::uint32_t*>(pb + static_cast<std::size_t>(y) * stride);
+    if (std::memcmp(ra, rb, static_cast<std::size_t>(w) * 4) == 0) continue;
+    int l = 0, r = w;
+    while (ra[l] == rb[l]) ++l;
+    while (ra[r - 1] == rb[r - 1]) --r;
+    x0 = std::min(x0, l), x1 = std::max(x1, r);
+    y0 = std::min(y0, y), y1 = y + 1;
+  }
 }
 
 }  // namespace
@@ -196,6 +219,17 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
     return;
   }
   o.layerKey_ = 0;
+  const std::uint64_t blurKey = blurOnlyKey(o, w, h);
+  if (blurKey != 0) {
+    redrawBlurred(o, local, w, h, blurKey);
+    rootToTarget_ = savedRoot;
+    o.layerKey_ = key;
+    compositeLayer(cr, o, *o.layerCache_, bx, by, alpha);
+    return;
+  }
+  o.unblurred_.reset();
+  o.unblurredNext_.reset();
+  o.unblurredKey_ = 0;
   bitmap::BitmapData& layer = cachedSurface(o.layerCache_, w, h);
   cairo_t* lc = cairo_create(layer.surface());
   drawContent(lc, o, local, 1.0);
@@ -227,6 +261,72 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
   rootToTarget_ = savedRoot;
   o.layerKey_ = key;
   compositeLayer(cr, o, layer, bx, by, alpha);
+}
+
+std::uint64_t Renderer::blurOnlyKey(const DisplayObject& o, int w, int h) {
+  if (o.filters_.empty() || o.mask_ || !o.colorTransform_.isIdentity() || o.saturation_ != 1 ||
+      double(w) * h > kMaxPartlyBlurredPixels)
+    return 0;
+  std::uint64_t key = DamageTracker::mix(0x3C6EF372FE94F82Bull, static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+  for (const auto& f : o.filters_) {
+    // Exactly a BlurFilter: its blur is blurPixels, and a subclass may do more in apply.
+    if (!f || typeid(*f) != typeid(bitmap::BlurFilter)) return 0;
+    const auto* blur = static_cast<const bitmap::BlurFilter*>(f.get());
+    key = DamageTracker::mix(key, blur->blurX);
+    key = DamageTracker::mix(key, blur->blurY);
+    key = DamageTracker::mix(key, static_cast<std::uint64_t>(blur->quality));
+  }
+  return key | 1;
+}
+
+void Renderer::redrawBlurred(const DisplayObject& o, const geom::Matrix& local, int w, int h, std::uint64_t key) {
+  const bool partly = o.unblurredKey_ == key && o.layerCache_ && o.layerCache_->width() == w &&
+                      o.layerCache_->height() == h && o.unblurred_;
+  bitmap::BitmapData& fresh = cachedSurface(partly ? o.unblurredNext_ : o.unblurred_, w, h);
+  cairo_t* lc = cairo_create(fresh.surface());
+  drawContent(lc, o, local, 1.0);
+  cairo_destroy(lc);
+  if (!partly) {
+    // Blurred whole; the drawing is kept to compare the next one with.
+    if (!o.layerCache_ || o.layerCache_->width() != w || o.layerCache_->height() != h)
+      o.layerCache_ = std::make_unique<bitmap::BitmapData>(w, h, true, 0);
+    std::memcpy(o.layerCache_->data(), fresh.data(), static_cast<std::size_t>(fresh.stride()) * h);
+    o.layerCache_->markDirty();
+    for (const auto& f : o.filters_) f->apply(*o.layerCache_, o.layerCache_->rect(), *o.layerCache_);
+    o.unblurredKey_ = key;
+    return;
+  }
+  int x0, y0, x1, y1;
+  differingRect(fresh, *o.unblurred_, x0, y0, x1, y1);
+  std::swap(o.unblurred_, o.unblurredNext_);
+  if (x1 <= x0) return;
+  // The blurs reach rx, ry pixels: the changed pixels alter the blurred ones up to that far
+  // around them, and those depend on the drawing up to twice as far. Blurred from that much of
+  // the drawing, with transparency outside it as at the layer's edges, they come out as a blur
+  // of the whole layer would make them.
+  geom::Rectangle spread(0, 0, 0, 0);
+  for (const auto& f : o.filters_) spread = f->outset(spread);
+  const int rx = static_cast<int>(std::ceil(-spread.x)), ry = static_cast<int>(std::ceil(-spread.y));
+  const int ix0 = std::max(0, x0 - 2 * rx), iy0 = std::max(0, y0 - 2 * ry);
+  const int ix1 = std::min(w, x1 + 2 * rx), iy1 = std::min(h, y1 + 2 * ry);
+  const int iw = ix1 - ix0, ih = iy1 - iy0;
+  thread_local std::vector<std::uint32_t> part;
+  if (part.size() < static_cast<std::size_t>(iw) * ih) part.resize(static_cast<std::size_t>(iw) * ih);
+  const unsigned char* src = fresh.data();
+  const int stride = fresh.stride();
+  for (int y = 0; y < ih; ++y)
+    std::memcpy(part.data() + static_cast<std::size_t>(y) * iw, src + static_cast<std::size_t>(iy0 + y) * stride + ix0 * 4,
+                static_cast<std::size_t>(iw) * 4);
+  auto* bytes = reinterpret_cast<std::uint8_t*>(part.data());
+  for (const auto& f : o.filters_) static_cast<const bitmap::BlurFilter&>(*f).blurPixels(bytes, iw, ih, iw * 4);
+  const int ox0 = std::max(0, x0 - rx), oy0 = std::max(0, y0 - ry);
+  const int ox1 = std::min(w, x1 + rx), oy1 = std::min(h, y1 + ry);
+  unsigned char* dst = o.layerCache_->data();
+  const int dstStride = o.layerCache_->stride();
+  for (int y = oy0; y < oy1; ++y)
+    std::memcpy(dst + static_cast<std::size_t>(y) * dstStride + ox0 * 4,
+                part.data() + static_cast<std::size_t>(y - iy0) * iw + (ox0 - ix0), static_cast<std::size_t>(ox1 - ox0) * 4);
+  o.layerCache_->markDirty();
 }
 
 void Renderer::compositeLayer(cairo_t* cr, const DisplayObject& o, const bitmap::BitmapData& layer, int bx, int by,

@@ -23,6 +23,8 @@ class Renderer {
   // Layers up to this size are composed whole; larger ones only where the target shows them.
   static constexpr double kMaxWholeLayerPixels = 2048.0 * 2048.0;
   static constexpr double kMaxLayerSide = 8192;
+  // Blurred layers up to this size keep their unblurred pixels, to blur only what changes.
+  static constexpr double kMaxPartlyBlurredPixels = 1024.0 * 1024.0;
 
   // `rootToTarget` maps the space of the tree's root (global coordinates) to target pixels;
   // masks that sit in the tree are placed through it.
@@ -59,6 +61,12 @@ class Renderer {
 
  private:
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
+  // For a layer whose only effects are blurs (no colour, mask or other filter), a key of the
+  // blurs' settings and the layer's size; 0 for any other layer.
+  static std::uint64_t blurOnlyKey(const DisplayObject& object, int w, int h);
+  // Draws the layer of an object whose only effects are blurs into `fresh` and blurs into
+  // `layer` only what changed since the drawing in `unblurred_` (see drawLayered).
+  void redrawBlurred(const DisplayObject& object, const geom::Matrix& local, int w, int h, std::uint64_t key);
   static void compositeLayer(cairo_t* cr, const DisplayObject& object, const bitmap::BitmapData& layer, int bx, int by,
                              double alpha);
 

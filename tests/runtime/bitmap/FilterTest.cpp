@@ -146,8 +146,8 @@ TEST(BlurFilter, MatchesAPlainBoxBlurInPlaceAndFromACopy) {
     for (int x = 0; x < 53; ++x)
       if ((x * 7 + y * 3) % 11 < 4) b.setPixel32(x, y, 0xFF000000u | (x * 4) << 16 | (y * 6) << 8 | 0x40);
   b.fillRect({20, 10, 9, 13}, 0x80FF8000);
-  for (double box : {2.0, 5.0, 7.5}) {
-    for (int passes : {1, 3}) {
+  for (double box : {2.0, 5.0, 7.5, 8.0}) {
+    for (int passes : {1, 2, 3}) {
       SCOPED_TRACE(box);
       SCOPED_TRACE(passes);
       const auto expected = referenceBlur(b, 3, 5, 37, 23, box, passes);

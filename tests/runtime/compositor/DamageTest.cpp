@@ -369,3 +369,115 @@ TEST(Damage, AMovedBlurredLayerKeepsItsImageAndAChangedOneIsBlurredAgain) {
   EXPECT_EQ(blur->runs, 3);
   EXPECT_EQ(firstDifference(*moving.frame(), *wholeRedraw(-19.5, 40, 0x30C040)), "");
 }
+
+// A blurred layer whose drawing changes in part is blurred again only around the change; the
+// frame must equal one drawn from nothing, for changes at the layer's edges and inside it,
+// apart and together, and for chained and one-axis blurs with fractional widths.
+TEST(Damage, APartlyChangedBlurredLayerEqualsOneBlurredWhole) {
+  using Filters = std::vector<std::shared_ptr<bitmap::BitmapFilter>>;
+  const std::vector<std::function<Filters()>> blurs = {
+      [] { return Filters{std::make_shared<bitmap::BlurFilter>(8, 8, 2)}; },
+      [] { return Filters{std::make_shared<bitmap::BlurFilter>(7.5, 3, 3)}; },
+      [] { return Filters{std::make_shared<bitmap::BlurFilter>(5, 1, 1), std::make_shared<bitmap::BlurFilter>(1, 6.5, 2)}; },
+  };
+  struct Look {
+    double veilX;
+    double dotX[4];
+    std::uint32_t color[4];
+  };
+  tween::TweenEngine engine;
+  auto build = [](display::Stage& stage, const Filters& filters, const Look& look) {
+    stage.addChild(std::make_shared<display::Quad>(240, 320, 0xE0D8C0));
+    auto v = std::make_shared<display::Sprite>();
+    v->graphics().beginFill(0x000000, 0.4);
+    v->graphics().drawRect(0, 0, 300, 90);
+    for (int i = 0; i < 4; ++i) {
+      auto dot = std::make_shared<display::Shape>();
+      dot->graphics().beginFill(look.color[i]);
+      dot->graphics().drawEllipse(0, 0, 40, 30);
+      dot->setPosition(look.dotX[i], 30 + i * 12);
+      v->addChild(dot);
+    }
+    v->setFilters(filters);
+    v->setPosition(look.veilX, 40);
+    stage.addChild(v);
+    return v;
+  };
+  const std::uint32_t w = 0xFFFFFF, g = 0x30C040;
+  const Look looks[] = {
+      {-20, {-10, 80, 150, 270}, {w, w, w, w}},  // dots cut by the layer's left and right edges
+      {-20, {-9, 80, 150, 270}, {w, w, w, w}},   // one moves at the left edge
+      {-20, {-9, 80, 150, 271}, {w, w, w, w}},   // one at the right edge
+      {-20, {-8, 80, 150, 272}, {w, w, w, w}},   // two far apart
+      {-20, {-8, 80, 150, 272}, {w, w, w, w}},   // nothing
+      {-20, {-8, 81, 150, 272}, {w, g, w, w}},   // one inside, moved and recoloured
+      {-19, {-8, 82, 150, 272}, {w, g, w, w}},   // the layer moves too
+      {-19, {-8, 82, 152, 272}, {w, g, w, g}},
+  };
+  for (std::size_t b = 0; b < blurs.size(); ++b) {
+    SCOPED_TRACE("blurs " + std::to_string(b));
+    compositor::Compositor moving(240, 320, &engine);
+    auto v = build(moving.stage(), blurs[b](), looks[0]);
+    for (std::size_t k = 0; k < std::size(looks); ++k) {
+      SCOPED_TRACE("look " + std::to_string(k));
+      const Look& look = looks[k];
+      v->setX(look.veilX);
+      for (int i = 0; i < 4; ++i) {
+        auto dot = std::dynamic_pointer_cast<display::Shape>(v->getChildAt(i));
+        dot->setX(look.dotX[i]);
+        if (k > 0 && look.color[i] != looks[k - 1].color[i]) {
+          dot->graphics().clear();
+          dot->graphics().beginFill(look.color[i]);
+          dot->graphics().drawEllipse(0, 0, 40, 30);
+        }
+      }
+      moving.tick();
+      compositor::Compositor fresh(240, 320, &engine);
+      build(fresh.stage(), blurs[b](), look);
+      fresh.tick();
+      EXPECT_EQ(firstDifference(*moving.frame(), *fresh.frame()), "");
+    }
+  }
+}
+
+// A large still bitmap, mostly transparent, is painted by its tiles that show something once
+// it has stayed the same; the frame must equal one that paints it whole, also after its
+// pixels change and where it lies under a translucent layer.
+TEST(Damage, AStillLargeBitmapPaintedByItsShownTilesEqualsAWholePaint) {
+  tween::TweenEngine engine;
+  auto pixels = std::make_shared<bitmap::BitmapData>(600, 700, true, 0);
+  pixels->fillRect({0, 0, 600, 20}, 0xE0202020);
+  pixels->fillRect({0, 0, 20, 700}, 0x80FF8000);
+  pixels->fillRect({130, 300, 70, 3}, 0xFF00A0FF);
+  auto build = [&](display::Stage& stage, double x) {
+    stage.addChild(std::make_shared<display::Quad>(240, 320, 0xE0D8C0));
+    auto b = std::make_shared<display::Bitmap>(pixels);
+    b->setPosition(x, -10);
+    stage.addChild(b);
+    auto top = std::make_shared<display::Quad>(100, 100, 0x2040A0);
+    top->setAlpha(0.5);
+    top->setPosition(-20, 260);
+    stage.addChild(top);
+    return b;
+  };
+  compositor::Compositor moving(240, 320, &engine);
+  moving.setDamageTracking(false);
+  auto b = build(moving.stage(), -100);
+  auto expectSameAsFresh = [&](double x) {
+    compositor::Compositor fresh(240, 320, &engine);
+    build(fresh.stage(), x);
+    fresh.tick();
+    EXPECT_EQ(firstDifference(*moving.frame(), *fresh.frame()), "");
+  };
+  for (double x : {-100.0, -101.0, -99.0, -150.0}) {
+    SCOPED_TRACE(x);
+    b->setX(x);
+    moving.tick();
+    expectSameAsFresh(x);
+  }
+  pixels->fillRect({160, 250, 30, 30}, 0xC0C00000);
+  for (int i = 0; i < 2; ++i) {
+    moving.tick();
+    expectSameAsFresh(-150);
+  }
+}
