@@ -163,6 +163,45 @@ TEST_F(LensStampToolTest, TheRedStarOfSet20000001LiesOnTheLeftLensIsRecordedSave
   EXPECT_TRUE(reddish(custom_->fixSunglassBitmapData->getPixel32(307, 300)));
 }
 
+// A saved lens design whose record names the maker's own set opens; one naming a set the
+// service no longer lists is refused with 071/121 and opens nothing.
+TEST_F(LensStampToolTest, ALensDesignNamingTheOwnSetReopensAndOneNamingAMissingSetIsRefused) {
+  enter("20000001");
+  choose(0);
+  tapOn(bar()->button(StampTool::CLOSE));
+  step(2);
+  ASSERT_TRUE(saveAndWait());
+  auto row = rows().front();
+  const auto file = folderOf(*row) / "collaboration.json";
+  Json record = Json::parse(*runtime::services::Files::read(file));
+  for (const char* id : {"29999999", "00000000"}) {
+    SCOPED_TRACE(id);
+    record["psGroupId"] = id;
+    runtime::services::Files::write(file, record.dump());
+    Vesk::model().clearEditDataAll();
+    go("menu/type");
+    int cancels = 0;
+    custom_->loadProject(row, [&cancels] { ++cancels; });
+    step(3);
+    if (std::string(id) == "00000000") {
+      EXPECT_EQ(cancels, 0);
+      EXPECT_FALSE(alert()->isShowing());
+      EXPECT_EQ(path(), "sunglass_custom/index") << "a lens design opens in the lens editor";
+      ASSERT_TRUE(collaboration_->selectedPsGroupData());
+      EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "00000000");
+      EXPECT_EQ(stampLens(), (std::vector<std::string>{"S0003"}));
+    } else {
+      EXPECT_EQ(cancels, 1);
+      ASSERT_TRUE(alert()->isShowing());
+      EXPECT_EQ(alertTitle() + "/" + alertMessage(),
+                VeskStr::getStringById("071") + "/" + VeskStr::getStringById("121"));
+      EXPECT_EQ(path(), "menu/type") << "nothing opened";
+      EXPECT_FALSE(collaboration_->selectedPsGroupData());
+      answer();
+    }
+  }
+}
+
 TEST_F(LensStampToolTest, StackedStampsOf20000002AreBoxedAndFinishCloseReflectAndPreviewAreRefused) {
   enter("20000002");
   const std::string first = collaboration_->tempPsGroupData()->getStampAt(0)->stampId();
