@@ -75,17 +75,24 @@ void BM_FrameWhilePinchingThePhoto(benchmark::State& state) {
   Editor e;
   e.placePhoto();
   auto image = UploadCanvasSprite::getInstance()->imageObject();
+  e.compositor.tick();
   image->onBegin();
-  double k = 1;
+  // Each step scales the placement the fingers went down on, as the two-finger drag does.
+  const auto base = image->transformationMatrix();
+  double k = 1, step = 0.01;
   for (auto _ : state) {
-    k = k > 1.5 ? 1 : k + 0.01;
-    auto m = *e.custom->sunglassUpload()->matrix;
+    if (k > 1.5 || k < 1) step = -step;
+    k += step;
+    auto m = base;
     m.a *= k;
     m.d *= k;
     image->setTransformationMatrix(m);
     image->onUpdate();
-    benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
+    e.compositor.tick();
   }
+  state.counters["scale"] = image->transformationMatrix().a;
+  state.counters["damage"] = static_cast<double>(e.compositor.damage().size());
+  benchmark::DoNotOptimize(e.compositor.frame());
 }
 
 void BM_PhotoOutputDraw(benchmark::State& state) {

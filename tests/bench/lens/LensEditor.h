@@ -37,6 +37,7 @@ struct LensEditor {
     runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
     Vesk::reset();
     Vesk::setStage(compositor.stagePtr());
+    Vesk::setEngine2d(compositor.stage2dPtr());  // the content size and scale the tools read
     custom = Vesk::model().custom();
     custom->setMode("sunglass");
     container = Vesk::customContainer();
@@ -60,7 +61,9 @@ struct LensEditor {
     auto photo = std::make_shared<runtime::bitmap::BitmapData>(4000, 3000, false, 0xFF406080);
     photo->fillRect({0, 0, 2000, 3000}, 0xFFC0C0C0);
     custom->sunglassUpload()->loaded(photo);
-    container->addChildAt(display::custom::sunglass::photo::UploadCanvasSprite::getInstance(), 0);
+    auto canvas = display::custom::sunglass::photo::UploadCanvasSprite::getInstance();
+    container->addChildAt(canvas, 0);
+    canvas->setY(600);  // below the header, where the editor shows the print
     display::custom::sunglass::photo::UploadCanvasSprite::getInstance()->setBitmapData(custom->sunglassUpload()->bitmapData());
   }
 
