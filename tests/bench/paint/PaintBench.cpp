@@ -40,6 +40,7 @@ struct Editor {
     runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
     vesk::Vesk::reset();
     vesk::Vesk::setStage(compositor.stagePtr());
+    vesk::Vesk::setEngine2d(compositor.stage2dPtr());  // the content size the sheets are placed by
     auto custom = vesk::Vesk::model().custom();
     custom->setEditPart("outer_left");
     custom->paint()->pen = "bold";
@@ -93,6 +94,8 @@ void BM_BrushTenMovesAfter(benchmark::State& state) {
 void BM_EditorFrame(benchmark::State& state) {
   Editor e(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (state.range(2) > 0) e.line(static_cast<int>(state.range(2)));
+  // Whole frames: what the line costs to show, not what changed since the last frame.
+  e.compositor.setDamageTracking(false);
   for (auto _ : state) benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
   e.canvas->release();
 }
@@ -158,6 +161,7 @@ void BM_ColourSheetDragFrame(benchmark::State& state) {
     e.compositor.advance();
     benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
   }
+  state.counters["damage"] = static_cast<double>(e.compositor.damage().size());
   e.compositor.pointer({0, runtime::host::PointerInput::Phase::Ended, 540, y, true});
   ui->removeFromParent();
 }

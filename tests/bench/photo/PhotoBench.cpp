@@ -82,6 +82,7 @@ struct Editor {
     vesk::assets::fonts::EmbeddedFont::embedTextFonts();
     vesk::Vesk::reset();
     vesk::Vesk::setStage(compositor.stagePtr());
+    vesk::Vesk::setEngine2d(compositor.stage2dPtr());  // the content size the drag limit reads
     custom = vesk::Vesk::model().custom();
     custom->setEditPart("outer_both");
     container = vesk::Vesk::customContainer();
@@ -134,16 +135,21 @@ void BM_DragFrameWithThePhoto(benchmark::State& state) {
   e.container->addChildAt(PhotoCanvasSprite::getInstance(), 0);
   e.pick();
   auto image = PhotoCanvasSprite::getInstance()->imageObject();
+  e.compositor.tick();
   image->onBegin();
+  // Each step moves the placement the finger went down on; each update writes it back.
+  const auto base = image->transformationMatrix();
   double dx = 0;
   for (auto _ : state) {
     dx = dx > 100 ? 0 : dx + 3;
-    auto m = *e.custom->photo()->matrix;
+    auto m = base;
     m.tx += dx;
     image->setTransformationMatrix(m);
     image->onUpdate();
-    benchmark::DoNotOptimize(e.compositor.compose().getPixel32(10, 10));
+    e.compositor.tick();
   }
+  state.counters["damage"] = static_cast<double>(e.compositor.damage().size());
+  benchmark::DoNotOptimize(e.compositor.frame());
 }
 
 void BM_OkOnOuterBothWithThePhoto(benchmark::State& state) {
