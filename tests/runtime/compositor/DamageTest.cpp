@@ -481,3 +481,46 @@ TEST(Damage, AStillLargeBitmapPaintedByItsShownTilesEqualsAWholePaint) {
     expectSameAsFresh(-150);
   }
 }
+
+// A solid quad on whole pixels as the first 2D child, over a 3D image that fills the frame, is
+// blended in the pass that copies the image; the frame must equal the one painted the usual
+// way (the same scene behind an empty sprite, which keeps the quad off that path).
+TEST(Damage, AQuadBlendedWhileTheImageIsCopiedEqualsItsOwnPaint) {
+  struct Case {
+    int width;
+    double x, y, w, h, alpha;
+    std::uint32_t rgb;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 1080, 1440, 0.35, 0xF4F0E8}, {240, -9, 9, 540, 900, 0.8, 0x123456},
+      {540, -2, 4, 1080, 2000, 1.0, 0x80FF00}, {540, 2, 0, 300, 100, 0.003, 0xFFFFFF},
+      {540, 0, 0, 1080, 1920, 0.5, 0x000000}, {540, 100, 200, 6, 2, 0.9961, 0xFF00FF},
+      {240, 27, 0, 1080, 1440, 0.6, 0x0080C0},
+  };
+  tween::TweenEngine engine;
+  std::mt19937 rng(7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quad at " + std::to_string(c.x) + "," + std::to_string(c.y) + " alpha " + std::to_string(c.alpha));
+    const int height = c.width * 4 / 3;
+    bitmap::BitmapData image(c.width, height, false, 0xFF000000);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < c.width; ++x) image.setPixel32(x, y, 0xFF000000u | (rng() & 0xFFFFFF));
+    auto compose = [&](bool behindSprite) {
+      auto frame = std::make_unique<compositor::Compositor>(c.width, height, &engine);
+      auto& stage = frame->stage2d();
+      if (behindSprite) stage.addChild(std::make_shared<display::Sprite>());
+      auto quad = std::make_shared<display::Quad>(c.w, c.h, c.rgb);
+      quad->setPosition(c.x, c.y);
+      quad->setAlpha(c.alpha);
+      stage.addChild(quad);
+      auto top = std::make_shared<display::Quad>(400, 300, 0x2040A0);
+      top->setAlpha(0.5);
+      top->setPosition(50, 60);
+      stage.addChild(top);
+      frame->tick(&image);
+      return frame;
+    };
+    auto fused = compose(false), usual = compose(true);
+    EXPECT_EQ(firstDifference(*fused->frame(), *usual->frame()), "");
+  }
+}
