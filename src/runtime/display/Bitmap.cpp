@@ -31,15 +31,24 @@ constexpr int kTile = 64;
 // Bitmaps of fewer pixels are painted whole.
 constexpr double kMinTiledPixels = 512.0 * 512.0;
 
-bool tileShown(const bitmap::BitmapData& b, int x0, int y0, int x1, int y1) {
+// The smallest rectangle within the tile [x0, x1) x [y0, y1) that holds every pixel of it that
+// is not transparent; empty when there is none.
+geom::Rectangle shownPart(const bitmap::BitmapData& b, int x0, int y0, int x1, int y1) {
   const unsigned char* base = b.data();
   const int stride = b.stride();
+  int l = x1, r = x0, t = y1, btm = y0;
   for (int y = y0; y < y1; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * stride);
-    for (int x = x0; x < x1; ++x)
-      if (row[x] >> 24) return true;
+    int first = x0;
+    while (first < x1 && (row[first] >> 24) == 0) ++first;
+    if (first == x1) continue;
+    int last = x1 - 1;
+    while ((row[last] >> 24) == 0) --last;
+    l = std::min(l, first), r = std::max(r, last + 1);
+    t = std::min(t, y), btm = y + 1;
   }
-  return false;
+  if (r <= l) return {};
+  return {double(l), double(t), double(r - l), double(btm - t)};
 }
 
 }  // namespace
@@ -55,16 +64,23 @@ const std::vector<geom::Rectangle>* Bitmap::shownTiles() const {
   const int w = data_->width(), h = data_->height();
   for (int ty = 0; ty < h; ty += kTile) {
     const int y1 = std::min(h, ty + kTile);
-    int runFrom = -1;
+    // The shown part of each tile, joined with the one before where they meet across the edge
+    // of their tiles on the same rows.
+    bool joins = false;
     for (int tx = 0; tx < w; tx += kTile) {
-      const bool shown = tileShown(*data_, tx, ty, std::min(w, tx + kTile), y1);
-      if (shown && runFrom < 0) runFrom = tx;
-      if (!shown && runFrom >= 0) {
-        tiles_.push_back({double(runFrom), double(ty), double(tx - runFrom), double(y1 - ty)});
-        runFrom = -1;
+      const int x1 = std::min(w, tx + kTile);
+      const geom::Rectangle part = shownPart(*data_, tx, ty, x1, y1);
+      if (part.isEmpty()) {
+        joins = false;
+        continue;
       }
+      // `joins`: the last rectangle is the shown part of the tile before, up to its edge.
+      if (joins && part.x == tx && tiles_.back().y == part.y && tiles_.back().height == part.height)
+        tiles_.back().width = part.right() - tiles_.back().x;
+      else
+        tiles_.push_back(part);
+      joins = part.right() == x1;
     }
-    if (runFrom >= 0) tiles_.push_back({double(runFrom), double(ty), double(w - runFrom), double(y1 - ty)});
   }
   tilesVersion_ = v;
   return &tiles_;

@@ -28,8 +28,9 @@ class Bitmap : public DisplayObject {
   bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override;
 
  private:
-  // Rectangles (bitmap pixels) of runs of tiles that hold a pixel that is not transparent;
-  // null while the bitmap has not stayed the same since the last paint.
+  // Rectangles (bitmap pixels) that hold every pixel that is not transparent: the tight part
+  // of each tile that shows something, joined along rows; null while the bitmap has not stayed
+  // the same since the last paint.
   const std::vector<geom::Rectangle>* shownTiles() const;
 
   std::shared_ptr<bitmap::BitmapData> data_;
