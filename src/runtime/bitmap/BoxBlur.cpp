@@ -154,6 +154,22 @@ bool fitsAvx2(const Box& box) {
          __builtin_cpu_supports("avx2");
 }
 
+// When both weights are multiples of 2^k (boxes of a power-of-two width), sum * whole +
+// edge * (up + down) + 32768 over 2^16 equals sum * (whole >> k) + edge * (up + down) >> k plus
+// 2^(15 - k), over 2^(16 - k): the largest such k for which that fits signed 16 bits, so the
+// weighing runs on 16-bit words alone; 0 when there is none.
+int wordShift(const Box& box) {
+  for (int k = 15; k >= 1; --k) {
+    const std::uint32_t unit = 1u << k;
+    if (box.whole % unit != 0 || box.edge % unit != 0) continue;
+    const std::uint32_t most =
+        static_cast<std::uint32_t>(2 * box.r + 1) * 255 * (box.whole >> k) + 2 * 255 * (box.edge >> k) + (1u << (15 - k));
+    // A smaller k only makes the words larger.
+    return most <= 32767 ? k : 0;
+  }
+  return 0;
+}
+
 // vertical with 16-bit running sums and madd: the same rounding, the same ring.
 __attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width, int height, int rowBytes,
                                                   int channels, const Box& box, Scratch& s) {
@@ -173,6 +189,11 @@ __attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width,
   const std::uint32_t whole = box.whole, edge = box.edge;
   const __m256i weights = _mm256_set1_epi32(static_cast<int>(edge << 16 | whole));
   const __m256i half = _mm256_set1_epi32(32768);
+  const int k = wordShift(box);
+  const __m256i wholeWord = _mm256_set1_epi16(static_cast<short>(whole >> k));
+  const __m256i edgeWord = _mm256_set1_epi16(static_cast<short>(edge >> k));
+  const __m256i halfWord = _mm256_set1_epi16(static_cast<short>(k > 0 ? 1 << (15 - k) : 0));
+  const __m128i wordCount = _mm_cvtsi32_si128(16 - k);
   const std::size_t vectorEnd = m / 16 * 16;
   for (int y = 0; y < height; ++y) {
     std::uint8_t* out = rowAt(y);
@@ -189,13 +210,20 @@ __attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width,
       __m256i* sp = reinterpret_cast<__m256i*>(sums + i);
       const __m256i sum = _mm256_loadu_si256(sp);
       const __m256i ends = _mm256_add_epi16(uu, dd);
-      // Pairs (sum, up + down) times (whole, edge), within each 128-bit lane.
-      __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sum, ends), weights);
-      __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sum, ends), weights);
-      lo = _mm256_srli_epi32(_mm256_add_epi32(lo, half), 16);
-      hi = _mm256_srli_epi32(_mm256_add_epi32(hi, half), 16);
-      // Back in order per lane; both packs saturate, as toByte clamps to 255.
-      const __m256i words = _mm256_packus_epi32(lo, hi);
+      __m256i words;
+      if (k > 0) {
+        words = _mm256_add_epi16(_mm256_mullo_epi16(sum, wholeWord), _mm256_mullo_epi16(ends, edgeWord));
+        words = _mm256_srl_epi16(_mm256_add_epi16(words, halfWord), wordCount);
+      } else {
+        // Pairs (sum, up + down) times (whole, edge), within each 128-bit lane.
+        __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sum, ends), weights);
+        __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sum, ends), weights);
+        lo = _mm256_srli_epi32(_mm256_add_epi32(lo, half), 16);
+        hi = _mm256_srli_epi32(_mm256_add_epi32(hi, half), 16);
+        // Back in order per lane.
+        words = _mm256_packus_epi32(lo, hi);
+      }
+      // The pack saturates, as toByte clamps to 255.
       const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
       _mm256_storeu_si256(sp, _mm256_add_epi16(sum, _mm256_sub_epi16(dd, oo)));
