@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "runtime/display/DamageTracker.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -80,22 +83,11 @@ void setSourceRgb(cairo_t* cr, std::uint32_t rgb) {
 }
 
 // out = colour + in * (255 - alpha of colour) / 255 on each byte of premultiplied pixels,
-// rounded (and saturated) exactly as pixman's OVER of a solid colour rounds it.
-void overSolid(const std::uint32_t* in, std::uint32_t* out, int n, std::uint32_t color) {
+// rounded (and saturated) exactly as pixman's OVER of a solid colour rounds it: the product
+// t = in * inverse + 128 divided by 255 as (t * 257) >> 16.
+void overSolidTail(const std::uint32_t* in, std::uint32_t* out, int from, int n, std::uint32_t color) {
   const std::uint32_t inverse = 255 - (color >> 24);
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), k257 = _mm_set1_epi16(0x101);
-  const __m128i alpha = _mm_set1_epi16(static_cast<short>(inverse));
-  const __m128i solid = _mm_set1_epi32(static_cast<int>(color));
-  auto times = [&](__m128i v) { return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(v, alpha), half), k257); };
-  for (; i + 4 <= n; i += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    const __m128i lo = times(_mm_unpacklo_epi8(d, zero)), hi = times(_mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_adds_epu8(_mm_packus_epi16(lo, hi), solid));
-  }
-#endif
-  for (; i < n; ++i) {
+  for (int i = from; i < n; ++i) {
     std::uint32_t p = 0;
     for (int shift = 0; shift < 32; shift += 8) {
       const std::uint32_t t = ((in[i] >> shift) & 0xFF) * inverse + 0x80;
@@ -103,6 +95,47 @@ void overSolid(const std::uint32_t* in, std::uint32_t* out, int n, std::uint32_t
     }
     out[i] = p;
   }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VESK_COMPOSITOR_AVX2 1
+// The same on 8 pixels at a time.
+__attribute__((target("avx2"))) void overSolidAvx2(const std::uint32_t* in, std::uint32_t* out, int n,
+                                                   std::uint32_t color) {
+  const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(0x80), k257 = _mm256_set1_epi16(0x101);
+  const __m256i alpha = _mm256_set1_epi16(static_cast<short>(255 - (color >> 24)));
+  const __m256i solid = _mm256_set1_epi32(static_cast<int>(color));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    __m256i lo = _mm256_unpacklo_epi8(d, zero), hi = _mm256_unpackhi_epi8(d, zero);
+    lo = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(lo, alpha), half), k257);
+    hi = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(hi, alpha), half), k257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), solid));
+  }
+  overSolidTail(in, out, i, n, color);
+}
+#endif
+
+void overSolid(const std::uint32_t* in, std::uint32_t* out, int n, std::uint32_t color) {
+#if VESK_COMPOSITOR_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return overSolidAvx2(in, out, n, color);
+#endif
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), k257 = _mm_set1_epi16(0x101);
+  const __m128i alpha = _mm_set1_epi16(static_cast<short>(255 - (color >> 24)));
+  const __m128i solid = _mm_set1_epi32(static_cast<int>(color));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+    lo = _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(lo, alpha), half), k257);
+    hi = _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(hi, alpha), half), k257);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_adds_epu8(_mm_packus_epi16(lo, hi), solid));
+  }
+#endif
+  overSolidTail(in, out, i, n, color);
 }
 
 }  // namespace
