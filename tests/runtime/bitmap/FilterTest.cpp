@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
@@ -206,14 +207,17 @@ TEST(BlurFilter, RoundsEveryPassExactlyTheSameWay) {
         }
     px.swap(out);
   };
-  for (double box : {4.0, 8.0, 16.0, 32.0, 5.0, 7.5}) {
+  const std::pair<double, double> boxes[] = {{4, 4}, {8, 8}, {16, 16}, {32, 32}, {5, 5}, {7.5, 7.5}, {8, 1}, {5, 16}};
+  for (const auto& [boxX, boxY] : boxes) {
     for (int passes : {1, 2, 3}) {
-      SCOPED_TRACE(box);
+      SCOPED_TRACE(boxX);
+      SCOPED_TRACE(boxY);
       SCOPED_TRACE(passes);
       std::vector<std::uint8_t> expected = pixels, got = pixels;
-      for (int p = 0; p < passes; ++p) pass(expected, box, true);
-      for (int p = 0; p < passes; ++p) pass(expected, box, false);
-      BlurFilter(box, box, passes).blurPixels(got.data(), w, h, w * 4);
+      for (int p = 0; p < passes; ++p) pass(expected, boxX, true);
+      if (boxY > 1)
+        for (int p = 0; p < passes; ++p) pass(expected, boxY, false);
+      BlurFilter(boxX, boxY, passes).blurPixels(got.data(), w, h, w * 4);
       EXPECT_EQ(got, expected);
     }
   }
