@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
@@ -82,6 +83,35 @@ const std::vector<geom::Rectangle>* Bitmap::shownTiles() const {
       joins = part.right() == x1;
     }
   }
+  // Parts over the same columns in tile rows one under the other are joined as well.
+  std::vector<geom::Rectangle> joined;
+  for (const auto& t : tiles_) {
+    auto above = std::find_if(joined.begin(), joined.end(), [&](const geom::Rectangle& j) {
+      return j.x == t.x && j.width == t.width && j.bottom() == t.y;
+    });
+    if (above != joined.end()) above->height += t.height;
+    else joined.push_back(t);
+  }
+  tiles_.swap(joined);
+  // A tall narrow part reads a few pixels from each of many rows of the bitmap; a copy of
+  // only its own pixels reads in order.
+  packed_.clear();
+  for (const auto& t : tiles_) {
+    if (t.width * 2 > w || t.height < 2 * kTile) {
+      packed_.emplace_back();
+      continue;
+    }
+    const int px = static_cast<int>(t.x), py = static_cast<int>(t.y), pw = static_cast<int>(t.width);
+    auto copy = std::make_unique<bitmap::BitmapData>(pw, static_cast<int>(t.height), true, 0);
+    unsigned char* to = copy->data();
+    const unsigned char* from = data_->data();
+    for (int y = 0; y < copy->height(); ++y)
+      std::memcpy(to + static_cast<std::size_t>(y) * copy->stride(),
+                  from + static_cast<std::size_t>(py + y) * data_->stride() + static_cast<std::size_t>(px) * 4,
+                  static_cast<std::size_t>(pw) * 4);
+    copy->markDirty();
+    packed_.push_back(std::move(copy));
+  }
   tilesVersion_ = v;
   return &tiles_;
 }
@@ -100,8 +130,20 @@ void Bitmap::render(RenderContext& ctx) const {
   if (ctx.alpha >= 1 && upright && data_->transparent() && !data_->locked() &&
       double(data_->width()) * data_->height() >= kMinTiledPixels && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER) {
     if (const auto* tiles = shownTiles()) {
-      for (const auto& t : *tiles) cairo_rectangle(cr, t.x, t.y, t.width, t.height);
+      // Sampled one to one: a copy of a part shows the same pixels as the bitmap there.
+      const bool copies = !smoothing_ && !ctx.forceSmoothing;
+      for (std::size_t i = 0; i < tiles->size(); ++i)
+        if (!copies || !packed_[i]) cairo_rectangle(cr, (*tiles)[i].x, (*tiles)[i].y, (*tiles)[i].width, (*tiles)[i].height);
       cairo_fill(cr);
+      if (!copies) return;
+      for (std::size_t i = 0; i < tiles->size(); ++i) {
+        if (!packed_[i]) continue;
+        const geom::Rectangle& t = (*tiles)[i];
+        cairo_set_source_surface(cr, packed_[i]->surface(), t.x, t.y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, t.x, t.y, t.width, t.height);
+        cairo_fill(cr);
+      }
       return;
     }
   }

@@ -449,6 +449,8 @@ TEST(Damage, AStillLargeBitmapPaintedByItsShownTilesEqualsAWholePaint) {
   pixels->fillRect({0, 0, 600, 20}, 0xE0202020);
   pixels->fillRect({0, 0, 20, 700}, 0x80FF8000);
   pixels->fillRect({130, 300, 70, 3}, 0xFF00A0FF);
+  // A tall narrow column that changes from row to row, in view.
+  for (int y = 40; y < 690; ++y) pixels->fillRect({200, double(y), 14, 1}, 0xC0000000u | static_cast<std::uint32_t>(y * 0x010305));
   auto build = [&](display::Stage& stage, double x) {
     stage.addChild(std::make_shared<display::Quad>(240, 320, 0xE0D8C0));
     auto b = std::make_shared<display::Bitmap>(pixels);
