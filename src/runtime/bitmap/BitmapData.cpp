@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "runtime/bitmap/BoxDownscale.h"
 #include "runtime/core/Stamp.h"
@@ -66,6 +69,33 @@ bool onlyAlpha(const geom::ColorTransform& t) {
          t.alphaMultiplier <= 1;
 }
 
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+const cairo_user_data_key_t kOwnPixels{};
+
+// Large bitmaps get memory of their own, on huge pages where the system gives them: a paint
+// that reads or writes a narrow column over many rows then misses far fewer address
+// translations. Smaller ones are left to Cairo.
+cairo_surface_t* createSurface(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (stride <= 0 || bytes < 2 * kHugePage) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* pixels = std::aligned_alloc(kHugePage, size);
+  if (!pixels) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+#if defined(MADV_HUGEPAGE)
+  madvise(pixels, size, MADV_HUGEPAGE);
+#endif
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(surface, &kOwnPixels, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    std::free(pixels);
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  }
+  return surface;
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
@@ -74,7 +104,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" +
                                 std::to_string(height));
   }
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  surface_ = createSurface(width, height);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface_);
     surface_ = nullptr;

@@ -154,18 +154,39 @@ bool fitsAvx2(const Box& box) {
          __builtin_cpu_supports("avx2");
 }
 
-// vertical with 16-bit running sums and madd: the same rounding, the same ring.
-__attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width, int height, int rowBytes,
-                                                  int channels, const Box& box, Scratch& s) {
+// When both weights are multiples of 2^k (boxes of a power-of-two width), sum * whole +
+// edge * (up + down) + 32768 over 2^16 equals sum * (whole >> k) + edge * (up + down) >> k plus
+// 2^(15 - k), over 2^(16 - k): the largest such k for which that fits signed 16 bits, so the
+// weighing runs on 16-bit words alone; 0 when there is none.
+int wordShift(const Box& box) {
+  for (int k = 15; k >= 1; --k) {
+    const std::uint32_t unit = 1u << k;
+    if (box.whole % unit != 0 || box.edge % unit != 0) continue;
+    const std::uint32_t most =
+        static_cast<std::uint32_t>(2 * box.r + 1) * 255 * (box.whole >> k) + 2 * 255 * (box.edge >> k) + (1u << (15 - k));
+    // A smaller k only makes the words larger.
+    return most <= 32767 ? k : 0;
+  }
+  return 0;
+}
+
+// vertical with 16-bit running sums and madd: the same rounding. From `src` into `dst`
+// (rows srcBytes and dstBytes apart); in place (src == dst) it keeps the same ring.
+__attribute__((target("avx2"))) void verticalAvx2(const std::uint8_t* src, int srcBytes, std::uint8_t* dst,
+                                                  int dstBytes, int width, int height, int channels, const Box& box,
+                                                  Scratch& s) {
   const std::size_t m = static_cast<std::size_t>(width) * channels;
+  const bool inPlace = src == dst;
   const int r = box.r;
   const int ringRows = r + 2;
-  std::uint8_t* ring = sized(s.ring, static_cast<std::size_t>(ringRows) * m);
+  std::uint8_t* ring = inPlace ? sized(s.ring, static_cast<std::size_t>(ringRows) * m) : nullptr;
   std::uint8_t* zero = sized(s.zero, m);
   std::memset(zero, 0, m);
   std::int16_t* sums = sized(s.sums16, m);
   std::memset(sums, 0, m * sizeof(std::int16_t));
-  auto rowAt = [&](int y) { return data + static_cast<std::size_t>(y) * rowBytes; };
+  auto rowAt = [&](int y) { return src + static_cast<std::size_t>(y) * srcBytes; };
+  // A row above the current one as it was before this pass.
+  auto original = [&](int y) { return inPlace ? ring + static_cast<std::size_t>(y % ringRows) * m : rowAt(y); };
   for (int k = 0; k <= std::min(r, height - 1); ++k) {
     const std::uint8_t* in = rowAt(k);
     for (std::size_t i = 0; i < m; ++i) sums[i] = static_cast<std::int16_t>(sums[i] + in[i]);
@@ -173,14 +194,19 @@ __attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width,
   const std::uint32_t whole = box.whole, edge = box.edge;
   const __m256i weights = _mm256_set1_epi32(static_cast<int>(edge << 16 | whole));
   const __m256i half = _mm256_set1_epi32(32768);
+  const int k = wordShift(box);
+  const __m256i wholeWord = _mm256_set1_epi16(static_cast<short>(whole >> k));
+  const __m256i edgeWord = _mm256_set1_epi16(static_cast<short>(edge >> k));
+  const __m256i halfWord = _mm256_set1_epi16(static_cast<short>(k > 0 ? 1 << (15 - k) : 0));
+  const __m128i wordCount = _mm_cvtsi32_si128(16 - k);
   const std::size_t vectorEnd = m / 16 * 16;
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* out = rowAt(y);
-    std::memcpy(ring + static_cast<std::size_t>(y % ringRows) * m, out, m);
+    std::uint8_t* out = dst + static_cast<std::size_t>(y) * dstBytes;
+    if (inPlace) std::memcpy(ring + static_cast<std::size_t>(y % ringRows) * m, out, m);
     const int up = y - r - 1, down = y + r + 1, leaving = y - r;
-    const std::uint8_t* u = up >= 0 ? ring + static_cast<std::size_t>(up % ringRows) * m : zero;
+    const std::uint8_t* u = up >= 0 ? original(up) : zero;
     const std::uint8_t* d = down < height ? rowAt(down) : zero;
-    const std::uint8_t* o = leaving >= 0 ? ring + static_cast<std::size_t>(leaving % ringRows) * m : zero;
+    const std::uint8_t* o = leaving >= 0 ? original(leaving) : zero;
     std::size_t i = 0;
     for (; i < vectorEnd; i += 16) {
       const __m256i uu = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)));
@@ -189,13 +215,20 @@ __attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width,
       __m256i* sp = reinterpret_cast<__m256i*>(sums + i);
       const __m256i sum = _mm256_loadu_si256(sp);
       const __m256i ends = _mm256_add_epi16(uu, dd);
-      // Pairs (sum, up + down) times (whole, edge), within each 128-bit lane.
-      __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sum, ends), weights);
-      __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sum, ends), weights);
-      lo = _mm256_srli_epi32(_mm256_add_epi32(lo, half), 16);
-      hi = _mm256_srli_epi32(_mm256_add_epi32(hi, half), 16);
-      // Back in order per lane; both packs saturate, as toByte clamps to 255.
-      const __m256i words = _mm256_packus_epi32(lo, hi);
+      __m256i words;
+      if (k > 0) {
+        words = _mm256_add_epi16(_mm256_mullo_epi16(sum, wholeWord), _mm256_mullo_epi16(ends, edgeWord));
+        words = _mm256_srl_epi16(_mm256_add_epi16(words, halfWord), wordCount);
+      } else {
+        // Pairs (sum, up + down) times (whole, edge), within each 128-bit lane.
+        __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sum, ends), weights);
+        __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sum, ends), weights);
+        lo = _mm256_srli_epi32(_mm256_add_epi32(lo, half), 16);
+        hi = _mm256_srli_epi32(_mm256_add_epi32(hi, half), 16);
+        // Back in order per lane.
+        words = _mm256_packus_epi32(lo, hi);
+      }
+      // The pack saturates, as toByte clamps to 255.
       const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
       _mm256_storeu_si256(sp, _mm256_add_epi16(sum, _mm256_sub_epi16(dd, oo)));
@@ -212,9 +245,21 @@ __attribute__((target("avx2"))) void verticalAvx2(std::uint8_t* data, int width,
 // One vertical pass, the fastest way this processor has.
 void verticalPass(std::uint8_t* data, int width, int height, int rowBytes, int channels, const Box& box, Scratch& s) {
 #if VESK_BLUR_AVX2
-  if (fitsAvx2(box)) return verticalAvx2(data, width, height, rowBytes, channels, box, s);
+  if (fitsAvx2(box)) return verticalAvx2(data, rowBytes, data, rowBytes, width, height, channels, box, s);
 #endif
   vertical(data, width, height, rowBytes, channels, box, s);
+}
+
+// The same from `src` into `dst`, which saves keeping the rows it has overwritten.
+void verticalPass(const std::uint8_t* src, int srcBytes, std::uint8_t* dst, int dstBytes, int width, int height,
+                  int channels, const Box& box, Scratch& s) {
+#if VESK_BLUR_AVX2
+  if (fitsAvx2(box)) return verticalAvx2(src, srcBytes, dst, dstBytes, width, height, channels, box, s);
+#endif
+  const std::size_t m = static_cast<std::size_t>(width) * channels;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(dst + static_cast<std::size_t>(y) * dstBytes, src + static_cast<std::size_t>(y) * srcBytes, m);
+  vertical(dst, width, height, dstBytes, channels, box, s);
 }
 
 // Pixels of 4 bytes from rows of `src` (rowBytes apart) into columns of `dst` (dstStride
@@ -257,14 +302,33 @@ void BoxBlur::blur(std::uint8_t* data, int width, int height, int rowBytes, int 
   if (channels == 4 && boxX > 1 && rowBytes % 4 == 0) {
     // The two axes are separable, so all horizontal passes may run first, on the transposed
     // pixels, and then all vertical ones.
-    std::uint32_t* t = sized(s.transposed, static_cast<std::size_t>(width) * height);
-    transpose(data, width, height, rowBytes, t, height);
-    auto* tb = reinterpret_cast<std::uint8_t*>(t);
-    for (int p = 0; p < passes; ++p) verticalPass(tb, height, width, height * 4, 4, bx, s);
-    // And back: the transposed buffer has `width` rows of `height` pixels.
-    transpose(tb, height, width, height * 4, reinterpret_cast<std::uint32_t*>(data), rowBytes / 4);
-    if (boxY > 1)
-      for (int p = 0; p < passes; ++p) verticalPass(data, width, height, rowBytes, 4, by, s);
+    // Each pass goes from one buffer into another, so none keeps the rows it overwrites; the
+    // buffers take turns so the last pass lands in `data`.
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    auto* t = reinterpret_cast<std::uint8_t*>(sized(s.transposed, 2 * pixels));
+    std::uint8_t* t2 = t + pixels * 4;
+    transpose(data, width, height, rowBytes, reinterpret_cast<std::uint32_t*>(t), height);
+    // The transposed buffers have `width` rows of `height` pixels.
+    for (int p = 0; p < passes; ++p) {
+      verticalPass(t, height * 4, t2, height * 4, height, width, 4, bx, s);
+      std::swap(t, t2);
+    }
+    const int verticalPasses = boxY > 1 ? passes : 0;
+    // With an odd number of vertical passes the first starts from the spare buffer.
+    std::uint8_t* spare = t2;
+    const int spareBytes = width * 4;
+    std::uint8_t* back = verticalPasses % 2 ? spare : data;
+    const int backBytes = verticalPasses % 2 ? spareBytes : rowBytes;
+    transpose(t, height, width, height * 4, reinterpret_cast<std::uint32_t*>(back), backBytes / 4);
+    std::uint8_t* from = back;
+    int fromBytes = backBytes;
+    for (int p = 0; p < verticalPasses; ++p) {
+      std::uint8_t* to = from == data ? spare : data;
+      const int toBytes = from == data ? spareBytes : rowBytes;
+      verticalPass(from, fromBytes, to, toBytes, width, height, 4, by, s);
+      from = to;
+      fromBytes = toBytes;
+    }
     return;
   }
   for (int p = 0; p < passes; ++p) {

@@ -5,6 +5,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "runtime/display/DamageTracker.h"
 #include "runtime/events/KeyboardEvent.h"
 
@@ -73,6 +80,62 @@ void merge(std::vector<geom::Rectangle>& rects) {
 
 void setSourceRgb(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+// out = colour + in * (255 - alpha of colour) / 255 on each byte of premultiplied pixels,
+// rounded (and saturated) exactly as pixman's OVER of a solid colour rounds it: the product
+// t = in * inverse + 128 divided by 255 as (t * 257) >> 16.
+void overSolidTail(const std::uint32_t* in, std::uint32_t* out, int from, int n, std::uint32_t color) {
+  const std::uint32_t inverse = 255 - (color >> 24);
+  for (int i = from; i < n; ++i) {
+    std::uint32_t p = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const std::uint32_t t = ((in[i] >> shift) & 0xFF) * inverse + 0x80;
+      p |= std::min<std::uint32_t>(255, ((color >> shift) & 0xFF) + ((t * 257) >> 16)) << shift;
+    }
+    out[i] = p;
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VESK_COMPOSITOR_AVX2 1
+// The same on 8 pixels at a time.
+__attribute__((target("avx2"))) void overSolidAvx2(const std::uint32_t* in, std::uint32_t* out, int n,
+                                                   std::uint32_t color) {
+  const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(0x80), k257 = _mm256_set1_epi16(0x101);
+  const __m256i alpha = _mm256_set1_epi16(static_cast<short>(255 - (color >> 24)));
+  const __m256i solid = _mm256_set1_epi32(static_cast<int>(color));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    __m256i lo = _mm256_unpacklo_epi8(d, zero), hi = _mm256_unpackhi_epi8(d, zero);
+    lo = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(lo, alpha), half), k257);
+    hi = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(hi, alpha), half), k257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), solid));
+  }
+  overSolidTail(in, out, i, n, color);
+}
+#endif
+
+void overSolid(const std::uint32_t* in, std::uint32_t* out, int n, std::uint32_t color) {
+#if VESK_COMPOSITOR_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return overSolidAvx2(in, out, n, color);
+#endif
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), k257 = _mm_set1_epi16(0x101);
+  const __m128i alpha = _mm_set1_epi16(static_cast<short>(255 - (color >> 24)));
+  const __m128i solid = _mm_set1_epi32(static_cast<int>(color));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+    lo = _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(lo, alpha), half), k257);
+    hi = _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(hi, alpha), half), k257);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_adds_epu8(_mm_packus_epi16(lo, hi), solid));
+  }
+#endif
+  overSolidTail(in, out, i, n, color);
 }
 
 }  // namespace
@@ -172,6 +235,46 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   return *frame_;
 }
 
+bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect,
+                               const geom::Matrix& base2d) {
+  // The 3D image is copied one to one.
+  if (rect != geom::Rectangle(0, 0, width_, height_) || layer3d.width() != width_ || layer3d.height() != height_)
+    return false;
+  const auto quad = display::Renderer::wholePixelQuad(*layer2d_, base2d);
+  if (!quad) return false;
+  // The quad's premultiplied colour, as its own paint puts it over a transparent pixel.
+  if (!probe_) probe_ = std::make_unique<bitmap::BitmapData>(1, 1, true, 0);
+  probe_->data()[0] = probe_->data()[1] = probe_->data()[2] = probe_->data()[3] = 0;
+  probe_->markDirty();
+  {
+    cairo_t* pc = cairo_create(probe_->surface());
+    geom::Matrix toProbe = base2d;
+    toProbe.translate(-quad->x, -quad->y);
+    display::Renderer(toProbe).drawChildren(pc, *layer2d_, toProbe, 0, 1);
+    cairo_destroy(pc);
+  }
+  std::uint32_t color;
+  std::memcpy(&color, probe_->data(), 4);
+  const int x0 = std::clamp(static_cast<int>(quad->x), 0, width_), x1 = std::clamp(static_cast<int>(quad->right()), 0, width_);
+  const int y0 = std::clamp(static_cast<int>(quad->y), 0, height_), y1 = std::clamp(static_cast<int>(quad->bottom()), 0, height_);
+  const unsigned char* src = layer3d.data();
+  unsigned char* dst = frame_->data();
+  const int srcStride = layer3d.stride(), dstStride = frame_->stride();
+  for (int y = 0; y < height_; ++y) {
+    const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
+    auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
+    if (y < y0 || y >= y1 || x1 <= x0) {
+      std::memcpy(d, s, static_cast<std::size_t>(width_) * 4);
+      continue;
+    }
+    std::memcpy(d, s, static_cast<std::size_t>(x0) * 4);
+    overSolid(s + x0, d + x0, x1 - x0, color);
+    std::memcpy(d + x1, s + x1, static_cast<std::size_t>(width_ - x1) * 4);
+  }
+  cairo_surface_mark_dirty(frame_->surface());
+  return true;
+}
+
 void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
                        cairo_t* logical) {
   const double s = contentScale();
@@ -188,23 +291,28 @@ void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std
   // An opaque 3D image over the whole frame hides the background: it is copied, not blended.
   const bool covers = layer3d && !layer3d->transparent() && r.x <= 0 && r.y <= 0 && r.right() >= width_ &&
                       r.bottom() >= height_;
-  if (!covered3d && !covers) {
-    setSourceRgb(cr, background_);
-    cairo_paint(cr);
-  }
-  if (!covered3d && layer3d) {
-    cairo_save(cr);
-    if (covers) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_clip(cr);
-    cairo_translate(cr, r.x, r.y);
-    cairo_scale(cr, r.width / layer3d->width(), r.height / layer3d->height());
-    cairo_set_source_surface(cr, layer3d->surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    // Edge samples of a copied image must stay opaque.
-    if (covers) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_paint(cr);
-    cairo_restore(cr);
+  std::size_t first2d = 0;
+  if (!covered3d && !rects && covers && copyUnderQuad(*layer3d, r, base2d)) {
+    first2d = 1;
+  } else if (!covered3d) {
+    if (!covers) {
+      setSourceRgb(cr, background_);
+      cairo_paint(cr);
+    }
+    if (layer3d) {
+      cairo_save(cr);
+      if (covers) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+      cairo_clip(cr);
+      cairo_translate(cr, r.x, r.y);
+      cairo_scale(cr, r.width / layer3d->width(), r.height / layer3d->height());
+      cairo_set_source_surface(cr, layer3d->surface(), 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+      // Edge samples of a copied image must stay opaque.
+      if (covers) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
   }
   auto paintStage = [&](const display::Stage& stage, const geom::Matrix& base, int from) {
     if (auto c = stage.color()) {
@@ -220,7 +328,7 @@ void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std
     if (from > 0) renderer.drawChildren(cr, stage, base, static_cast<std::size_t>(from));
     else renderer.drawObject(cr, stage, base, 1.0);
   };
-  if (!classicCovers) paintStage(*layer2d_, base2d, from2d);
+  if (!classicCovers) paintStage(*layer2d_, base2d, std::max(from2d, static_cast<int>(first2d)));
   paintStage(*classic_, baseClassic, classicFrom);
 }
 

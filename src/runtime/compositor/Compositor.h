@@ -73,6 +73,8 @@ class Compositor {
   std::unique_ptr<bitmap::BitmapData> frame_;
   // Damaged rectangles are painted here first (see compose).
   std::unique_ptr<bitmap::BitmapData> scratch_;
+  // One pixel to read the colour of a quad off its own paint (see copyUnderQuad).
+  std::unique_ptr<bitmap::BitmapData> probe_;
   static constexpr int kMargin = 32;
   // What the 3D layer and the backgrounds looked like at the last compose.
   struct Under {
@@ -89,6 +91,11 @@ class Compositor {
   // Paints the layers on `cr`; with `rects`, only the objects that meet them.
   void paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
              cairo_t* logical);
+
+  // In a whole paint under a 3D image that fills the frame, a first 2D child that is a solid
+  // quad on whole pixels: copies the image into the frame and blends the quad over it in the
+  // same pass, as the two paints would make it. False (nothing painted) for any other case.
+  bool copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect, const geom::Matrix& base2d);
 
   std::uint32_t background_ = 0xFFFFFF;
   std::optional<geom::Rectangle> layer3dRect_;

@@ -28,8 +28,9 @@ class Bitmap : public DisplayObject {
   bool coversOpaque(const geom::Matrix& m, const geom::Rectangle& area) const override;
 
  private:
-  // Rectangles (bitmap pixels) of runs of tiles that hold a pixel that is not transparent;
-  // null while the bitmap has not stayed the same since the last paint.
+  // Rectangles (bitmap pixels) that hold every pixel that is not transparent: the tight part
+  // of each tile that shows something, joined along rows and columns; null while the bitmap
+  // has not stayed the same since the last paint.
   const std::vector<geom::Rectangle>* shownTiles() const;
 
   std::shared_ptr<bitmap::BitmapData> data_;
@@ -37,6 +38,8 @@ class Bitmap : public DisplayObject {
   mutable std::uint64_t paintedVersion_ = 0;  // of the bitmap at the last paint
   mutable std::uint64_t tilesVersion_ = 0;    // of the bitmap that tiles_ describe
   mutable std::vector<geom::Rectangle> tiles_;
+  // For each of tiles_, a copy of its pixels where it is tall and narrow (else null).
+  mutable std::vector<std::unique_ptr<bitmap::BitmapData>> packed_;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

@@ -1,5 +1,6 @@
 #include "runtime/display/Image.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "runtime/core/Stamp.h"
@@ -110,11 +111,51 @@ void Image::renderDirect(cairo_t* cr, const RenderContext& ctx) const {
     cairo_restore(cr);
   };
   if (isRectangular()) {
+    if (blitWhole(cr, ctx, filter)) return;
     paintTriangle(0, 1, 2, 0, 0, 1, 0, 0, 1, true);
   } else {
     paintTriangle(0, 1, 2, 0, 0, 1, 0, 0, 1, false);
     paintTriangle(1, 3, 2, 1, 0, 1, 1, 0, 1, false);
   }
+}
+
+bool Image::blitWhole(cairo_t* cr, const RenderContext& ctx, cairo_filter_t filter) const {
+  // Bitmap pixels land one to one on target pixels when the quad has the texture's pixel size
+  // and the target matrix only moves it by whole pixels.
+  const geom::Matrix& m = ctx.matrix;
+  const auto& v = vertices();
+  const geom::Rectangle q(v[0].x, v[0].y, v[1].x - v[0].x, v[2].y - v[0].y);
+  const double tw = texture_->pixelWidth(), th = texture_->pixelHeight();
+  if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || q.width != tw || q.height != th) return false;
+  const double fx = texture_->frame() ? -texture_->frame()->x : 0, fy = texture_->frame() ? -texture_->frame()->y : 0;
+  const geom::Rectangle& region = texture_->region();
+  // Bitmap pixel p lies at device p + shift.
+  const double sx = q.x + m.tx + fx - region.x, sy = q.y + m.ty + fy - region.y;
+  const double left = q.x + m.tx, top = q.y + m.ty;
+  auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v); };
+  if (!whole(sx) || !whole(sy) || !whole(left) || !whole(top)) return false;
+  // What both clips of a whole paint leave: the quad and the region's place.
+  const geom::Rectangle shown =
+      geom::Rectangle(left, top, q.width, q.height).intersection({region.x + sx, region.y + sy, region.width, region.height});
+  if (shown.isEmpty()) return true;
+  cairo_matrix_t saved;
+  cairo_get_matrix(cr, &saved);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, texture_->bitmapData()->surface(), sx, sy);
+  cairo_pattern_set_filter(cairo_get_source(cr), filter);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, shown.x, shown.y, shown.width, shown.height);
+  if (ctx.alpha >= 1) {
+    cairo_fill(cr);
+  } else {
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, ctx.alpha);
+    cairo_restore(cr);
+  }
+  cairo_set_matrix(cr, &saved);
+  return true;
 }
 
 }  // namespace runtime::display

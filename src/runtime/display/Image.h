@@ -31,6 +31,9 @@ class Image : public Quad {
 
  private:
   void renderDirect(cairo_t* cr, const RenderContext& context) const;
+  // Paints an upright rectangular quad whose bitmap pixels fall one to one on whole target
+  // pixels with one plain fill of the part that shows; false for any other placement.
+  bool blitWhole(cairo_t* cr, const RenderContext& context, cairo_filter_t filter) const;
 
   std::shared_ptr<Texture> texture_;
   bool smoothing_ = true;

@@ -10,6 +10,7 @@
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::display {
@@ -103,6 +104,36 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matri
   drawLayered(cr, o, m, alpha);
 }
 
+namespace {
+
+bool isPlain(const DisplayObject& o) {
+  return o.visible() && !o.isMask() && o.alpha() >= 1 && !o.clipRect() && !Renderer::drawsAsLayer(o) &&
+         o.blendMode() == bitmap::BlendMode::Normal;
+}
+
+bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+}  // namespace
+
+std::optional<geom::Rectangle> Renderer::wholePixelQuad(const DisplayObjectContainer& root, const geom::Matrix& base) {
+  if (!isPlain(root) || root.numChildren() == 0) return std::nullopt;
+  const DisplayObject& c = *root.children().front();
+  // Exactly a Quad: a subclass paints more than its solid rectangle.
+  if (typeid(c) != typeid(Quad) || !c.visible_ || c.isMask() || c.clipRect_ || drawsAsLayer(c) ||
+      c.blendMode_ != bitmap::BlendMode::Normal)
+    return std::nullopt;
+  const auto& q = static_cast<const Quad&>(c);
+  if (!q.isRectangular()) return std::nullopt;
+  geom::Matrix m = c.transformationMatrix();
+  m.concat(root.transformationMatrix());
+  m.concat(base);
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return std::nullopt;
+  const geom::Rectangle b = q.localBoundsSelf();
+  const double l = m.a * b.x + m.tx, r = m.a * b.right() + m.tx, t = m.d * b.y + m.ty, btm = m.d * b.bottom() + m.ty;
+  if (!whole(l) || !whole(r) || !whole(t) || !whole(btm) || r <= l || btm <= t) return std::nullopt;
+  return geom::Rectangle(l, t, r - l, btm - t);
+}
+
 int Renderer::coveringChild(const DisplayObjectContainer& root, const geom::Matrix& base, const geom::Rectangle& area) {
   const DisplayObject& r = root;
   if (!r.visible_ || r.alpha_ < 1 || r.clipRect_ || drawsAsLayer(r) || r.blendMode_ != bitmap::BlendMode::Normal)
@@ -123,13 +154,13 @@ int Renderer::coveringChild(const DisplayObjectContainer& root, const geom::Matr
 }
 
 void Renderer::drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& base,
-                            std::size_t first) {
+                            std::size_t first, std::size_t end) {
   geom::Matrix m = root.transformationMatrix();
   m.concat(base);
   cairo_matrix_t cm = toCairo(m);
   cairo_set_matrix(cr, &cm);
   const auto& kids = root.children();
-  for (std::size_t i = first; i < kids.size(); ++i) drawObject(cr, *kids[i], m, 1.0);
+  for (std::size_t i = first; i < std::min(end, kids.size()); ++i) drawObject(cr, *kids[i], m, 1.0);
 }
 
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha,

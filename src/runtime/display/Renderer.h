@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
@@ -37,8 +39,12 @@ class Renderer {
   // transform, alpha, colour, filters, mask and blend.
   void drawObject(cairo_t* cr, const DisplayObject& object, const geom::Matrix& parentMatrix, double parentAlpha);
   // Draws the children of a plain root (upright, opaque, unclipped, unmasked) from index
-  // `first` on; the rest lie under an opaque child.
-  void drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& matrix, std::size_t first);
+  // `first` up to `end`; the rest lie under an opaque child or are drawn elsewhere.
+  void drawChildren(cairo_t* cr, const DisplayObjectContainer& root, const geom::Matrix& matrix, std::size_t first,
+                    std::size_t end = SIZE_MAX);
+  // Where the first child of a plain `root` paints, when it is a plain solid quad whose edges
+  // all fall on whole target pixels (it paints one colour over each pixel of that rectangle).
+  static std::optional<geom::Rectangle> wholePixelQuad(const DisplayObjectContainer& root, const geom::Matrix& matrix);
   // The index of the topmost child of `root` that paints all of `area` opaquely (-1: none).
   static int coveringChild(const DisplayObjectContainer& root, const geom::Matrix& matrix, const geom::Rectangle& area);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
@@ -167,6 +170,55 @@ TEST(BlurFilter, MatchesAPlainBoxBlurInPlaceAndFromACopy) {
           }
       EXPECT_LE(worst, 3);
       EXPECT_EQ(inPlace->getPixel32(1, 1), b.getPixel32(1, 1));  // outside the region: untouched
+    }
+  }
+}
+
+// The blur's rounding is fixed: a layer blurred in parts must equal one blurred whole. Each pass
+// weighs the 2r + 1 pixels of the box by round(65536 / box) and the two beyond it by the
+// fraction left over, rounds to a byte and clamps; all horizontal passes run before the
+// vertical ones. Power-of-two boxes run on 16-bit words and must give the same bytes.
+TEST(BlurFilter, RoundsEveryPassExactlyTheSameWay) {
+  const int w = 45, h = 29;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  std::uint32_t seed = 12345;
+  for (auto& v : pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    v = static_cast<std::uint8_t>(seed >> 24);
+  }
+  auto pass = [&](std::vector<std::uint8_t>& px, double box, bool horizontal) {
+    const int r = static_cast<int>(std::floor((box - 1) / 2));
+    const auto whole = static_cast<std::uint32_t>(std::lround(65536.0 / box));
+    const auto edge = static_cast<std::uint32_t>(std::lround(65536.0 * (box - (2.0 * r + 1)) / 2 / box));
+    std::vector<std::uint8_t> out(px.size());
+    const int n = horizontal ? w : h, lines = horizontal ? h : w;
+    for (int l = 0; l < lines; ++l)
+      for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int k) -> std::uint32_t {
+            if (k < 0 || k >= n) return 0;
+            return px[(static_cast<std::size_t>(horizontal ? l : k) * w + (horizontal ? k : l)) * 4 + c];
+          };
+          std::uint32_t sum = 0;
+          for (int k = i - r; k <= i + r; ++k) sum += at(k);
+          const std::uint32_t v = sum * whole + edge * (at(i - r - 1) + at(i + r + 1));
+          out[(static_cast<std::size_t>(horizontal ? l : i) * w + (horizontal ? i : l)) * 4 + c] =
+              static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (v + 32768) >> 16));
+        }
+    px.swap(out);
+  };
+  const std::pair<double, double> boxes[] = {{4, 4}, {8, 8}, {16, 16}, {32, 32}, {5, 5}, {7.5, 7.5}, {8, 1}, {5, 16}};
+  for (const auto& [boxX, boxY] : boxes) {
+    for (int passes : {1, 2, 3}) {
+      SCOPED_TRACE(boxX);
+      SCOPED_TRACE(boxY);
+      SCOPED_TRACE(passes);
+      std::vector<std::uint8_t> expected = pixels, got = pixels;
+      for (int p = 0; p < passes; ++p) pass(expected, boxX, true);
+      if (boxY > 1)
+        for (int p = 0; p < passes; ++p) pass(expected, boxY, false);
+      BlurFilter(boxX, boxY, passes).blurPixels(got.data(), w, h, w * 4);
+      EXPECT_EQ(got, expected);
     }
   }
 }

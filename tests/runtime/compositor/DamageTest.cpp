@@ -449,6 +449,8 @@ TEST(Damage, AStillLargeBitmapPaintedByItsShownTilesEqualsAWholePaint) {
   pixels->fillRect({0, 0, 600, 20}, 0xE0202020);
   pixels->fillRect({0, 0, 20, 700}, 0x80FF8000);
   pixels->fillRect({130, 300, 70, 3}, 0xFF00A0FF);
+  // A tall narrow column that changes from row to row, in view.
+  for (int y = 40; y < 690; ++y) pixels->fillRect({200, double(y), 14, 1}, 0xC0000000u | static_cast<std::uint32_t>(y * 0x010305));
   auto build = [&](display::Stage& stage, double x) {
     stage.addChild(std::make_shared<display::Quad>(240, 320, 0xE0D8C0));
     auto b = std::make_shared<display::Bitmap>(pixels);
@@ -479,5 +481,48 @@ TEST(Damage, AStillLargeBitmapPaintedByItsShownTilesEqualsAWholePaint) {
   for (int i = 0; i < 2; ++i) {
     moving.tick();
     expectSameAsFresh(-150);
+  }
+}
+
+// A solid quad on whole pixels as the first 2D child, over a 3D image that fills the frame, is
+// blended in the pass that copies the image; the frame must equal the one painted the usual
+// way (the same scene behind an empty sprite, which keeps the quad off that path).
+TEST(Damage, AQuadBlendedWhileTheImageIsCopiedEqualsItsOwnPaint) {
+  struct Case {
+    int width;
+    double x, y, w, h, alpha;
+    std::uint32_t rgb;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 1080, 1440, 0.35, 0xF4F0E8}, {240, -9, 9, 540, 900, 0.8, 0x123456},
+      {540, -2, 4, 1080, 2000, 1.0, 0x80FF00}, {540, 2, 0, 300, 100, 0.003, 0xFFFFFF},
+      {540, 0, 0, 1080, 1920, 0.5, 0x000000}, {540, 100, 200, 6, 2, 0.9961, 0xFF00FF},
+      {240, 27, 0, 1080, 1440, 0.6, 0x0080C0},
+  };
+  tween::TweenEngine engine;
+  std::mt19937 rng(7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quad at " + std::to_string(c.x) + "," + std::to_string(c.y) + " alpha " + std::to_string(c.alpha));
+    const int height = c.width * 4 / 3;
+    bitmap::BitmapData image(c.width, height, false, 0xFF000000);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < c.width; ++x) image.setPixel32(x, y, 0xFF000000u | (rng() & 0xFFFFFF));
+    auto compose = [&](bool behindSprite) {
+      auto frame = std::make_unique<compositor::Compositor>(c.width, height, &engine);
+      auto& stage = frame->stage2d();
+      if (behindSprite) stage.addChild(std::make_shared<display::Sprite>());
+      auto quad = std::make_shared<display::Quad>(c.w, c.h, c.rgb);
+      quad->setPosition(c.x, c.y);
+      quad->setAlpha(c.alpha);
+      stage.addChild(quad);
+      auto top = std::make_shared<display::Quad>(400, 300, 0x2040A0);
+      top->setAlpha(0.5);
+      top->setPosition(50, 60);
+      stage.addChild(top);
+      frame->tick(&image);
+      return frame;
+    };
+    auto fused = compose(false), usual = compose(true);
+    EXPECT_EQ(firstDifference(*fused->frame(), *usual->frame()), "");
   }
 }

@@ -11,6 +11,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextureAtlas.h"
@@ -386,4 +387,64 @@ TEST(Compositor, The3dImageCoversTheFrameOrBlendsOverTheBackground) {
   const auto& g = c.compose(&opaque);
   EXPECT_EQ(g.getPixel32(50, 50), 0xFFFF0000u);
   EXPECT_EQ(g.getPixel32(150, 50), 0xFFFFFFFFu);
+}
+
+// Images whose bitmap pixels fall one to one on whole frame pixels are painted with one plain
+// fill; they must equal the general paint of a textured quad (clipped to the quad and to the
+// texture's region, the bitmap placed by a pattern matrix) in every pixel.
+TEST(Compositor, AnImageOnWholePixelsEqualsItsGeneralPaint) {
+  auto atlas = std::make_shared<bitmap::BitmapData>(128, 96, true, 0);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 128; ++x)
+      atlas->setPixel32(x, y, (x / 4 + y / 4) % 3 == 0 ? 0x80FFFFFFu : 0xFF000000u | (x * 2 << 16) | (y * 2 << 8) | 0x40);
+  auto whole = display::Texture::fromBitmapData(atlas);
+  auto part = display::Texture::fromTexture(whole, {40, 8, 48, 40});
+  auto trimmed = display::Texture::fromTexture(whole, {64, 48, 30, 20}, geom::Rectangle(-6, -4, 44, 30));
+  struct Case {
+    std::shared_ptr<display::Texture> texture;
+    double x, y, alpha;
+  };
+  const Case cases[] = {{whole, 10, 12, 1}, {part, -20, 70, 1}, {part, 130, -9, 0.6}, {trimmed, 70, 40, 1},
+                        {trimmed, 3, 90, 0.25}, {whole, 100, 100, 0.999}};
+  auto background = [] {
+    auto frame = std::make_unique<bitmap::BitmapData>(180, 140, false, 0xFF000000);
+    for (int y = 0; y < 140; ++y)
+      for (int x = 0; x < 180; ++x) frame->setPixel(x, y, (x << 16) | (y << 8) | ((x + y) & 0xFF));
+    return frame;
+  };
+  auto painted = background(), expected = background();
+  auto group = std::make_shared<Sprite>();
+  group->setPosition(3, -2);
+  for (const Case& c : cases) {
+    auto img = std::make_shared<display::Image>(c.texture);
+    img->setPosition(c.x, c.y);
+    img->setAlpha(c.alpha);
+    group->addChild(img);
+  }
+  cairo_t* cr = cairo_create(painted->surface());
+  display::Renderer().drawObject(cr, *group, geom::Matrix(), 1.0);
+  cairo_destroy(cr);
+  cr = cairo_create(expected->surface());
+  for (const Case& c : cases) {
+    const geom::Rectangle& region = c.texture->region();
+    const double fx = c.texture->frame() ? -c.texture->frame()->x : 0, fy = c.texture->frame() ? -c.texture->frame()->y : 0;
+    cairo_save(cr);
+    cairo_translate(cr, 3 + c.x, -2 + c.y);
+    cairo_rectangle(cr, 0, 0, c.texture->pixelWidth(), c.texture->pixelHeight());
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, atlas->surface(), fx - region.x, fy - region.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, fx, fy, region.width, region.height);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, c.alpha);
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  int differ = 0;
+  for (int y = 0; y < 140; ++y)
+    for (int x = 0; x < 180; ++x) differ += painted->getPixel32(x, y) != expected->getPixel32(x, y);
+  EXPECT_EQ(differ, 0);
+  // The general paint does show the images.
+  EXPECT_NE(expected->getPixel32(14, 11), background()->getPixel32(14, 11));
 }
