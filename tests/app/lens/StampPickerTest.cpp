@@ -14,6 +14,7 @@
 #include "app/display/custom/sunglass/SunglassTool.h"
 #include "app/display/custom/sunglass/stamp/webview/StampListWebView.h"
 #include "app/menu/MenuFixture.h"
+#include "app/models/common/ViewDeckModel.h"
 #include "app/net/VeskWebView.h"
 #include "app/scenes/custom/sunglass/SunglassIndexScene.h"
 #include "runtime/artwork/ArtworkClip.h"
@@ -259,6 +260,24 @@ TEST_F(StampPickerTest, LinksOpenTheBrowserOrAScenePathAtBothStepsAndTheOverlayS
   EXPECT_EQ(Vesk::manager()->path(), "sunglass_custom/index");
   EXPECT_EQ(picker->step(), 1);
   EXPECT_EQ(StampListWebView::current(), picker);
+}
+
+// The side menu sliding in covers the page; once it has gone the page shows again after a
+// moment, not at once.
+TEST_F(StampPickerTest, ThePageGivesWayToTheViewDeckAndComesBackShortlyAfterIt) {
+  auto picker = openPicker();
+  auto shown = [] { return collaboration()->sunglassWebView()->visible(); };
+  ASSERT_TRUE(picker);
+  ASSERT_TRUE(shown());
+  Vesk::model().viewDeck()->setIsShowing(true);
+  step(0.1);
+  EXPECT_FALSE(shown());
+  Vesk::model().viewDeck()->setIsShowing(false);
+  step(0.3);
+  EXPECT_FALSE(shown()) << "not at once";
+  step(0.7);
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(StampListWebView::current()) << "the picker stays open";
 }
 
 TEST_F(StampPickerTest, OnePickerAtATimeAndCloseReturnsToTheToolMenu) {
