@@ -5,28 +5,20 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/normal/TextModel.h"
-#include "app/models/custom/view3d/View3dModel.h"
-#include "runtime/display/Stage.h"
-#include "runtime/events/MouseEvent.h"
 
 namespace vesk::display::custom::normal::text {
 
 using models::custom::normal::TextModel;
-using runtime::events::MouseEvent;
 
 namespace {
 std::shared_ptr<TextModel> model() { return Vesk::model().custom()->text(); }
 
-bool onColorButton(const runtime::display::DisplayObject* target) {
-  for (auto* o = target; o; o = o->parent())
-    if (o->name() == "_colorButton") return true;
-  return false;
-}
 }  // namespace
 
 double TextObject::letterSpacingOf(const std::string& font) { return font == "Journal" ? -1 : 0; }
 
-TextObject::TextObject() {
+TextObject::TextObject()
+    : _placer(*this, [] { return model()->value().empty(); }, [] { model()->focus(); }) {
   _field = makeField();
   _field->setNeedsSoftKeyboard(true);
   addChild(_field);
@@ -35,12 +27,7 @@ TextObject::TextObject() {
 
   _formatHandler = framework::models::makeHandler([this] { applyFormat(); });
   _valueHandler = framework::models::makeHandler([this] { showValue(); });
-  _focusOutHandler = framework::models::makeHandler([this] { startPressListening(); });
-  _pressListener = runtime::events::makeListener([this](runtime::events::Event& e) {
-    auto* me = dynamic_cast<MouseEvent*>(&e);
-    if (!me) return;
-    stagePress(me->stageX(), me->stageY(), dynamic_cast<const runtime::display::DisplayObject*>(e.target()));
-  });
+  _focusOutHandler = framework::models::makeHandler([this] { _placer.start(); });
   auto m = model();
   m->add(events::TextEvent::UPDATE_COLOR, _formatHandler);
   m->add(events::TextEvent::UPDATE_FONT, _formatHandler);
@@ -50,7 +37,7 @@ TextObject::TextObject() {
   _listening = true;
 }
 
-TextObject::~TextObject() { stopPressListening(); }
+TextObject::~TextObject() = default;
 
 runtime::text::TextFieldPtr TextObject::makeField() {
   auto field = std::make_shared<runtime::text::TextField>();
@@ -94,43 +81,8 @@ void TextObject::updateReflect(bool on) {
   }
 }
 
-void TextObject::startPressListening() {
-  if (_pressListening) return;
-  auto stage = Vesk::stage();
-  if (!stage) return;
-  stage->addEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
-  _pressStage = stage;
-  _pressListening = true;
-}
-
-void TextObject::stopPressListening() {
-  if (!_pressListening) return;
-  _pressListening = false;
-  if (auto s = _pressStage.lock()) s->removeEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
-  _pressStage.reset();
-}
-
-void TextObject::stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target) {
-  if (!stage()) {
-    stopPressListening();
-    return;
-  }
-  auto custom = Vesk::model().custom();
-  if (custom->view3d()->isShowing()) return;
-  if (onColorButton(target)) return;
-  auto m = model();
-  if (!m->value().empty()) return;
-  auto* canvas = parent();
-  if (!canvas) return;
-  const auto p = canvas->globalToLocal({stageX, stageY});
-  const double toContent = custom->outputToContentScale();
-  if (!(p.y > 0 && p.y < custom->outputHeight() * toContent)) return;
-  m->focus();
-  setPosition(p.x, p.y - TOP_OFFSET * toContent);
-}
-
 void TextObject::dispose() {
-  stopPressListening();
+  _placer.stop();
   if (_listening) {
     auto m = model();
     m->remove(events::TextEvent::UPDATE_COLOR, _formatHandler);

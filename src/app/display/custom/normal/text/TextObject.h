@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/display/custom/TextPressPlacer.h"
 #include "app/drag/MultiDraggable.h"
 #include "app/framework/models/AbstractModel.h"
 #include "runtime/text/TextField.h"
@@ -19,7 +20,7 @@ class TextObject : public drag::MultiDraggable {
   static constexpr double FONT_SIZE = 70;
   static constexpr double LEFT_MARGIN = 10;
   // The text's top stands this many print pixels above the press (and the print's top).
-  static constexpr double TOP_OFFSET = 35;
+  static constexpr double TOP_OFFSET = TextPressPlacer::TOP_OFFSET;
 
   TextObject();
   ~TextObject() override;
@@ -28,7 +29,7 @@ class TextObject : public drag::MultiDraggable {
   double textWidth() const;
   double textHeight() const;
   const runtime::text::TextFieldPtr& field() const { return _field; }
-  bool listensForPresses() const { return _pressListening; }
+  bool listensForPresses() const { return _placer.listening(); }
 
   // The letter spacing of a font of the text tool.
   static double letterSpacingOf(const std::string& font);
@@ -37,21 +38,19 @@ class TextObject : public drag::MultiDraggable {
   static void applyFormatTo(runtime::text::TextField& field, const std::string& font, std::uint32_t color);
 
   // A press on the stage, in stage coordinates (the tap-to-place rule).
-  void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target);
+  void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target) {
+    _placer.press(stageX, stageY, target);
+  }
 
   void dispose() override;
 
  private:
   void applyFormat();
   void showValue();
-  void startPressListening();
-  void stopPressListening();
 
   runtime::text::TextFieldPtr _field;
   framework::models::Handler _formatHandler, _valueHandler, _focusOutHandler;
-  runtime::events::Listener _pressListener;
-  std::weak_ptr<runtime::events::EventDispatcher> _pressStage;
-  bool _pressListening = false;
+  TextPressPlacer _placer;
   bool _listening = false;
 };
 

@@ -6,15 +6,11 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/sunglass/SunglassTextModel.h"
-#include "app/models/custom/view3d/View3dModel.h"
 #include "runtime/bitmap/GlowFilter.h"
-#include "runtime/display/Stage.h"
-#include "runtime/events/MouseEvent.h"
 
 namespace vesk::display::custom::sunglass::text {
 
 using models::custom::sunglass::SunglassTextModel;
-using runtime::events::MouseEvent;
 
 namespace {
 std::shared_ptr<SunglassTextModel> model() { return Vesk::model().custom()->sunglassText(); }
@@ -23,14 +19,11 @@ std::shared_ptr<runtime::bitmap::BitmapFilter> glow(double blur) {
   return std::make_shared<runtime::bitmap::GlowFilter>(0xFFFFFF, 1, blur, blur, 128, 1, false, false);
 }
 
-bool onColorButton(const runtime::display::DisplayObject* target) {
-  for (auto* o = target; o; o = o->parent())
-    if (o->name() == "_colorButton") return true;
-  return false;
-}
 }  // namespace
 
-TextObject::TextObject() : _outputBlur(8 * Vesk::model().custom()->contentToOutputScale() * 2.2) {
+TextObject::TextObject()
+    : _outputBlur(8 * Vesk::model().custom()->contentToOutputScale() * 2.2),
+      _placer(*this, [] { return model()->value().empty(); }, [] { model()->focus(); }) {
   _field = normal::text::TextObject::makeField();
   addChild(_field);
   applyFormat();
@@ -39,12 +32,7 @@ TextObject::TextObject() : _outputBlur(8 * Vesk::model().custom()->contentToOutp
 
   _formatHandler = framework::models::makeHandler([this] { applyFormat(); });
   _valueHandler = framework::models::makeHandler([this] { showValue(); });
-  _focusOutHandler = framework::models::makeHandler([this] { startPressListening(); });
-  _pressListener = runtime::events::makeListener([this](runtime::events::Event& e) {
-    auto* me = dynamic_cast<MouseEvent*>(&e);
-    if (!me) return;
-    stagePress(me->stageX(), me->stageY(), dynamic_cast<const runtime::display::DisplayObject*>(e.target()));
-  });
+  _focusOutHandler = framework::models::makeHandler([this] { _placer.start(); });
   auto m = model();
   m->add(events::TextEvent::UPDATE_COLOR, _formatHandler);
   m->add(events::TextEvent::UPDATE_FONT, _formatHandler);
@@ -54,7 +42,7 @@ TextObject::TextObject() : _outputBlur(8 * Vesk::model().custom()->contentToOutp
   _listening = true;
 }
 
-TextObject::~TextObject() { stopPressListening(); }
+TextObject::~TextObject() = default;
 
 void TextObject::applyFormat() {
   auto m = model();
@@ -76,42 +64,8 @@ void TextObject::setFilterForView() {
   setFilters({glow(8)});
 }
 
-void TextObject::startPressListening() {
-  if (_pressListening) return;
-  auto stage = Vesk::stage();
-  if (!stage) return;
-  stage->addEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
-  _pressStage = stage;
-  _pressListening = true;
-}
-
-void TextObject::stopPressListening() {
-  if (!_pressListening) return;
-  _pressListening = false;
-  if (auto s = _pressStage.lock()) s->removeEventListener(MouseEvent::MOUSE_DOWN, _pressListener);
-  _pressStage.reset();
-}
-
-void TextObject::stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target) {
-  if (!stage()) {
-    stopPressListening();
-    return;
-  }
-  auto custom = Vesk::model().custom();
-  if (custom->view3d()->isShowing() || onColorButton(target)) return;
-  auto m = model();
-  if (!m->value().empty()) return;
-  auto* canvas = parent();
-  if (!canvas) return;
-  const auto p = canvas->globalToLocal({stageX, stageY});
-  const double toContent = custom->outputToContentScale();
-  if (!(p.y > 0 && p.y < custom->outputHeight() * toContent)) return;
-  m->focus();
-  setPosition(p.x, p.y - TOP_OFFSET * toContent);
-}
-
 void TextObject::dispose() {
-  stopPressListening();
+  _placer.stop();
   if (_listening) {
     auto m = model();
     m->remove(events::TextEvent::UPDATE_COLOR, _formatHandler);

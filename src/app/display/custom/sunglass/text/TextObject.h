@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/display/custom/TextPressPlacer.h"
 #include "app/drag/MultiDraggable.h"
 #include "app/framework/models/AbstractModel.h"
 #include "runtime/events/EventDispatcher.h"
@@ -14,7 +15,7 @@ namespace vesk::display::custom::sunglass::text {
 // inside the print's band places an empty text there and opens the keyboard.
 class TextObject : public drag::MultiDraggable {
  public:
-  static constexpr double TOP_OFFSET = 35;
+  static constexpr double TOP_OFFSET = TextPressPlacer::TOP_OFFSET;
 
   TextObject();
   ~TextObject() override;
@@ -26,23 +27,21 @@ class TextObject : public drag::MultiDraggable {
   void setFilterForDraw();
   void setFilterForView();
   bool outputGlow() const { return _outputGlow; }
-  void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target);
+  void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target) {
+    _placer.press(stageX, stageY, target);
+  }
 
   void dispose() override;
 
  private:
   void applyFormat();
   void showValue();
-  void startPressListening();
-  void stopPressListening();
 
   runtime::text::TextFieldPtr _field;
   double _outputBlur;
   bool _outputGlow = false;
   framework::models::Handler _formatHandler, _valueHandler, _focusOutHandler;
-  runtime::events::Listener _pressListener;
-  std::weak_ptr<runtime::events::EventDispatcher> _pressStage;
-  bool _pressListening = false;
+  TextPressPlacer _placer;
   bool _listening = false;
 };
 
