@@ -18,7 +18,10 @@ using runtime::tween::Easing;
 using runtime::tween::Tweens;
 
 BottomPanel::BottomPanel(std::string assetName, double scrollY, std::string listName)
-    : _assetName(std::move(assetName)), _listName(std::move(listName)), _scrollY(scrollY) {}
+    : BottomPanel(std::move(assetName), scrollY, std::move(listName), Motion{}) {}
+
+BottomPanel::BottomPanel(std::string assetName, double scrollY, std::string listName, Motion motion)
+    : _assetName(std::move(assetName)), _listName(std::move(listName)), _scrollY(scrollY), _motion(motion) {}
 
 BottomPanel::~BottomPanel() {
   if (_scroll) _scroll->dispose();
@@ -35,7 +38,7 @@ double BottomPanel::scrollPosition() const {
 
 void BottomPanel::init() {
   _catcher = std::make_shared<runtime::display::Sprite>();
-  _catcher->graphics().beginFill(0xFFFFFF, 0);
+  _catcher->graphics().beginFill(0xFFFFFF, _motion.veilAlpha);
   _catcher->graphics().drawRect(0, 0, Vesk::stageWidth(), Vesk::stageHeight());
   _catcher->graphics().endFill();
   _catcher->setAlpha(0);
@@ -67,14 +70,21 @@ void BottomPanel::init() {
     _items[i]->addEventListener(MouseEvent::CLICK, _itemListeners.back());
   }
   prepare();
-  _slide = Tweens::to(_asset, {{"y", Vesk::stageHeight() - Vesk::panelHeight()}}, 0.3, Easing::cubicOut);
+  auto slideIn = Tweens::to(_asset, {{"y", Vesk::stageHeight() - Vesk::panelHeight()}}, _motion.openDuration, Easing::cubicOut);
+  if (_motion.veilFadeIn > 0)
+    _slide = Tweens::parallel({Tweens::to(_catcher, {{"alpha", 1}}, _motion.veilFadeIn, Easing::cubicInOut),
+                               Tweens::delay(slideIn, _motion.openDelay)});
+  else if (_motion.openDelay > 0)
+    _slide = Tweens::delay(slideIn, _motion.openDelay);
+  else
+    _slide = slideIn;
   _slide->play();
   Vesk::model().custom()->setPanelShowing(true);
 
   auto list = content();
   _scroll = std::make_shared<ScrollHelper>(list, ScrollHelper::SHOW);
   _scroll->setWidth(Vesk::stageWidth());
-  _scroll->setHeight(Vesk::panelInnerHeight() - list->y());
+  _scroll->setHeight((_motion.innerHeight ? Vesk::panelInnerHeight() : Vesk::panelHeight()) - list->y());
   // A position of 0 or one that is not a number means none: the list opens at its top.
   if (std::isfinite(_scrollY) && _scrollY != 0) list->setY(_scrollY);
   markCurrent();
@@ -88,11 +98,12 @@ void BottomPanel::close() {
   if (_catcher) _catcher->setMouseEnabled(false);
   if (_slide) _slide->stop();
   std::weak_ptr<BottomPanel> weak = sharedAs<BottomPanel>();
+  const double d = _motion.closeDuration;
   _slide = Tweens::serial(
-      {Tweens::wait(0.1),
-       Tweens::parallel({Tweens::to(_asset, {{"y", Vesk::stageHeight()}}, 0.2, Easing::cubicIn),
-                         Tweens::to(_catcher, {{"alpha", 0}}, 0.2),
-                         Tweens::serial({Tweens::wait(0.2), Tweens::func([weak] {
+      {Tweens::wait(_motion.closeDelay),
+       Tweens::parallel({Tweens::to(_asset, {{"y", Vesk::stageHeight()}}, d, Easing::cubicIn),
+                         Tweens::to(_catcher, {{"alpha", 0}}, d, _motion.veilFadeOut),
+                         Tweens::serial({Tweens::wait(d), Tweens::func([weak] {
                                            if (auto self = weak.lock()) self->removeFromParent();
                                          })})})});
   _slide->play();

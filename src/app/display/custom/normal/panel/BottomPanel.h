@@ -7,6 +7,7 @@
 #include "app/core/display/DisposableSprite.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/tween/Easing.h"
 #include "runtime/tween/Tween.h"
 
 namespace vesk::display {
@@ -36,7 +37,19 @@ class BottomPanel : public core::display::DisposableSprite {
   double scrollPosition() const;
 
  protected:
+  // How a sheet comes and goes: the tap catcher's veil, the slide in and out, and whether its
+  // list scrolls within the panel's inner height or the whole panel.
+  struct Motion {
+    double veilAlpha = 0;    // the catcher's white fill
+    double veilFadeIn = 0;   // seconds the catcher takes to appear; 0 shows it at once
+    double openDelay = 0, openDuration = 0.3;
+    double closeDelay = 0.1, closeDuration = 0.2;
+    runtime::tween::Ease veilFadeOut = runtime::tween::Easing::linear;
+    bool innerHeight = true;
+  };
+
   BottomPanel(std::string assetName, double scrollY, std::string listName = "_content");
+  BottomPanel(std::string assetName, double scrollY, std::string listName, Motion motion);
 
   // The item sprites in list order; a tap on item i calls onItem(i).
   virtual std::vector<std::shared_ptr<runtime::display::DisplayObject>> items() = 0;
@@ -48,6 +61,7 @@ class BottomPanel : public core::display::DisposableSprite {
   std::string _assetName;
   std::string _listName;
   double _scrollY;
+  Motion _motion;
   runtime::artwork::ArtworkClipPtr _asset;
   std::shared_ptr<runtime::display::Sprite> _catcher;
   std::shared_ptr<ScrollHelper> _scroll;
