@@ -39,19 +39,11 @@ void CollaborationTouchFrame::addTo(runtime::display::Sprite& parent) {
   _frame->setTouchable(false);
   parent.addChild(_frame);
   auto model = Vesk::model().collaboration();
-  _listened = model;
-  model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
-  model->add(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
-  model->add(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
+  _subscriptions.add(model, VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
+  _subscriptions.add(model, VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
+  _subscriptions.add(model, VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
 }
 
-void CollaborationTouchFrame::stop() {
-  auto model = _listened.lock();
-  _listened.reset();
-  if (!model) return;
-  model->remove(VeskEvent::COLLABORATION_PATTERN_TOUCH_BEGIN, _beginHandler);
-  model->remove(VeskEvent::COLLABORATION_PATTERN_UPDATE_TRANSFORM, _updateHandler);
-  model->remove(VeskEvent::COLLABORATION_PATTERN_TOUCH_END, _endHandler);
-}
+void CollaborationTouchFrame::stop() { _subscriptions.clear(); }
 
 }  // namespace vesk::display::custom

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/framework/models/Model.h"
+#include "app/framework/models/Subscriptions.h"
 
 namespace runtime::display {
 class Sprite;
@@ -31,7 +32,7 @@ class CollaborationTouchFrame {
  private:
   std::shared_ptr<DragFrame> _frame;
   framework::models::Handler _beginHandler, _updateHandler, _endHandler;
-  std::weak_ptr<framework::models::Model> _listened;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom

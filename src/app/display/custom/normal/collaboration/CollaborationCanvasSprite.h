@@ -5,6 +5,7 @@
 
 #include "app/display/custom/CollaborationTouchFrame.h"
 #include "app/framework/models/Model.h"
+#include "app/framework/models/Subscriptions.h"
 #include "app/models/custom/ICollaborationCanvas.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -67,7 +68,7 @@ class CollaborationCanvasSprite : public runtime::display::Sprite, public models
   std::shared_ptr<CollaborationContainer> _shown;
   runtime::events::Listener _addedListener, _removedListener;
   framework::models::Handler _loadHandler;
-  std::weak_ptr<framework::models::Model> _listened;
+  framework::models::Subscriptions _subscriptions;
   bool _onStage = false;
 };
 

@@ -29,12 +29,11 @@ TextObject::TextObject()
   _valueHandler = framework::models::makeHandler([this] { showValue(); });
   _focusOutHandler = framework::models::makeHandler([this] { _placer.start(); });
   auto m = model();
-  m->add(events::TextEvent::UPDATE_COLOR, _formatHandler);
-  m->add(events::TextEvent::UPDATE_FONT, _formatHandler);
-  m->add(events::TextEvent::UPDATE_VALUE, _valueHandler);
-  m->add("clear", _valueHandler);
-  m->add(TextModel::FOCUS_OUT, _focusOutHandler);
-  _listening = true;
+  _subscriptions.add(m, events::TextEvent::UPDATE_COLOR, _formatHandler);
+  _subscriptions.add(m, events::TextEvent::UPDATE_FONT, _formatHandler);
+  _subscriptions.add(m, events::TextEvent::UPDATE_VALUE, _valueHandler);
+  _subscriptions.add(m, "clear", _valueHandler);
+  _subscriptions.add(m, TextModel::FOCUS_OUT, _focusOutHandler);
 }
 
 TextObject::~TextObject() = default;
@@ -83,15 +82,7 @@ void TextObject::updateReflect(bool on) {
 
 void TextObject::dispose() {
   _placer.stop();
-  if (_listening) {
-    auto m = model();
-    m->remove(events::TextEvent::UPDATE_COLOR, _formatHandler);
-    m->remove(events::TextEvent::UPDATE_FONT, _formatHandler);
-    m->remove(events::TextEvent::UPDATE_VALUE, _valueHandler);
-    m->remove("clear", _valueHandler);
-    m->remove(TextModel::FOCUS_OUT, _focusOutHandler);
-    _listening = false;
-  }
+  _subscriptions.clear();
   if (_field) {
     if (_field->hasFocus()) _field->setFocus(false);
     _field->removeFromParent();

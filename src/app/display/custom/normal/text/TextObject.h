@@ -7,6 +7,7 @@
 #include "app/display/custom/TextPressPlacer.h"
 #include "app/drag/MultiDraggable.h"
 #include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/text/TextField.h"
 
 namespace vesk::display::custom::normal::text {
@@ -51,7 +52,7 @@ class TextObject : public drag::MultiDraggable {
   runtime::text::TextFieldPtr _field;
   framework::models::Handler _formatHandler, _valueHandler, _focusOutHandler;
   TextPressPlacer _placer;
-  bool _listening = false;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom::normal::text

@@ -63,21 +63,14 @@ void TextTool::init() {
 }
 
 void TextTool::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
+  _subscriptions.clear();
+  if (!on) return;
   auto m = model();
   auto view3d = Vesk::model().custom()->view3d();
-  if (on) {
-    m->add(events::TextEvent::UPDATE_COLOR, _colorHandler);
-    m->add(events::TextEvent::UPDATE_FONT, _fontHandler);
-    view3d->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  } else {
-    m->remove(events::TextEvent::UPDATE_COLOR, _colorHandler);
-    m->remove(events::TextEvent::UPDATE_FONT, _fontHandler);
-    view3d->remove(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->remove(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  }
+  _subscriptions.add(m, events::TextEvent::UPDATE_COLOR, _colorHandler);
+  _subscriptions.add(m, events::TextEvent::UPDATE_FONT, _fontHandler);
+  _subscriptions.add(view3d, events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
+  _subscriptions.add(view3d, events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
 }
 
 void TextTool::dispose() {

@@ -5,6 +5,7 @@
 #include "app/core/display/DisposableSprite.h"
 #include "app/framework/command/Command.h"
 #include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -45,7 +46,7 @@ class TextTool : public core::display::DisposableSprite {
   std::shared_ptr<panel::FontPanel> _fontPanel;
   runtime::events::Listener _colorListener, _fontListener;
   framework::models::Handler _colorHandler, _fontHandler, _hideHandler, _showHandler;
-  bool _listening = false;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom::normal::text

@@ -82,15 +82,8 @@ void PatternCanvasSprite::placeChosen() {
 }
 
 void PatternCanvasSprite::listen(bool on) {
-  auto model = on ? Vesk::model().collaboration() : _listened.lock();
-  if (!model) return;
-  _listened.reset();
-  if (on) {
-    _listened = model;
-    model->add(VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
-  } else {
-    model->remove(VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
-  }
+  _subscriptions.clear();
+  if (on) _subscriptions.add(Vesk::model().collaboration(), VeskEvent::COLLABORATION_PATTERN_DETAIL_LOAD_COMPLETE, _loadHandler);
 }
 
 void PatternCanvasSprite::onAdded() {

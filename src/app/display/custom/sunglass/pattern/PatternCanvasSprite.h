@@ -4,6 +4,7 @@
 
 #include "app/display/custom/CollaborationTouchFrame.h"
 #include "app/framework/models/Model.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -59,7 +60,7 @@ class PatternCanvasSprite : public runtime::display::Sprite {
   CollaborationTouchFrame _touch;
   runtime::events::Listener _addedListener, _removedListener;
   framework::models::Handler _loadHandler;
-  std::weak_ptr<framework::models::Model> _listened;
+  framework::models::Subscriptions _subscriptions;
   bool _onStage = false;
 };
 

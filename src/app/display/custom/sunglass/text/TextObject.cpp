@@ -34,12 +34,11 @@ TextObject::TextObject()
   _valueHandler = framework::models::makeHandler([this] { showValue(); });
   _focusOutHandler = framework::models::makeHandler([this] { _placer.start(); });
   auto m = model();
-  m->add(events::TextEvent::UPDATE_COLOR, _formatHandler);
-  m->add(events::TextEvent::UPDATE_FONT, _formatHandler);
-  m->add(events::TextEvent::UPDATE_VALUE, _valueHandler);
-  m->add("clear", _valueHandler);
-  m->add(SunglassTextModel::FOCUS_OUT, _focusOutHandler);
-  _listening = true;
+  _subscriptions.add(m, events::TextEvent::UPDATE_COLOR, _formatHandler);
+  _subscriptions.add(m, events::TextEvent::UPDATE_FONT, _formatHandler);
+  _subscriptions.add(m, events::TextEvent::UPDATE_VALUE, _valueHandler);
+  _subscriptions.add(m, "clear", _valueHandler);
+  _subscriptions.add(m, SunglassTextModel::FOCUS_OUT, _focusOutHandler);
 }
 
 TextObject::~TextObject() = default;
@@ -66,15 +65,7 @@ void TextObject::setFilterForView() {
 
 void TextObject::dispose() {
   _placer.stop();
-  if (_listening) {
-    auto m = model();
-    m->remove(events::TextEvent::UPDATE_COLOR, _formatHandler);
-    m->remove(events::TextEvent::UPDATE_FONT, _formatHandler);
-    m->remove(events::TextEvent::UPDATE_VALUE, _valueHandler);
-    m->remove("clear", _valueHandler);
-    m->remove(SunglassTextModel::FOCUS_OUT, _focusOutHandler);
-    _listening = false;
-  }
+  _subscriptions.clear();
   if (_field) _field->removeFromParent();
   MultiDraggable::dispose();
 }

@@ -5,6 +5,7 @@
 #include "app/display/custom/TextPressPlacer.h"
 #include "app/drag/MultiDraggable.h"
 #include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/text/TextField.h"
 
@@ -42,7 +43,7 @@ class TextObject : public drag::MultiDraggable {
   bool _outputGlow = false;
   framework::models::Handler _formatHandler, _valueHandler, _focusOutHandler;
   TextPressPlacer _placer;
-  bool _listening = false;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom::sunglass::text

@@ -7,6 +7,7 @@
 #include "app/core/display/DisposableSprite.h"
 #include "app/framework/command/Command.h"
 #include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -40,7 +41,7 @@ class TextTool : public core::display::DisposableSprite {
   runtime::artwork::ArtworkClipPtr _asset;
   std::vector<runtime::events::Listener> _buttonListeners;
   framework::models::Handler _fontHandler, _colorHandler, _hideHandler, _showHandler;
-  bool _listening = false;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom::sunglass::text
