@@ -6,6 +6,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/display/custom/normal/shake/ShakeCanvasSprite.h"
@@ -24,18 +25,8 @@ namespace {
 using vesk::display::custom::normal::shake::ShakeCanvasSprite;
 namespace fs = std::filesystem;
 
-struct Screen {
-  Screen()
-      : storage(fs::temp_directory_path() / ("vesk-shake-bench-" + std::to_string(::getpid()))),
-        services(loop, storage), compositor(540, 960) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = 540;
-    services.device->height = 960;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
-    vesk::Vesk::reset();
-    vesk::Vesk::setStage(compositor.stagePtr());
+struct Screen : vesk::bench::AppGlobals {
+  Screen() : vesk::bench::AppGlobals("shake", 540, 960) {
     auto custom = vesk::Vesk::model().custom();
     custom->setEditPart("outer_left");
     custom->setEditType(std::string("paint"));
@@ -50,18 +41,8 @@ struct Screen {
   ~Screen() {
     ShakeCanvasSprite::resetInstance();
     container->removeFromParent();
-    vesk::Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(storage, ec);
   }
 
-  fs::path storage;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
   std::shared_ptr<vesk::core::display::CustomContainer> container;
   std::shared_ptr<ShakeCanvasSprite> canvas;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/casts/gallery/index/ItemCast.h"
 #include "app/casts/mypage/index/IndexCast.h"
@@ -43,26 +44,9 @@ const std::filesystem::path kImages = std::filesystem::path(VESK_SOURCE_DIR) / "
 std::string link(const char* name) { return "file://" + (kImages / name).string(); }
 
 // The app's globals over test services and a 1080 x 1920 composed frame, for one benchmark.
-struct World {
-  World()
-      : root(std::filesystem::temp_directory_path() / ("vesk-bench-gallery-" + std::to_string(::getpid()))),
-        services(loop, root),
-        compositor(1080, 1920) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    hosts = services.services();
-    runtime::services::HostServices::setCurrent(&hosts);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(std::filesystem::path(VESK_SOURCE_DIR) / "assets/artwork");
-    vesk::Vesk::reset();
-    vesk::Vesk::setStage(compositor.stagePtr());
-    vesk::Vesk::setEngine2d(compositor.stage2dPtr());
+struct World : vesk::bench::AppGlobals {
+  World() : vesk::bench::AppGlobals("gallery", 1080, 1920) {
     vesk::framework::utils::EnterFrameUtil::init(compositor.stagePtr());
-  }
-  ~World() {
-    vesk::Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
   // Lets the posted image decodes run.
   void settle() {
@@ -76,12 +60,6 @@ struct World {
     item->setFavCount(i);
     return item;
   }
-
-  std::filesystem::path root;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices hosts;
-  runtime::compositor::Compositor compositor;
 };
 
 void BM_GalleryScrollFrameFiveRows1080x1920(benchmark::State& state) {

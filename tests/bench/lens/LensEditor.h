@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/display/custom/sunglass/paint/PaintCanvasSprite.h"
@@ -25,19 +26,8 @@ namespace vesk::bench {
 namespace fs = std::filesystem;
 
 // The app's globals over test services in sunglass mode, the canvas container on stage.
-struct LensEditor {
-  LensEditor()
-      : storage(fs::temp_directory_path() / ("vesk-lens-bench-" + std::to_string(::getpid()))),
-        services(loop, storage), compositor(1080, 1920) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = 1080;
-    services.device->height = 1920;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
-    Vesk::reset();
-    Vesk::setStage(compositor.stagePtr());
-    Vesk::setEngine2d(compositor.stage2dPtr());  // the content size and scale the tools read
+struct LensEditor : vesk::bench::AppGlobals {
+  LensEditor() : vesk::bench::AppGlobals("lens", 1080, 1920) {
     custom = Vesk::model().custom();
     custom->setMode("sunglass");
     container = Vesk::customContainer();
@@ -50,11 +40,6 @@ struct LensEditor {
     display::custom::sunglass::stamp::StampCanvasSprite::getInstance()->removeFromParent();
     container->removeFromParent();
     custom.reset();
-    Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(storage, ec);
   }
   // A 12-megapixel photo, black and white, fitted and on the photo canvas.
   void placePhoto() {
@@ -67,11 +52,6 @@ struct LensEditor {
     display::custom::sunglass::photo::UploadCanvasSprite::getInstance()->setBitmapData(custom->sunglassUpload()->bitmapData());
   }
 
-  fs::path storage;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
   std::shared_ptr<models::custom::CustomModel> custom;
   std::shared_ptr<core::display::CustomContainer> container;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/core/display/UserInterfaceContainer.h"
@@ -28,19 +29,8 @@ using vesk::display::custom::normal::paint::PaintCanvasSprite;
 namespace fs = std::filesystem;
 
 // The app's globals over test services, the paint canvas in the canvas container on stage.
-struct Editor {
-  explicit Editor(int width, int height)
-      : storage(fs::temp_directory_path() / ("vesk-paint-bench-" + std::to_string(::getpid()))),
-        services(loop, storage), compositor(width, height) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = width;
-    services.device->height = height;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
-    vesk::Vesk::reset();
-    vesk::Vesk::setStage(compositor.stagePtr());
-    vesk::Vesk::setEngine2d(compositor.stage2dPtr());  // the content size the sheets are placed by
+struct Editor : vesk::bench::AppGlobals {
+  explicit Editor(int width, int height) : vesk::bench::AppGlobals("paint", width, height) {
     auto custom = vesk::Vesk::model().custom();
     custom->setEditPart("outer_left");
     custom->paint()->pen = "bold";
@@ -52,11 +42,6 @@ struct Editor {
   ~Editor() {
     PaintCanvasSprite::resetInstance();
     container->removeFromParent();
-    vesk::Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(storage, ec);
   }
   // A wavy bold line across the print, in content units.
   static std::pair<double, double> at(int i) { return {40 + i * 1.6, 100 + std::sin(i * 0.15) * 60}; }
@@ -66,11 +51,6 @@ struct Editor {
   }
   std::shared_ptr<vesk::models::custom::normal::PaintModel> paint() { return vesk::Vesk::model().custom()->paint(); }
 
-  fs::path storage;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
   std::shared_ptr<vesk::core::display::CustomContainer> container;
   std::shared_ptr<PaintCanvasSprite> canvas;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/core/display/CustomContainer.h"
 #include "app/datas/custom/collaboration/PatternData.h"
@@ -32,18 +33,8 @@ using vesk::display::custom::normal::pattern::PatternCanvasSprite;
 namespace fs = std::filesystem;
 
 // The app's globals over test services, a tool canvas in the canvas container on stage.
-struct Editor {
-  explicit Editor(bool collaboration = false)
-      : storage(fs::temp_directory_path() / ("vesk-pattern-bench-" + std::to_string(::getpid()))),
-        services(loop, storage), compositor(1080, 1920) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = 1080;
-    services.device->height = 1920;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
-    vesk::Vesk::reset();
-    vesk::Vesk::setStage(compositor.stagePtr());
+struct Editor : vesk::bench::AppGlobals {
+  explicit Editor(bool collaboration = false) : vesk::bench::AppGlobals("pattern", 1080, 1920) {
     custom = vesk::Vesk::model().custom();
     custom->setMode("temple");
     custom->setEditPart("outer_both");
@@ -65,11 +56,6 @@ struct Editor {
     PatternCanvasSprite::resetInstance();
     CollaborationCanvasSprite::resetInstance();
     container->removeFromParent();
-    vesk::Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(storage, ec);
   }
 
   // A pattern record with the service fixtures' two full images.
@@ -86,11 +72,6 @@ struct Editor {
     return std::make_shared<Loaded>();
   }
 
-  fs::path storage;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
   std::shared_ptr<vesk::models::custom::CustomModel> custom;
   std::shared_ptr<vesk::core::display::CustomContainer> container;
   std::shared_ptr<CollaborationPattern> pattern;

@@ -11,6 +11,7 @@
 
 #include <jpeglib.h>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/assets/fonts/EmbeddedFont.h"
 #include "app/core/display/CustomContainer.h"
@@ -69,20 +70,9 @@ void writeJpeg(const fs::path& file, int w, int h) {
 }
 
 // The app's globals over test services, the canvas container on stage, both outer faces.
-struct Editor {
-  Editor()
-      : storage(fs::temp_directory_path() / ("vesk-photo-bench-" + std::to_string(::getpid()))),
-        services(loop, storage), compositor(1080, 1920) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = 1080;
-    services.device->height = 1920;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(fs::path(VESK_SOURCE_DIR) / "assets/artwork");
+struct Editor : vesk::bench::AppGlobals {
+  Editor() : vesk::bench::AppGlobals("photo", 1080, 1920) {
     vesk::assets::fonts::EmbeddedFont::embedTextFonts();
-    vesk::Vesk::reset();
-    vesk::Vesk::setStage(compositor.stagePtr());
-    vesk::Vesk::setEngine2d(compositor.stage2dPtr());  // the content size the drag limit reads
     custom = vesk::Vesk::model().custom();
     custom->setEditPart("outer_both");
     container = vesk::Vesk::customContainer();
@@ -96,11 +86,6 @@ struct Editor {
     TextCanvasSprite::resetInstance();
     container->removeFromParent();
     custom.reset();
-    vesk::Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(storage, ec);
   }
   // The camera roll answers, the photo is decoded, fitted and shown on the canvas.
   void pick() {
@@ -111,12 +96,7 @@ struct Editor {
     PhotoCanvasSprite::getInstance()->setBitmapData(photo->bitmapData());
   }
 
-  fs::path storage;
   fs::path photoFile;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
   std::shared_ptr<vesk::models::custom::CustomModel> custom;
   std::shared_ptr<vesk::core::display::CustomContainer> container;
 };

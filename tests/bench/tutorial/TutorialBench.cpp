@@ -7,6 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/core/display/tutorial/AbstractTutorial.h"
 #include "app/display/tutorial/TutorialSprite.h"
@@ -24,32 +25,9 @@ namespace {
 
 using vesk::Vesk;
 
-// The app's globals over test services on a 1080 x 1920 frame.
-struct Globals {
-  Globals() : root(std::filesystem::temp_directory_path() / ("vesk_tutorial_bench_" + std::to_string(::getpid()))),
-              services(loop, root), compositor(1080, 1920) {
-    runtime::core::MainLoop::setCurrent(&loop);
-    services.device->width = 1080;
-    services.device->height = 1920;
-    host = services.services();
-    runtime::services::HostServices::setCurrent(&host);
-    runtime::artwork::ArtworkLibrary::instance().setFolder(std::filesystem::path(VESK_SOURCE_DIR) / "assets/artwork");
-    Vesk::reset();
-    Vesk::setStage(compositor.stagePtr());
-    Vesk::setEngine2d(compositor.stage2dPtr());
-    Vesk::model();
-  }
-  ~Globals() {
-    Vesk::reset();
-    runtime::services::HostServices::setCurrent(nullptr);
-    runtime::core::MainLoop::setCurrent(nullptr);
-    std::filesystem::remove_all(root);
-  }
-  std::filesystem::path root;
-  runtime::core::VirtualMainLoop loop;
-  runtime::services::TestServices services;
-  runtime::services::HostServices host;
-  runtime::compositor::Compositor compositor;
+// The app's globals over test services on a 1080 x 1920 frame, its model made.
+struct Globals : vesk::bench::AppGlobals {
+  Globals() : vesk::bench::AppGlobals("tutorial", 1080, 1920) { Vesk::model(); }
 };
 
 // The engine's layers with a rectangle spotlight moved by hand, as its tween does each frame.
