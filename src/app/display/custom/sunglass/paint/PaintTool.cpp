@@ -63,18 +63,12 @@ void PaintTool::init() {
 }
 
 void PaintTool::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
+  _subscriptions.clear();
+  if (!on) return;
   auto view3d = Vesk::model().custom()->view3d();
-  if (on) {
-    model()->add(SunglassPaintModel::PAINT_IMAGE_CHANGE_MODE, _modeHandler);
-    view3d->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  } else {
-    model()->remove(SunglassPaintModel::PAINT_IMAGE_CHANGE_MODE, _modeHandler);
-    view3d->remove(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->remove(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  }
+  _subscriptions.add(model(), SunglassPaintModel::PAINT_IMAGE_CHANGE_MODE, _modeHandler);
+  _subscriptions.add(view3d, events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
+  _subscriptions.add(view3d, events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
 }
 
 void PaintTool::dispose() {

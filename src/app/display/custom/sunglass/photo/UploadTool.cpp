@@ -55,11 +55,10 @@ void UploadTool::init() {
 }
 
 void UploadTool::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
+  _subscriptions.clear();
+  if (!on) return;
   auto custom = Vesk::model().custom();
-  if (on) custom->add(events::CustomEvent::UPDATE_STATE, _stateHandler);
-  else custom->remove(events::CustomEvent::UPDATE_STATE, _stateHandler);
+  _subscriptions.add(custom, events::CustomEvent::UPDATE_STATE, _stateHandler);
 }
 
 void UploadTool::dispose() {

@@ -6,6 +6,7 @@
 #include "app/core/display/DisposableSprite.h"
 #include "app/framework/command/Command.h"
 #include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -34,7 +35,7 @@ class UploadTool : public core::display::DisposableSprite {
   runtime::artwork::ArtworkClipPtr _asset;
   std::vector<runtime::events::Listener> _buttonListeners;
   framework::models::Handler _stateHandler;
-  bool _listening = false;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom::sunglass::photo

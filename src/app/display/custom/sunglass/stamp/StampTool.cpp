@@ -88,21 +88,14 @@ void StampTool::init() {
 }
 
 void StampTool::listen(bool on) {
-  if (on == _listening) return;
-  _listening = on;
+  _subscriptions.clear();
+  if (!on) return;
   auto c = collaboration();
   auto view3d = Vesk::model().custom()->view3d();
-  if (on) {
-    c->add(events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
-    c->add(CollaborationModel::CHANGE_OUTSIDE_AREA, _outsideHandler);
-    view3d->add(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  } else {
-    c->remove(events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
-    c->remove(CollaborationModel::CHANGE_OUTSIDE_AREA, _outsideHandler);
-    view3d->remove(events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
-    view3d->remove(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
-  }
+  _subscriptions.add(c, events::VeskEvent::COLLABORATION_PATTERN_SELECTED_INDEX, _indexHandler);
+  _subscriptions.add(c, CollaborationModel::CHANGE_OUTSIDE_AREA, _outsideHandler);
+  _subscriptions.add(view3d, events::View3dEvent::SHOW_ANIMATION_START, _hideHandler);
+  _subscriptions.add(view3d, events::View3dEvent::HIDE_ANIMATION_COMPLETE, _showHandler);
 }
 
 void StampTool::dispose() {

@@ -6,6 +6,7 @@
 #include "app/core/display/DisposableSprite.h"
 #include "app/framework/command/Command.h"
 #include "app/framework/models/AbstractModel.h"
+#include "app/framework/models/Subscriptions.h"
 #include "runtime/artwork/ArtworkClip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -56,7 +57,7 @@ class StampTool : public core::display::DisposableSprite {
   std::shared_ptr<runtime::display::Sprite> _icon;
   std::vector<runtime::events::Listener> _buttonListeners;
   framework::models::Handler _indexHandler, _outsideHandler, _hideHandler, _showHandler;
-  bool _listening = false;
+  framework::models::Subscriptions _subscriptions;
 };
 
 }  // namespace vesk::display::custom::sunglass::stamp
