@@ -49,11 +49,12 @@ std::string pullsUp(int n) {
 
 // A saved design: its folder with a one-colour preview, and its row of "recode".
 void seedDesign(runtime::sql::SqlConnection& db, const std::filesystem::path& projects, const std::string& folder,
-                const std::string& editDate, std::uint32_t colour) {
+                const std::string& editDate, std::uint32_t colour,
+                const std::string& glasses = R"({"sku":"KVA-21B-731-84","type":"normal"})") {
   std::filesystem::create_directories(projects / folder);
   runtime::bitmap::BitmapData preview(800, 334, false, colour);
   runtime::bitmap::PngCodec::writeFile(preview, projects / folder / "preview_01.png");
-  std::ofstream(projects / folder / "glasses.json") << R"({"sku":"KVA-21B-731-84","type":"normal"})";
+  std::ofstream(projects / folder / "glasses.json") << glasses;
   db.execute("INSERT INTO recode (create_date, edit_date, directory, design_id) VALUES (?, ?, ?, ?)",
              {editDate, editDate, folder, std::string()});
 }
@@ -137,6 +138,44 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
   EXPECT_EQ(rows[0].text("directory"), "1700000000001");
   EXPECT_FALSE(std::filesystem::exists(projects / "1700000000002"));
   EXPECT_TRUE(std::filesystem::exists(projects / "1700000000001" / "preview_01.png"));
+}
+
+// Right after a start no collaboration set list is held: my page fetches the one the design
+// needs before its share check, so a design of an open set is shared and one of a set
+// restricted from sharing is refused, as the finished-design preview answers them.
+TEST(GalleryAndMypageEndToEnd, AfterAStartMypageSharesADesignOfAnOpenSetAndRefusesARestrictedOne) {
+  vesk::testing::TempDir dir;
+  const auto storage = dir.path() / "storage";
+  const auto out = dir.path() / "frames";
+  ASSERT_EQ(Launcher::run({"--script", writeScript(dir.path(), "terms.txt", "wait 150\ntap 270 880\nwait 90\n").string(),
+                           "--storage", storage.string(), "--out", out.string(), "--size", "540x960"}),
+            0);
+  const auto projects = storage / "application_storage" / "projects";
+  {
+    runtime::sql::SqlConnection db;
+    db.open(projects / "mypage.db");
+    seedDesign(db, projects, "1700000000001", "2024-01-01 10:00:00", 0xFF20A040);
+    seedDesign(db, projects, "1700000000002", "2024-02-01 10:00:00", 0xFF2040C0,
+               R"({"sku":"TVA-22B-390-252","type":"sunglass"})");
+  }
+  std::ofstream(projects / "1700000000002" / "collaboration.json") << R"({"psGroupId":"20000001"})";
+  std::ofstream(projects / "1700000000001" / "collaboration.json") << R"({"psGroupId":"10000002"})";
+  // The rows' share buttons at (294, 344) and (294, 642); the panel's キャンセル at (270, 648).
+  const std::string share = "wait 150\ntap 490 40\nwait 60\ntap 200 220\nwait 120\n"
+                            "tap 294 344\nwait 40\nshot shared\ntap 270 648\nwait 60\n"
+                            "tap 294 642\nwait 40\nshot refused\n";
+  ASSERT_EQ(Launcher::run({"--script", writeScript(dir.path(), "share.txt", share).string(), "--storage",
+                           storage.string(), "--out", out.string(), "--size", "540x960"}),
+            0);
+  // The share panel: its red head over the white body with the two red buttons.
+  auto shared = shot(out, "shared");
+  EXPECT_TRUE(near(shared->getPixel(270, 290), 0xDA0024, 40));
+  EXPECT_TRUE(near(shared->getPixel(60, 450), 0xFFFFFF, 3));
+  EXPECT_GT(count(*shared, 90, 390, 450, 460, 0xDA0024), 10000);
+  // The restricted design: alert 122 in the app's red, no panel.
+  auto refused = shot(out, "refused");
+  EXPECT_TRUE(near(refused->getPixel(60, 450), 0xDA0024, 40));
+  EXPECT_FALSE(near(refused->getPixel(270, 290), 0xDA0024, 40));
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(OrdersTest, ConfirmedOrderBecomesAPurchaseWithDetail) {
   ASSERT_EQ(code(detail), 0);
   EXPECT_EQ(detail["purchase"]["orderId"], orderId);
   EXPECT_EQ(detail["purchase"]["orderNo"], row["orderNo"]);
+  // The order number is the one the cart showed, the order's id.
+  EXPECT_EQ(row["orderNo"], orderId);
   for (int n = 1; n <= 7; ++n)
     EXPECT_FALSE(detail["purchase"]["designs"][0]["designImage" + std::to_string(n) + "Url"].get<std::string>().empty());
 }

@@ -181,4 +181,85 @@ TEST_F(PageScriptTest, SettlementPageGoesToTheLinkItWasGiven) {
   }
 }
 
+// What a screen reader and a customer with weak sight meet on every local page: each control
+// has a name, each label names a control, no picture lacks its source, and text stands out
+// from what lies behind it by at least 4.5:1 (3:1 for large text), as WCAG 2 measures it.
+constexpr const char* kAudit = R"JS((function () {
+  var problems = [];
+  function where(el) { return el.tagName.toLowerCase() + (el.id ? '#' + el.id : '') + (el.className ? '.' + el.className : ''); }
+  function named(el) {
+    if ((el.getAttribute('aria-label') || '').trim()) return true;
+    var by = el.getAttribute('aria-labelledby');
+    if (by && by.split(/\s+/).some(function (id) { var t = document.getElementById(id); return t && t.textContent.trim(); })) return true;
+    if (el.labels && Array.prototype.some.call(el.labels, function (l) { return l.textContent.trim(); })) return true;
+    return false;
+  }
+  document.querySelectorAll('input, select, textarea').forEach(function (el) {
+    if (el.type === 'hidden') return;
+    if (!named(el)) problems.push('no name: ' + where(el));
+  });
+  document.querySelectorAll('label').forEach(function (l) {
+    if (!l.control) problems.push('label of no control: ' + l.textContent.trim());
+  });
+  document.querySelectorAll('img').forEach(function (img) {
+    if (!img.getAttribute('src')) problems.push('image without a source: ' + where(img));
+  });
+  function rgba(text) {
+    var m = text.match(/rgba?\(([^)]+)\)/);
+    if (!m) return [0, 0, 0, 0];
+    var v = m[1].split(',').map(function (x) { return parseFloat(x); });
+    return [v[0], v[1], v[2], v.length > 3 ? v[3] : 1];
+  }
+  function over(top, under) {
+    var a = top[3];
+    return [0, 1, 2].map(function (i) { return top[i] * a + under[i] * (1 - a); }).concat([1]);
+  }
+  function background(el) {
+    var layers = [];
+    for (var e = el; e && e.nodeType === 1; e = e.parentElement) {
+      var c = rgba(getComputedStyle(e).backgroundColor);
+      if (c[3] > 0) layers.push(c);
+      if (c[3] >= 1) break;
+    }
+    var colour = [255, 255, 255, 1];
+    for (var i = layers.length - 1; i >= 0; i--) colour = over(layers[i], colour);
+    return colour;
+  }
+  function luminance(c) {
+    var l = c.slice(0, 3).map(function (v) { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); });
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+  }
+  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+    var el = node.parentElement;
+    if (!node.textContent.trim() || !el || !el.getClientRects().length || el.closest(':disabled')) continue;
+    var style = getComputedStyle(el);
+    if (style.visibility === 'hidden') continue;
+    var bg = background(el);
+    var fg = over(rgba(style.color), bg);
+    var a = luminance(fg), b = luminance(bg);
+    var ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    var size = parseFloat(style.fontSize), bold = parseInt(style.fontWeight, 10) >= 700;
+    var needed = size >= 24 || (bold && size >= 18.66) ? 3 : 4.5;
+    if (ratio < needed) problems.push('contrast ' + ratio.toFixed(2) + ': ' + where(el) + ' "' + node.textContent.trim().slice(0, 20) + '"');
+  }
+  return problems.join('\n');
+})())JS";
+
+TEST_F(PageScriptTest, EveryPageNamesItsControlsAndItsTextReadsClearly) {
+  PageHarness page;
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(kContents / "webview"))
+    if (entry.path().extension() == ".html") pages.push_back(entry.path());
+  ASSERT_GT(pages.size(), 20u);
+  for (const auto& file : pages) {
+    const std::string url = fileUrl(file);
+    page.load(url);
+    ASSERT_TRUE(page.spinUntil([&] {
+      return page.eval("location.href === '" + url + "' && document.readyState === 'complete'") == "true";
+    })) << file.filename();
+    EXPECT_EQ(page.eval(kAudit), "") << file.filename();
+  }
+}
+
 }  // namespace service::testing

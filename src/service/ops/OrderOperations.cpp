@@ -252,7 +252,8 @@ Json OrderOperations::updateOrders(const Json& request) {
       s.bind(1, purchaseId).bind(2, purchaseFromOrder(order, purchaseId, order["orderNo"].get<std::string>()).dump());
       s.run();
     } else {
-      const std::string orderNo = ctx_.newId("orderNo", "V");
+      // The number the customer saw on the cart and the later pages: the order's own id.
+      const std::string orderNo = id;
       order["orderNo"] = orderNo;
       const std::string purchaseId = ctx_.newId("purchase", "P");
       auto seq = ctx_.db.prepare("SELECT COALESCE(MAX(seq), 0) + 1 FROM purchases");

@@ -210,7 +210,8 @@ TEST_F(RecordsTest, PriceAndPurchaseRecords) {
   const Json r = row.toObject();
   EXPECT_EQ(keysOf(r), (std::vector<std::string>{"purchaseId", "orderNo", "sku", "productName", "designImage1Url",
                                                  "designImage2Url", "count", "price", "tax", "totalPrice", "totalTax",
-                                                 "postage", "commission", "createdAt", "updateAt", "orderAt"}));
+                                                 "postage", "commission", "totalPriceIncludingTax", "createdAt",
+                                                 "updateAt", "orderAt"}));
   EXPECT_EQ(r["tax"], 960);
   EXPECT_EQ(r["commission"], 324);
   PurchasesDetailData detail;

@@ -10,6 +10,7 @@
 #include "app/datas/custom/CustomData.h"
 #include "app/datas/custom/GlassesFrame.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/normal/CollaborationModel.h"
 #include "app/display/SharePanel.h"
 #include "app/display/VeskAlert.h"
 #include "app/models/mypage/MypageModel.h"
@@ -170,36 +171,52 @@ TEST_F(MypageScreenTest, ThreeDesignsNewestFirstAndDeletingTheMiddleOneMovesTheT
 }
 
 TEST_F(MypageScreenTest, ShareOpensTheChooserOrIsRefusedForACollaborationDesign) {
+  // Newest first: no set; a sunglass set open to sharing; an eyeglass set restricted by "04";
+  // a set the service does not list.
   seed("1700000000001", "2024-01-01 10:00:00", 0xFF20A040);
-  seed("1700000000002", "2024-03-01 10:00:00", 0xFF2040C0, R"({"sku":"TVA-22B-390-252","type":"sunglass"})");
-  write(Vesk::projectDir() / "1700000000001" / "collaboration.json", R"({"psGroupId":"00000000"})");
+  seed("1700000000002", "2024-02-01 10:00:00", 0xFF20A040);
+  seed("1700000000003", "2024-03-01 10:00:00", 0xFF2040C0, R"({"sku":"TVA-22B-390-252","type":"sunglass"})");
+  seed("1700000000004", "2024-04-01 10:00:00", 0xFF2040C0, R"({"sku":"TVA-22B-390-252","type":"sunglass"})");
+  write(Vesk::projectDir() / "1700000000003" / "collaboration.json", R"({"psGroupId":"20000001"})");
+  write(Vesk::projectDir() / "1700000000002" / "collaboration.json", R"({"psGroupId":"10000002"})");
+  write(Vesk::projectDir() / "1700000000001" / "collaboration.json", R"({"psGroupId":"99999999"})");
   goTo("mypage/index");
   auto cast = list();
   auto social = Vesk::model().social();
+  auto shared = [&](int row) {
+    social->sku = "unchanged";
+    cast->items()[row]->share();
+    run(0.5);
+    const bool open = display::SharePanel::getInstance()->stage() != nullptr;
+    display::SharePanel::hide();
+    run(1);
+    return open;
+  };
 
-  // The newer design uses no set: shared as a saved design with its frame's SKU.
-  cast->items()[0]->share();
-  run(0.5);
-  EXPECT_TRUE(display::SharePanel::getInstance()->stage());
+  // No set: shared as a saved design with its frame's SKU.
+  EXPECT_TRUE(shared(0));
   EXPECT_EQ(social->shareType, "mydesign");
   EXPECT_EQ(social->sku, "TVA-22B-390-252");
   EXPECT_EQ(social->mode, "sunglass");
-  EXPECT_EQ(social->previewPathA(), (Vesk::projectDir() / "1700000000002" / "preview_01.png").string());
-  display::SharePanel::hide();
-  run(1);
+  EXPECT_EQ(social->previewPathA(), (Vesk::projectDir() / "1700000000004" / "preview_01.png").string());
 
-  // The older one uses a set that no loaded list holds: refused with 122/123, no chooser.
-  social->sku = "unchanged";
-  cast->items()[1]->share();
-  run(0.5);
-  EXPECT_EQ(alertTitle(), VeskStr::getStringById("122"));
-  EXPECT_EQ(display::VeskAlert::getInstance()->messageField()->text(), VeskStr::getStringById("123"));
-  EXPECT_FALSE(display::SharePanel::getInstance()->stage());
-  EXPECT_EQ(social->sku, "unchanged");
-  // While the alert shows, share is ignored.
-  cast->items()[0]->share();
-  run(0.5);
-  EXPECT_FALSE(display::SharePanel::getInstance()->stage());
+  // A set no list held yet (as right after a start): its frame type's list is fetched first,
+  // so the design is shared as the finished-design preview shares it.
+  ASSERT_FALSE(Vesk::model().collaboration()->hasPsGroupDataById("20000001"));
+  EXPECT_TRUE(shared(1));
+  EXPECT_EQ(social->sharePsGroupId, "20000001");
+
+  // Restricted from sharing, or not listed: refused with 122/123, no chooser.
+  for (int row : {2, 3}) {
+    EXPECT_FALSE(shared(row)) << row;
+    EXPECT_EQ(alertTitle(), VeskStr::getStringById("122"));
+    EXPECT_EQ(display::VeskAlert::getInstance()->messageField()->text(), VeskStr::getStringById("123"));
+    EXPECT_EQ(social->sku, "unchanged");
+    // While the alert shows, share is ignored.
+    EXPECT_FALSE(shared(0));
+    tapOn(*display::VeskAlert::getInstance()->singleArea());
+    run(0.5);
+  }
 }
 
 TEST_F(MypageScreenTest, EditReopensEachDesignInTheEditorOfItsType) {

@@ -20,6 +20,17 @@ TEST_F(InformationWindowTest, HistoryPagesOnTheRealPageAndItsDetailShowsTheImage
   const std::string rows = "document.querySelectorAll('#rows li').length";
   ASSERT_TRUE(until([&] { return evaluate(rows) == "5"; }));
   EXPECT_EQ(evaluate("document.getElementById('next').hidden"), "false");
+  // The newest purchase on top: the number the cart showed, the time of this device's zone as
+  // a Japanese date, and the amount paid (tax and postage in).
+  const auto newest = servicePurchases().back();
+  const std::string first = "document.querySelector('#rows li .info')";
+  EXPECT_EQ(evaluate(first + ".children[0].textContent"), "\"注文番号 " + newest.first + "\"");
+  EXPECT_EQ(evaluate("/^\\d{4}年\\d{1,2}月\\d{1,2}日 \\d{2}:\\d{2}$/.test(" + first + ".children[1].textContent)"),
+            "true");
+  const auto paid = newest.second["totalPriceIncludingTax"].get<std::int64_t>();
+  EXPECT_GT(paid, newest.second["totalPrice"].get<std::int64_t>());
+  EXPECT_EQ(evaluate(first + ".querySelector('.price').textContent"),
+            evaluate("'¥' + (" + std::to_string(paid) + ").toLocaleString('ja-JP')"));
   ASSERT_TRUE(until([&] { return evaluate("document.querySelector('#rows img').naturalWidth > 0") == "true"; }));
   click("#next");
   ASSERT_TRUE(until([&] { return evaluate(rows) == "7"; }));

@@ -33,10 +33,16 @@
     doc.getElementById('name').textContent = String(g.name || '');
     doc.getElementById('contentBy').textContent = String(g.contentBy || '');
     doc.getElementById('price').textContent = typeof g.price === 'number' ? '価格 ¥' + g.price.toLocaleString('ja-JP') : '';
+    // The picture is made only once its address is known: no image without a source.
     if (typeof g.thumbnailUrl === 'string' && g.thumbnailUrl) {
       var img = doc.getElementById('thumb');
+      if (!img) {
+        img = doc.createElement('img');
+        img.id = 'thumb';
+        img.alt = String(g.name || '');
+        doc.getElementById('thumbBox').appendChild(img);
+      }
       img.src = g.thumbnailUrl;
-      img.hidden = false;
     }
     var list = doc.getElementById('restrictions');
     while (list.firstChild) list.removeChild(list.firstChild);

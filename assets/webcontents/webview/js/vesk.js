@@ -89,6 +89,28 @@
   };
   vesk.VeskExternalInterface = api;
 
+  function pad2(n) { return (n < 10 ? '0' : '') + n; }
+  vesk.format = {
+    /* An amount of yen as the customer reads it; "" for anything but a number. */
+    yen: function (v) { return typeof v === 'number' && isFinite(v) ? '¥' + v.toLocaleString('ja-JP') : ''; },
+    /* An ISO 8601 time as a date and time of the device's time zone: 2026年12月31日 22:38. */
+    dateTime: function (iso) {
+      if (typeof iso !== 'string' || !iso) return '';
+      var d = new Date(iso);
+      if (isNaN(d.getTime())) return iso;
+      return d.getFullYear() + '年' + (d.getMonth() + 1) + '月' + d.getDate() + '日 ' +
+        pad2(d.getHours()) + ':' + pad2(d.getMinutes());
+    },
+    /* What was paid for an order: goods, tax, postage and the payment's fee. */
+    paid: function (o) {
+      if (!o || typeof o.totalPrice !== 'number') return undefined;
+      if (typeof o.totalPriceIncludingTax === 'number') return o.totalPriceIncludingTax;
+      var sum = o.totalPrice;
+      ['totalTax', 'postage', 'commission'].forEach(function (k) { if (typeof o[k] === 'number') sum += o[k]; });
+      return sum;
+    }
+  };
+
   /* Elements with data-vesk-href send that link when tapped. */
   global.document.addEventListener('click', function (event) {
     var el = event.target;

@@ -19,6 +19,8 @@ nlohmann::ordered_json PurchasesData::toObject() const {
   o["totalTax"] = PriceValue::of(totalTax);
   o["postage"] = PriceValue::of(postage);
   o["commission"] = PriceValue::of(commission);
+  // What the customer paid, which the history shows.
+  o["totalPriceIncludingTax"] = PriceValue::of(totalPriceIncludingTax);
   o["createdAt"] = createdAt;
   o["updateAt"] = updateAt;
   o["orderAt"] = orderAt;

@@ -8,6 +8,7 @@
 
 #include "app/Vesk.h"
 #include "app/datas/custom/CustomData.h"
+#include "app/datas/custom/GlassesFrame.h"
 #include "app/datas/custom/collaboration/PsGroupData.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/normal/CollaborationModel.h"
@@ -81,6 +82,21 @@ bool MypageModel::isShareable(const std::filesystem::path& folder, const SetLook
   if (id.empty() || !lookup) return false;
   const auto set = lookup(id);
   return set && set->enabled && set->shareEnabled;
+}
+
+void MypageModel::whenShareCheckable(const std::filesystem::path& folder, std::function<void()> ready) {
+  const auto use = readObject(folder / "collaboration.json");
+  const std::string id = use ? textOf(*use, "psGroupId") : std::string();
+  auto collaboration = Vesk::model().collaboration();
+  if (id.empty() || !collaboration || collaboration->hasPsGroupDataById(id)) {
+    ready();
+    return;
+  }
+  auto listed = [ready](const nlohmann::ordered_json&) { ready(); };
+  if (readDesign(folder).type == datas::custom::GlassesFrame::TYPE_SUNGLASS)
+    collaboration->loadPgGroupListForSunglass(listed);
+  else
+    collaboration->loadPgGroupList(listed);
 }
 
 MypageModel::Design MypageModel::readDesign(const std::filesystem::path& folder) {

@@ -68,6 +68,11 @@ class MypageModel : public core::models::VeskModel {
   // whose file cannot be read or names no set, or whose set is unknown, outside its window or
   // restricted from sharing, may not.
   static bool isShareable(const std::filesystem::path& folder, const SetLookup& lookup = collaborationSet);
+  // Calls `ready` once the collaboration model holds what the share check of the folder needs:
+  // at once for a design that names no set or whose set is held, else after the set list of
+  // the design's frame type has been fetched (whatever the fetch gave). Right after a start no
+  // list is held, and the check would refuse a design the preview shares.
+  static void whenShareCheckable(const std::filesystem::path& folder, std::function<void()> ready);
   // "type" and "sku" of the folder's "glasses.json"; an unreadable file is an eyeglass design
   // without SKU.
   static Design readDesign(const std::filesystem::path& folder);

@@ -98,8 +98,22 @@ void ItemCast::share() {
   if (!_data) return;
   auto& model = Vesk::model();
   if (model.isModalShowing() || display::VeskAlert::getInstance()->isShowing()) return;
+  if (_shareChecking) return;
   media::VeskSound::clcikLow();
   const auto folder = _data->folder();
+  _shareChecking = true;
+  std::weak_ptr<runtime::events::EventDispatcher> weak = weak_from_this();
+  // The row may show another design by the time the set list comes: the folder is the one tapped.
+  MypageModel::whenShareCheckable(folder, [this, weak, folder] {
+    if (!weak.lock()) return;
+    _shareChecking = false;
+    shareChecked(folder);
+  });
+}
+
+void ItemCast::shareChecked(const std::filesystem::path& folder) {
+  auto& model = Vesk::model();
+  if (model.isModalShowing() || display::VeskAlert::getInstance()->isShowing()) return;
   if (!MypageModel::isShareable(folder)) {
     display::VeskAlert::getInstance()->showAlert(VeskStr::getStringById("122"), VeskStr::getStringById("123"), "OK");
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,7 @@ class ItemCast : public framework::casts::CastSprite {
  private:
   void build();
   void bindPicture();
+  void shareChecked(const std::filesystem::path& folder);
   void listen(bool on);
 
   std::shared_ptr<datas::custom::CustomData> _data;
@@ -64,6 +66,7 @@ class ItemCast : public framework::casts::CastSprite {
   framework::models::Handler _loadedHandler;
   bool _showsPicture = false;
   bool _listening = false;
+  bool _shareChecking = false;
 };
 
 }  // namespace vesk::casts::mypage::index

@@ -51,7 +51,10 @@ void CollaborationModel::loadList(bool sunglass, std::function<void(const Json&)
   _psGroupDataList.clear();
   _listLoaded = true;
   auto sdk = Vesk::sdk();
-  if (!sdk) return;
+  if (!sdk) {
+    if (callback) callback(Json());
+    return;
+  }
   std::weak_ptr<CollaborationModel> weak = weak_from_this();
   const char* key = sunglass ? "sunglassesPsGroups" : "psGroups";
   auto onReply = [weak, key, callback](const Json& reply) {
