@@ -166,11 +166,15 @@ dump('addresses.json',{'addresses':[
 gal=[]
 users=['めがね太郎','sunny','hana','kumo','toto','ミナミ']
 skus=['KVA-21B-731-84','PVA-21B-847-76','KVA-22B-418-34','TVA-22B-390-252','PVA-22B-253-03','TVA-22B-390-24','KVA-21B-732-94','PVA-22B-254-03']
+# A design's previews are front views of the frame its SKU names (frame_<sku>.png, written by
+# tools/models with the title pictures); a sunglass design's lens print is left blank, so its
+# lenses look as the previews show them.
+png('lens_blank.png',1558,504,lambda x,y:(255,255,255,255))
 for i in range(12):
     g=i%4+1; sku=skus[i%len(skus)]; sun=sku.startswith('TVA')
-    imgs={'galleryImage1Url':A+'gallery_%d_b.png'%g,'galleryImage2Url':A+'gallery_%d_a.png'%g}
+    imgs={'galleryImage1Url':A+'frame_%s.png'%sku,'galleryImage2Url':A+'frame_%s.png'%sku}
     nums=[3,7] if sun else [3,4,5,6,7]
-    for n in nums: imgs['galleryImage%dUrl'%n]=A+'gallery_%d_print.png'%g
+    for n in nums: imgs['galleryImage%dUrl'%n]=A+('lens_blank.png' if sun else 'gallery_%d_print.png'%g)
     gal.append({'sku':sku,'sunGlassFlag':1 if sun else 0,'userName':users[i%len(users)],'userImageUrl':A+'user_%d.png'%(i%4+1),
                 'likes':(i*7)%23,'createdAt':'2021-%02d-%02dT12:00:00Z'%(i%12+1,(i*3)%27+1),'images':imgs})
 dump('galleries.json',{'galleries':gal})

@@ -74,10 +74,10 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
                            storage.string(), "--out", out.string(), "--size", "540x960"}),
             0);
 
-  // Row 0: its picture from 100 + 83.5 down (a tinted backdrop, not the white stand-in),
-  // the author's icon, an empty heart with the count beside it.
+  // Row 0: its picture from 100 + 83.5 down (the blue sunglasses its SKU names, not the white
+  // stand-in), the author's icon, an empty heart with the count beside it.
   auto list = shot(out, "gallery");
-  EXPECT_FALSE(near(list->getPixel(20, 250), 0xFFFFFF, 2));
+  EXPECT_GT(count(*list, 100, 200, 440, 360, 0x28B0F0), 2000);
   EXPECT_FALSE(near(list->getPixel(55, 133), 0xFFFFFF, 2));
   EXPECT_LT(count(*list, 425, 120, 455, 145, 0xDA0024), 120);
   EXPECT_GT(count(*list, 475, 115, 510, 150, 0xDA0024), 40);
@@ -93,10 +93,10 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
   ASSERT_EQ(favourites.size(), 1u);
   EXPECT_EQ(favourites[0].integer("likes"), 9);  // the newest seeded entry had 8
 
-  // Pulled past entry 10, page 2 came and the list ends on entry 12 (the oldest, a brown
-  // backdrop) sprung back to the end: its bottom divider lies on the frame's last row.
+  // Pulled past entry 10, page 2 came and the list ends on entry 12 (the oldest, brown
+  // eyeglasses) sprung back to the end: its bottom divider lies on the frame's last row.
   auto end = shot(out, "end");
-  EXPECT_FALSE(near(end->getPixel(20, 850), 0xFFFFFF, 2));
+  EXPECT_GT(count(*end, 80, 700, 460, 950, 0x7A4A3A), 1000);
   EXPECT_TRUE(near(end->getPixel(20, 959), 0xF2F2F2, 3));
 
   // The 3D preview: the frame drawn in the middle, the dark bar at the bottom with its buttons.
@@ -107,7 +107,7 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
   // Back: the list where it was.
   auto back = shot(out, "back");
   EXPECT_TRUE(near(back->getPixel(20, 959), 0xF2F2F2, 3));
-  EXPECT_FALSE(near(back->getPixel(20, 850), 0xFFFFFF, 2));
+  EXPECT_GT(count(*back, 80, 700, 460, 950, 0x7A4A3A), 1000);
 
   // My page: two designs saved on the device, the newer (blue) first.
   const auto projects = storage / "application_storage" / "projects";

@@ -112,6 +112,7 @@ std::vector<std::uint8_t> FrameModels::eyeglasses(const EyeglassShape& shape, co
   // Pivot in the middle of the frame's depth, so that turning it keeps it centred and a side
   // view looks at the middle of a temple.
   w.setOffset(glm::vec3(0.0f, 0.0f, (templeLength - zFront) / 2.0f));
+  w.setExtra("frameShape", shape.id);
 
   const int flameImg = w.addImage("flame", png(64, 64, false, [](int, int y) {
     return lerpColor(0x1C1C1C, 0x0C0C0C, y / 63.0);
@@ -198,16 +199,23 @@ std::vector<std::uint8_t> FrameModels::eyeglasses(const EyeglassShape& shape, co
   return w.bytes();
 }
 
+const EyeglassShape& FrameModels::sunglassShape() {
+  static const EyeglassShape shape{"sunglass", 30.0f, 24.0f, 2.6f, 18.0f, 3.5f};
+  return shape;
+}
+
 std::vector<std::uint8_t> FrameModels::sunglasses() {
   GlbWriter w;
-  const float a = 30.0f;
-  const float b = 24.0f;
-  const float n = 2.6f;
-  const float rim = 3.5f;
-  const float cx = a + rim + 9.0f;
+  const EyeglassShape& shape = sunglassShape();
+  const float a = shape.a;
+  const float b = shape.b;
+  const float n = shape.n;
+  const float rim = shape.rim;
+  const float cx = a + rim + shape.bridge / 2.0f;
   const float templeX = cx + a + rim + 2.5f;
   const float templeY = b * 0.35f;
   w.setOffset(glm::vec3(0.0f, 0.0f, 60.0f));
+  w.setExtra("frameShape", shape.id);
 
   const int frameImg = w.addImage("frame", flat(64, 64, 0xFF181818));
   const int lensImg = w.addImage("lens_dummy", png(1024, 512, false, [](int, int y) {
@@ -257,20 +265,36 @@ std::vector<std::uint8_t> FrameModels::sunglasses() {
   return w.bytes();
 }
 
-std::vector<ModelFile> FrameModels::all() {
-  const EyeglassShape kva21{25.0f, 19.0f, 3.6f, 16.0f, 3.2f};
-  const EyeglassShape kva21b{25.5f, 18.5f, 4.0f, 17.0f, 3.2f};
-  const EyeglassShape pva21{24.0f, 21.5f, 2.4f, 17.0f, 3.0f};
-  const EyeglassShape pva21b{24.5f, 21.0f, 2.2f, 16.0f, 3.0f};
-  const EyeglassShape kva22{26.0f, 18.0f, 4.5f, 17.0f, 3.4f};
-  const EyeglassShape pva22{24.5f, 22.0f, 2.1f, 16.5f, 3.0f};
+std::vector<CatalogueModel> FrameModels::catalogue() {
+  // KVA: rounded-square or square lenses; PVA: round ones. The second model of each pair
+  // differs in its bridge (21B) or in a heavier rim (22B).
+  const EyeglassShape kva21{"rounded-square", 25.0f, 19.0f, 3.6f, 16.0f, 3.2f};
+  const EyeglassShape kva21b{"rounded-square-wide-bridge", 25.5f, 18.5f, 4.0f, 17.0f, 3.2f};
+  const EyeglassShape pva21{"round", 24.0f, 21.5f, 2.4f, 17.0f, 3.0f};
+  const EyeglassShape pva21b{"round-narrow-bridge", 24.5f, 21.0f, 2.2f, 16.0f, 3.0f};
+  const EyeglassShape kva22{"square", 26.0f, 18.0f, 4.5f, 17.0f, 3.4f};
+  const EyeglassShape kva22b{"square-heavy-rim", 26.0f, 18.0f, 4.5f, 17.0f, 4.6f};
+  const EyeglassShape pva22{"circle", 24.5f, 22.0f, 2.1f, 16.5f, 3.0f};
+  const EyeglassShape pva22b{"circle-heavy-rim", 24.5f, 22.0f, 2.1f, 16.5f, 4.2f};
   return {
-      {"KVA-21B-731", eyeglasses(kva21, layout001())},   {"KVA-21B-732", eyeglasses(kva21b, layout001())},
-      {"PVA-21B-847", eyeglasses(pva21, layout002())},   {"PVA-21B-848", eyeglasses(pva21b, layout002())},
-      {"KVA-22B-418", eyeglasses(kva22, layout001())},   {"KVA-22B-419", eyeglasses(kva22, layout001())},
-      {"PVA-22B-253", eyeglasses(pva22, layout001())},   {"PVA-22B-254", eyeglasses(pva22, layout001())},
-      {"TVA-22B-390", sunglasses()},
+      {"KVA-21B-731", false, kva21}, {"KVA-21B-732", false, kva21b}, {"PVA-21B-847", false, pva21},
+      {"PVA-21B-848", false, pva21b}, {"KVA-22B-418", false, kva22}, {"KVA-22B-419", false, kva22b},
+      {"PVA-22B-253", false, pva22}, {"PVA-22B-254", false, pva22b}, {"TVA-22B-390", true, sunglassShape()},
   };
+}
+
+std::vector<ModelFile> FrameModels::all() {
+  std::vector<ModelFile> out;
+  for (const auto& model : catalogue()) {
+    if (model.sunglass) {
+      out.push_back({model.code, sunglasses()});
+      continue;
+    }
+    // The 21B line's PVA models have their own print rows; every other eyeglass model uses "001"'s.
+    const bool pva21 = model.code.rfind("PVA-21B", 0) == 0;
+    out.push_back({model.code, eyeglasses(model.shape, pva21 ? layout002() : layout001())});
+  }
+  return out;
 }
 
 }  // namespace vesk::tools::models

@@ -16,8 +16,11 @@ struct PrintLayout {
   double rows[4];
 };
 
-// Lens outline (superellipse half width a, half height b, exponent n) and frame proportions.
+// Lens outline (superellipse half width a, half height b, exponent n) and frame proportions,
+// in millimetres. The id names the shape wherever it is drawn: the model file's root extras
+// ("frameShape"), the title artwork and the gallery pictures.
 struct EyeglassShape {
+  std::string id;
   float a;
   float b;
   float n;
@@ -30,12 +33,21 @@ struct ModelFile {
   std::vector<std::uint8_t> bytes;
 };
 
+// One model of the frame catalogue and the shape its model file has.
+struct CatalogueModel {
+  std::string code;
+  bool sunglass;
+  EyeglassShape shape;
+};
+
 class FrameModels {
  public:
   static PrintLayout layout001();
   static PrintLayout layout002();
   static std::vector<std::uint8_t> eyeglasses(const EyeglassShape& shape, const PrintLayout& layout);
   static std::vector<std::uint8_t> sunglasses();
+  static const EyeglassShape& sunglassShape();
+  static std::vector<CatalogueModel> catalogue();
   // Every model file that the catalogue embeds or the order service downloads.
   static std::vector<ModelFile> all();
 };

@@ -28,6 +28,8 @@ class GlbWriter {
   void addMesh(const std::string& name, const MeshBuilder& mesh, int material);
   // One entry of the root extras' shading-method list.
   void addShadingMethod(nlohmann::ordered_json method);
+  // A further key of the root extras.
+  void setExtra(const std::string& key, nlohmann::ordered_json value) { doc_["extras"][key] = std::move(value); }
 
   std::vector<std::uint8_t> bytes() const;
   void writeFile(const std::filesystem::path& path) const;

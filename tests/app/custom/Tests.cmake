@@ -1,1 +1,1 @@
-vesk_tests(app/custom LIBS app)
+vesk_tests(app/custom LIBS app PkgConfig::PNG)

@@ -647,7 +647,9 @@ void View3dModel::updateFrameColorForSunglass() {
     return;
   }
   _frameMaterial->setAlpha(textured ? 1.0 : 0.8);
-  const std::uint32_t diffuse = property ? property->diffuseColor : 0;
+  // A diffuse colour of 0 keeps the material's own: on a textured frame that is the texture
+  // itself, which a black diffuse would blot out (the tortoiseshell frames came out plain).
+  const std::uint32_t diffuse = textured && property->diffuseColor == 0 ? 0xFFFFFF : property ? property->diffuseColor : 0;
   _frameDiffuse->setDiffuseColor(diffuse);
   _frameMaterial->addMethod(_colorTransform);
   _frameMaterial->addMethod(_rimLight);
