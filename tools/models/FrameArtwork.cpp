@@ -81,9 +81,14 @@ struct Place {
 };
 
 std::string closedPath(const Place& at, const std::vector<glm::vec2>& points) {
-  std::string d = "M" + at.point(points[0]);
-  for (std::size_t i = 1; i < points.size(); ++i) d += " L" + at.point(points[i]);
-  return d + " Z";
+  std::string d = "M";
+  d += at.point(points[0]);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    d += " L";
+    d += at.point(points[i]);
+  }
+  d += " Z";
+  return d;
 }
 
 std::string lookFill(const FrameLook& look, bool tint) {
@@ -123,7 +128,7 @@ std::string svg(const CatalogueModel& model, const FrameLook& look, int width, i
     rims += closedPath(at, superellipse(c, s.a + s.rim, s.b + s.rim, s.n, 56)) + " ";
     rims += closedPath(at, superellipse(c, s.a, s.b, s.n, 56)) + " ";
   }
-  if (model.sunglass) out << "<path d=\"" << lenses << "\" fill=\"#4e5256\" fill-opacity=\"0.95\"/>\n";
+  if (model.sunglass) out << "<path d=\"" << lenses << "\" fill=\"#585a5c\" fill-opacity=\"0.95\"/>\n";
   else out << "<path d=\"" << lenses << "\" fill=\"#e6eef3\" fill-opacity=\"0.6\"/>\n";
 
   const std::string outline = look.kind == Kind::Clear ? " stroke=\"#a9b3ba\" stroke-width=\"2\"" : "";

@@ -146,7 +146,8 @@ TEST(CataloguePictures, EveryTitlePictureAndGalleryPictureHasTheShapeOfTheModelI
     }
   }
 
-  // The gallery fixtures: the pictures of a design name its SKU and have its frame's shape.
+  // The gallery fixtures: the pictures of a design name its SKU, have its frame's shape and
+  // show the frame colour of its title picture.
   const auto galleries = nlohmann::json::parse(readBytes(kAssets / "service" / "galleries.json"));
   ASSERT_FALSE(galleries["galleries"].empty());
   for (const auto& item : galleries["galleries"]) {
@@ -154,12 +155,21 @@ TEST(CataloguePictures, EveryTitlePictureAndGalleryPictureHasTheShapeOfTheModelI
     const auto dash = sku.rfind('-');
     const std::string model = sku.substr(0, dash);
     const auto shape = modelShape(readBytes(kAssets / "models" / (model + ".glb")));
+    const auto colours = *GlassesFrame::getColorCodeListById(model);
+    const auto at = std::find(colours.begin(), colours.end(), sku.substr(dash + 1));
+    ASSERT_NE(at, colours.end()) << sku;
+    const auto frameColour = frameColours(titlePicture(pictureName(model, static_cast<int>(at - colours.begin())))).at(0);
     for (const char* key : {"galleryImage1Url", "galleryImage2Url"}) {
       const std::string url = item["images"][key];
       ASSERT_EQ(url.rfind("asset:", 0), 0u) << url;
       const auto texts = pngTexts(kAssets / "service" / url.substr(6));
       EXPECT_EQ(texts.count("sku") ? texts.at("sku") : "", sku) << url;
       EXPECT_EQ(texts.count("frameShape") ? texts.at("frameShape") : "", shape) << url;
+      const auto picture = runtime::bitmap::PngCodec::readFile(kAssets / "service" / url.substr(6));
+      int framePixels = 0;
+      for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) framePixels += distance(picture->getPixel(x, y), frameColour) < 8;
+      EXPECT_GT(framePixels, 3000) << url;
     }
   }
 }
