@@ -1,5 +1,8 @@
 #include "ServiceFixture.h"
 
+#include <fstream>
+#include <functional>
+
 namespace service::testing {
 
 class OrdersTest : public ServiceFixture {
@@ -180,6 +183,93 @@ TEST_F(OrdersTest, UpdateWithoutActionKeepsTheOrderOpenAndDeleteRemovesIt) {
   EXPECT_EQ(sync("getOrders")["orders"].size(), 1u);
   EXPECT_EQ(code(sync("deleteOrders", Json{{"order", {{"orderId", orderId}}}})), 0);
   EXPECT_TRUE(sync("getOrders")["orders"].empty());
+}
+
+// The same fixtures, in a copy the test may edit before the service reads them again.
+class EditedFixturesOrdersTest : public OrdersTest {
+ protected:
+  void SetUp() override {
+    OrdersTest::SetUp();
+    const auto link = assets / "service";
+    std::filesystem::remove(link);
+    std::filesystem::copy(std::filesystem::path(VESK_SOURCE_DIR) / "assets" / "service", link,
+                          std::filesystem::copy_options::recursive);
+    reopen();
+  }
+  void edit(const std::string& file, const std::function<void(Json&)>& change) {
+    const auto path = assets / "service" / file;
+    Json j = Json::parse(std::ifstream(path));
+    change(j);
+    std::ofstream(path) << j.dump(1);
+    reopen();
+  }
+};
+
+// Postage is free from the threshold on, the threshold itself included; the tax cuts its
+// fraction, also from .5 up.
+TEST_F(EditedFixturesOrdersTest, PostageIsFreeAtTheThresholdAndTaxCutsItsFraction) {
+  edit("prices.json", [](Json& p) { p["freePostageFrom"] = 24000; });
+  const std::string designId = uploadDesign("KVA-21B-731-84");
+  struct Case {
+    int count;
+    int giftFlag;
+    std::int64_t totalPrice, tax, postage;
+  };
+  const Case cases[] = {
+      {2, 0, 24000, 1920, 0},    // exactly the threshold
+      {1, 0, 12000, 960, 540},   // below it
+      {1, 1, 12324, 985, 540},   // 985.92 -> 985
+      {3, 1, 36972, 2957, 0},    // 2957.76 -> 2957
+  };
+  for (const auto& c : cases) {
+    Json created = order("KVA-21B-731-84", designId, c.count, Json{{"giftFlag", c.giftFlag}});
+    ASSERT_EQ(code(created), 0) << created.dump();
+    const Json& o = created["order"];
+    EXPECT_EQ(o["totalPrice"], c.totalPrice) << c.count;
+    EXPECT_EQ(o["totalTax"], c.tax) << c.totalPrice;
+    EXPECT_EQ(o["postage"], c.postage) << c.totalPrice;
+    EXPECT_EQ(o["totalPriceIncludingTax"], c.totalPrice + c.tax + c.postage);
+  }
+}
+
+TEST_F(OrdersTest, CountsOutsideOneTo99AreRefusedOnSaveAndOnUpdate) {
+  const std::string designId = uploadDesign("KVA-21B-731-84");
+  for (int count : {0, 100, -1}) EXPECT_EQ(code(order("KVA-21B-731-84", designId, count)), 2) << count;
+  EXPECT_TRUE(sync("getOrders")["orders"].empty());
+  Json created = order("KVA-21B-731-84", designId, 1);
+  ASSERT_EQ(code(created), 0);
+  for (int count : {0, 100}) {
+    Json update{{"orderId", created["order"]["orderId"]},
+                {"designs", Json::array({Json{{"sku", "KVA-21B-731-84"}, {"count", count}}})}};
+    EXPECT_EQ(code(async("updateOrders", Json{{"order", update}})), 2) << count;
+  }
+  // The order kept its count of one.
+  EXPECT_EQ(sync("getOrders")["orders"][0]["totalPrice"], 12000);
+}
+
+// Between saving and confirming, the product leaves its sale period or its stock falls below
+// the count: the confirmation is refused and no purchase is made.
+TEST_F(EditedFixturesOrdersTest, ConfirmingAnOrderNoLongerOnSaleOrInStockIsRefused) {
+  now = "2016-06-01T00:00:00Z";
+  Json offSale = order("TVA-22B-390-86", uploadDesign("TVA-22B-390-86", true));
+  ASSERT_EQ(code(offSale), 0) << offSale.dump();
+  now = "2017-01-01T00:00:00Z";
+  EXPECT_EQ(code(confirm(offSale, "01", destination())), 9);
+
+  now = "2026-06-01T00:00:00Z";
+  Json many = order("KVA-21B-731-84", uploadDesign("KVA-21B-731-84"), 5);
+  ASSERT_EQ(code(many), 0) << many.dump();
+  edit("products.json", [](Json& p) {
+    for (auto& product : p["products"])
+      if (product["sku"] == "KVA-21B-731-84") product["stock"] = 4;
+  });
+  EXPECT_EQ(code(confirm(many, "01", destination())), 8);
+  EXPECT_TRUE(sync("getPurchases", Json{{"limit", 5}})["purchases"].empty());
+  edit("products.json", [](Json& p) {
+    for (auto& product : p["products"])
+      if (product["sku"] == "KVA-21B-731-84") product["stock"] = 5;
+  });
+  EXPECT_EQ(code(confirm(many, "01", destination())), 0);
 }
 
 }  // namespace service::testing

@@ -45,8 +45,8 @@ class ServiceFixture : public ::testing::Test {
     EmbeddedOrderServiceConfig config;
     config.storageDir = storage;
     config.assetsDir = assets;
-    config.clock = [] {
-      return std::chrono::time_point_cast<std::chrono::system_clock::duration>(*IsoTime::parse("2026-06-01T00:00:00Z"));
+    config.clock = [this] {
+      return std::chrono::time_point_cast<std::chrono::system_clock::duration>(*IsoTime::parse(now));
     };
     service = std::make_unique<EmbeddedOrderService>(config);
     service->addStatusListener(listener);
@@ -100,6 +100,8 @@ class ServiceFixture : public ::testing::Test {
 
   static int code(const Json& reply) { return reply.value("resultCode", -1); }
 
+  // The service's clock.
+  std::string now = "2026-06-01T00:00:00Z";
   vesk::testing::TempDir temp;
   std::filesystem::path assets, storage;
   runtime::core::VirtualMainLoop loop;

@@ -43,16 +43,17 @@ TEST_F(CollaborationModelTest, RulesAreAskedOncePerModeAndAFailedAnswerRetries) 
   EXPECT_EQ(freshCalls, 0);
   ASSERT_TRUE(alertShowing());
   EXPECT_EQ(alertText(), VeskStr::getStringById("125") + "/" + VeskStr::getStringById("072"));
-  EXPECT_EQ(display::VeskAlert::getInstance()->labelField()->text(), VeskStr::getStringById("131"));
+  EXPECT_EQ(display::VeskAlert::getInstance()->positiveLabelField()->text(), VeskStr::getStringById("131"));
+  EXPECT_EQ(display::VeskAlert::getInstance()->negativeLabelField()->text(), VeskStr::getStringById("018"));
   // Still failing (a result code this time): the retry asks again and offers the retry again.
   useService(good);
   service_->faults().setCode("getPatternStampValidations", 9);
-  pressSingle();
+  pressYes();
   EXPECT_EQ(freshCalls, 0);
   ASSERT_TRUE(alertShowing());
   // The service recovers: one retry, one callback.
   service_->faults().clearFault("getPatternStampValidations");
-  pressSingle();
+  pressYes();
   run(1);
   EXPECT_EQ(freshCalls, 1);
   EXPECT_FALSE(alertShowing());
@@ -139,11 +140,24 @@ TEST_F(CollaborationModelTest, AMissingThumbnailOffersAReloadOfTheWholeList) {
   EXPECT_EQ(broken->getPatternLnegth(), 0);
   ASSERT_TRUE(alertShowing());
   EXPECT_EQ(alertText(), VeskStr::getStringById("059") + "/" + VeskStr::getStringById("132"));
-  EXPECT_EQ(display::VeskAlert::getInstance()->labelField()->text(), VeskStr::getStringById("131"));
+  EXPECT_EQ(display::VeskAlert::getInstance()->positiveLabelField()->text(), VeskStr::getStringById("131"));
+  EXPECT_EQ(display::VeskAlert::getInstance()->negativeLabelField()->text(), VeskStr::getStringById("018"));
   const int asked = logCount("getPatterns()");
-  pressSingle();
+  pressYes();
   EXPECT_EQ(logCount("getPatterns()"), asked + 1);
   EXPECT_TRUE(alertShowing());
+  // Cancel: the waiting screen hears the event, the set stays as it was, the caller is told.
+  pressNo();
+  EXPECT_FALSE(alertShowing());
+  EXPECT_EQ(*thumbs, 1);
+  EXPECT_EQ(broken->getPatternLnegth(), 0);
+  int cancels = 0;
+  broken->loadPatterns([&cancels] { ++cancels; });
+  run(1);
+  pressNo();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(*thumbs, 2);
+  EXPECT_EQ(logCount("getPatterns()"), asked + 2);
 }
 
 TEST_F(CollaborationModelTest, ARecordWithAnUnknownRuleIsLeftOutAndTheOthersArrive) {

@@ -51,6 +51,15 @@ TEST(UsePsDataTest, RecordingCases) {
          u.removeLastCollaborationPattern("inner_both");
        },
        true, Json{{"A", ids({"1stLeft"})}}, ids({"A"}), ids({}), ids({}), ids({})},
+      {"removing the last of both outer faces when only one holds it",
+       [](UsePsData& u) {
+         u.addCollaborationPattern("outer_right", "A");
+         u.addCollaborationPattern("inner_left", "C");
+         u.removeLastCollaborationPattern("outer_both");
+         u.addCollaborationPattern("outer_left", "B");
+         u.removeLastCollaborationPattern("outer_both");
+       },
+       true, Json{{"C", ids({"1stLeft"})}}, ids({"C"}), ids({}), ids({}), ids({})},
       {"removing from empty lists and other parts",
        [](UsePsData& u) {
          u.addCollaborationPattern("outer_right", "A");

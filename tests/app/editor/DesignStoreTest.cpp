@@ -231,6 +231,38 @@ TEST_F(DesignStoreTest, SunglassDesignStoresItsLensPrintAsTexture) {
   EXPECT_EQ(custom_->view3d()->glasses()->id(), "TVA-22B-390");
 }
 
+// The first save registers the design: the service gets each face's print under the image
+// number the facade gives it, inner and outer, left and right each in its own place.
+TEST_F(DesignStoreTest, FirstRegistrationHandsEachFaceUnderItsOwnImageNumber) {
+  eyeglassDesign();
+  custom_->fixOuterRightBitmapData = markedPrint(0xFF00FFFF);
+  custom_->fixInnerRightBitmapData = markedPrint(0xFFFF00FF);
+  custom_->drawFixDataToEditData();
+  ASSERT_TRUE(saveAndWait());
+  const auto row = rows().front();
+  ASSERT_FALSE(row->designId.empty());
+  const fs::path folder = folderOf(*row);
+  const Json mine = Json::parse(*service_->call("getMyDesigns", std::nullopt, std::nullopt));
+  ASSERT_EQ(mine["myDesigns"].size(), 1u) << mine.dump();
+  const Json& design = mine["myDesigns"][0];
+  EXPECT_EQ(design["myDesignId"], row->designId);
+  const auto bytes = [](const fs::path& file) { return runtime::services::Files::read(file).value_or(""); };
+  const std::pair<int, const char*> numbering[] = {{1, "preview_02.png"}, {2, "preview_01.png"},
+                                                   {3, "inner_right.png"}, {4, "inner_left.png"},
+                                                   {5, "outer_right.png"}, {6, "outer_left.png"},
+                                                   {7, "texture.png"}};
+  for (const auto& [n, file] : numbering) {
+    const std::string key = "myDesignImage" + std::to_string(n) + "Url";
+    ASSERT_TRUE(design.contains(key)) << key;
+    const std::string url = design[key];
+    EXPECT_EQ(bytes(url.substr(std::string("file://").size())), bytes(folder / file)) << key << " is " << file;
+  }
+  // The four faces are four different files, so a swap would show.
+  EXPECT_NE(bytes(folder / "inner_left.png"), bytes(folder / "inner_right.png"));
+  EXPECT_NE(bytes(folder / "outer_left.png"), bytes(folder / "inner_left.png"));
+  EXPECT_NE(bytes(folder / "outer_right.png"), bytes(folder / "outer_left.png"));
+}
+
 TEST_F(DesignStoreTest, FailedFirstRegistrationKeepsTheDesignAndIsNotReportedSaved) {
   eyeglassDesign();
   service_->faults().setCode("saveMyDesigns", 1, "system error");

@@ -27,6 +27,7 @@
 #include "app/scenes/custom/normal/shake/ShakeScene.h"
 #include "app/scenes/menu/filter/FilterScene.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/events/Event.h"
 
 namespace vesk::testing {
 namespace {
@@ -54,12 +55,14 @@ class EffectScreensTest : public EditorFixture {
   ~EffectScreensTest() override {
     core::custom::effect::MeshEffect::random = saved_;
     ShakeCanvasSprite::textCanvas = savedText_;
+    ShakeCanvasSprite::random = savedRandom_;
     ShakeCanvasSprite::resetInstance();
     display::custom::normal::paint::PaintCanvasSprite::resetInstance();
   }
 
   std::function<double()> saved_ = core::custom::effect::MeshEffect::random;
   std::function<models::custom::ITextCanvas*()> savedText_ = ShakeCanvasSprite::textCanvas;
+  std::function<double()> savedRandom_ = ShakeCanvasSprite::random;
 
   void go(const std::string& path, double seconds = 2) {
     Vesk::manager()->gotoScene(path);
@@ -245,6 +248,98 @@ TEST_F(EffectScreensTest, PreviewWithinTheThrottleComposesTheDialsValueAndBackKe
   Vesk::model().dispatch(events::VeskEvent::TRIGRERD_SKIP);
   ASSERT_TRUE(custom_->fixOuterRightBitmapData);
   EXPECT_TRUE(same(*custom_->fixOuterRightBitmapData, expected));
+}
+
+// "tagmix": no dial; each shake of the device gives a random strength, computed through the
+// throttle; OK commits and goes to the finished-design preview.
+TEST_F(EffectScreensTest, TagmixShakesARandomStrengthAndOkGoesToThePreview) {
+  auto draws = std::make_shared<std::vector<double>>(std::vector<double>{0.25, 0.75, 0.5});
+  ShakeCanvasSprite::random = [draws] {
+    const double v = draws->front();
+    draws->erase(draws->begin());
+    return v;
+  };
+  paintAndGoToTheMenu();
+  custom_->setEditType(std::string("tagmix"));
+  const auto working = custom_->getActiveEditData()->clone();
+  menu()->click(*menu()->asset()->child("_btn1"));
+  run(2);
+  ASSERT_EQ(Vesk::manager()->path(), "custom/shake");
+  EXPECT_FALSE(shakeCast()->dial());
+  auto canvas = ShakeCanvasSprite::getInstance();
+  auto effector = custom_->filter()->effector();
+  auto device = services_.accelerometer;
+  ASSERT_TRUE(canvas->watching());
+  EXPECT_TRUE(device->hasHandler());
+  // One shake at the start, computed once, 250 ms later.
+  EXPECT_DOUBLE_EQ(effector->value(), 0.25);
+  EXPECT_EQ(canvas->computations(), 1);
+  EXPECT_FALSE(canvas->pending());
+  // A jump of more than 0.5 g is a shake; a still device gives none.
+  device->push({0, -1.0, 0, 0});
+  EXPECT_DOUBLE_EQ(effector->value(), 0.75);
+  EXPECT_TRUE(canvas->pending());
+  run(0.3);
+  EXPECT_EQ(canvas->computations(), 2);
+  device->push({0, -1.1, 0, 16});
+  EXPECT_DOUBLE_EQ(effector->value(), 0.75);
+  // Under a modal overlay a shake is ignored.
+  Vesk::model().setIsModalShowing(true);
+  device->push({0, 1.0, 0, 32});
+  EXPECT_DOUBLE_EQ(effector->value(), 0.75);
+  Vesk::model().setIsModalShowing(false);
+  run(0.3);
+
+  Vesk::model().dispatch(events::VeskEvent::TRIGRERD_OK);
+  ASSERT_TRUE(custom_->fixOuterRightBitmapData);
+  // No tool layer feeds a shaken strength: the committed print is what the tool composed.
+  EXPECT_TRUE(same(*custom_->fixOuterRightBitmapData, *working));
+  run(3);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
+  EXPECT_FALSE(device->hasHandler());
+  EXPECT_FALSE(canvas->watching());
+  EXPECT_EQ(draws->size(), 1u);
+}
+
+TEST_F(EffectScreensTest, TagmixSkipCommitsAndGoesToThePreview) {
+  paintAndGoToTheMenu();
+  custom_->setEditType(std::string("tagmix"));
+  const auto working = custom_->getActiveEditData()->clone();
+  Vesk::model().dispatch(events::VeskEvent::TRIGRERD_SKIP);
+  ASSERT_TRUE(custom_->fixOuterRightBitmapData);
+  EXPECT_TRUE(same(*custom_->fixOuterRightBitmapData, *working));
+  run(3);
+  EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
+}
+
+// The dial's per-frame handler, once registered, applies the pending value while dragging.
+TEST_F(EffectScreensTest, DialsPerFrameHandlerAppliesThePendingValueWhileMarked) {
+  paintAndGoToTheMenu();
+  menu()->click(*menu()->asset()->child("_btn1"));
+  run(2);
+  ASSERT_EQ(Vesk::manager()->path(), "custom/shake");
+  auto dial = shakeCast()->dial();
+  auto effector = custom_->filter()->effector();
+  EXPECT_EQ(ShakeControllSprite::INTERVAL, 45);
+  dial->addEventListener(runtime::events::Event::ENTER_FRAME, dial->enterFrameHandler());
+  frames(2);
+  EXPECT_EQ(dial->count(), 2);
+  EXPECT_EQ(effector->value(), 0);  // nothing marked yet
+  dial->press();
+  dial->moveTo(0, -200);
+  EXPECT_EQ(effector->value(), 0);
+  frames(1);
+  EXPECT_DOUBLE_EQ(effector->value(), 0.5);
+  EXPECT_EQ(dial->asset()->currentFrame(), 90);
+  dial->moveTo(200, 0);
+  frames(1);
+  EXPECT_DOUBLE_EQ(effector->value(), 1);
+  dial->release();
+  // Released: no longer marked, so a later change of the value stays.
+  effector->setValue(0.2);
+  frames(1);
+  EXPECT_DOUBLE_EQ(effector->value(), 0.2);
+  dial->removeEventListener(runtime::events::Event::ENTER_FRAME, dial->enterFrameHandler());
 }
 
 // A text canvas whose reflected form lies elsewhere in its box.

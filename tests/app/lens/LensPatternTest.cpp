@@ -233,6 +233,8 @@ TEST_F(LensPatternTest, ReleaseFitsThePatternByItsRuleOnTheLensPrint) {
   };
   for (const Case c : {Case{"00", 3, 0, 0, -1, -1, 2, 0},                       // scale held to maxScale
                        Case{"00", 1, 0, 80, -1, -1, 1, 45},                      // turn held to maxDeg
+                       Case{"00", 1, 0, -80, -1, -1, 1, -45},                    // and to minDeg
+                       Case{"00", 0.2, 0, -20, -1, -1, 0.5, -20},                // minScale, turn kept
                        Case{"01", 1, 50, 0, 0, h - ph, 1, 0},                    // back to the left edge
                        Case{"01", 0.9, 0, 0, 972 - 972 * 0.9, h - ph * 0.9, 0.9, 0},  // right edge at 972
                        Case{"02", 1.7, 200, 25, 0, 0, 1, 0},                     // its first placement

@@ -40,7 +40,7 @@ class CollaborationTool : public PatternFixture {
 
   // From the next call on, the service answers from a copy of its fixtures in which the
   // pattern's left image is missing.
-  void breakLeftImage(const std::string& patternId) {
+  void breakLeftImage(const std::string& patternId, const std::string& key = "leftImageUrl") {
     namespace fs = std::filesystem;
     const fs::path source = fs::path(VESK_SOURCE_DIR) / "assets";
     const fs::path assets = dir_.path() / "broken_assets";
@@ -50,7 +50,7 @@ class CollaborationTool : public PatternFixture {
     fs::create_directory_symlink(source / "models", assets / "models");
     Json sets = Json::parse(std::ifstream(assets / "service" / "collaboration.json"));
     for (auto& p : sets["patterns"])
-      if (p["patternId"] == patternId) p["leftImageUrl"] = "asset:images/pattern_gone_left.png";
+      if (p["patternId"] == patternId) p[key] = "asset:images/pattern_gone_left.png";
     std::ofstream(assets / "service" / "collaboration.json") << sets.dump(1);
     service::EmbeddedOrderServiceConfig config;
     config.storageDir = dir_.path() / "broken_service";
@@ -141,7 +141,10 @@ TEST_F(CollaborationTool, ReleaseFitsThePatternByItsRule) {
     double wantX, wantY, wantScale, wantRotation;
   };
   const double h = custom_->displayPrintHeight();
-  for (const Case c : {Case{"01", 1, 30, 0, 0, 0, 1, 0},                          // slides back to the left edge
+  for (const Case c : {Case{"00", 1, 0, -80, -1, -1, 1, -45},                     // turn held to minDeg
+                       Case{"00", 1, 0, 70, -1, -1, 1, 45},                       // and to maxDeg
+                       Case{"00", 0.5, 0, -30, -1, -1, 0.8, -30},                 // scale held, turn kept
+                       Case{"01", 1, 30, 0, 0, 0, 1, 0},                          // slides back to the left edge
                        Case{"01", 0.9, 0, 0, 108, h - h * 0.9, 0.9, 0},           // right and bottom edges aligned
                        Case{"02", 1.7, 200, 25, 0, 0, 1, 0},                      // always its first fit
                        Case{"03", 1, 50, 20, -1, -1, 1, 0},                       // stands upright
@@ -149,6 +152,8 @@ TEST_F(CollaborationTool, ReleaseFitsThePatternByItsRule) {
     p->userControlType = c.type;
     p->minScale = 0.8;
     p->maxScale = 1.5;
+    p->minDeg = -45;
+    p->maxDeg = 45;
     p->setTransformationMatrix(Matrix());
     p->setScale(c.scale);
     p->setRotation(c.rotation);
@@ -260,6 +265,43 @@ TEST_F(CollaborationTool, CancellingAFailedLoadKeepsThePatternOnShowAndItsImages
   ASSERT_TRUE(live());
   EXPECT_EQ(live()->data(), first);
   EXPECT_NEAR(live()->x(), 0, 1e-9) << "rebuilt at its first fit";
+}
+
+// A thumbnail that cannot be loaded: cancel on its alert leaves the tool as its back does, for
+// the screen it came from, with the overlay gone and the design untouched.
+TEST_F(CollaborationTool, CancelOnAMissingThumbnailLeavesTheTool) {
+  breakLeftImage("P0002", "thumbnailUrl");
+  design("outer_both");
+  bool rules = false, list = false, copyright = false;
+  collaboration_->loadPatternStampValidation([&rules] { rules = true; }, "temple");
+  step(0.3);
+  collaboration_->loadPgGroupList([&list](const Json&) { list = true; });
+  step(0.3);
+  ASSERT_TRUE(rules && list);
+  auto chosen = collaboration_->getPsGroupDataById("10000001");
+  collaboration_->setTempPsGroupData(chosen);
+  chosen->loadCopyright([&copyright] { copyright = true; });
+  step(0.5);
+  ASSERT_TRUE(copyright);
+  Vesk::manager()->gotoScene("custom/collaboration_pattern");
+  step(2);
+  auto alert = display::VeskAlert::getInstance();
+  ASSERT_TRUE(Vesk::model().isAlertShowing);
+  EXPECT_EQ(alert->titleField()->text(), VeskStr::getStringById("059"));
+  EXPECT_EQ(alert->negativeLabelField()->text(), VeskStr::getStringById("018"));
+  step(0.6);
+  compositor_.compose();
+  const auto b = alert->negativeArea()->getBounds(nullptr);
+  tap(b.x + b.width / 2, b.y + b.height / 2);
+  step(3);
+  EXPECT_FALSE(Vesk::model().isAlertShowing);
+  EXPECT_EQ(path(), "menu/part/index");
+  EXPECT_FALSE(display::Loading::getInstance()->stage());
+  EXPECT_EQ(chosen->getPatternLnegth(), 0);
+  EXPECT_FALSE(collaboration_->selectedPsGroupData());
+  EXPECT_FALSE(used()->has());
+  EXPECT_FALSE(custom_->fixOuterLeftBitmapData);
+  EXPECT_FALSE(custom_->fixOuterRightBitmapData);
 }
 
 TEST_F(CollaborationTool, BackHidesThePreviewFirstThenReturnsToTheSetList) {

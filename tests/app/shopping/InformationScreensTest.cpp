@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "InformationFixture.h"
@@ -392,6 +393,50 @@ TEST_F(InformationScreensTest, SetListSendsEnabledSetsAndRoutesATap) {
   openList();
   link({{"href", "shopping/pattern_help"}});
   EXPECT_EQ(path(), "shopping/pattern_help");
+}
+
+// The set list's rules cannot be loaded: retry keeps failing, cancel returns to the type menu
+// with no set chosen and no file written.
+TEST_F(InformationScreensTest, RulesAlertCancelReturnsToTheTypeMenuWithNoSetChosen) {
+  contents();
+  custom_->setMode("temple");
+  goTo("menu/type");
+  ASSERT_EQ(path(), "menu/type");
+  service_->faults().setOffline("getPatternStampValidations");
+  const auto files = [this] {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+      // The type menu's tutorial marks itself shown; that is not the design.
+      if (e.is_regular_file() && e.path().filename().string().rfind("tutorial_", 0) != 0)
+        out[e.path().string()] = {e.file_size(), e.last_write_time()};
+    return out;
+  };
+  goTo("shopping/pattern_list");
+  ready();
+  run(0.5);
+  const auto before = files();
+  ASSERT_EQ(alertText(), alertOf("125", "072"));
+  auto alert = display::VeskAlert::getInstance();
+  EXPECT_EQ(alert->positiveLabelField()->text(), "リトライ");
+  EXPECT_EQ(alert->negativeLabelField()->text(), "キャンセル");
+  const auto press = [&](const std::shared_ptr<runtime::display::Sprite>& area) {
+    run(0.6);
+    compositor_.compose();
+    const auto b = area->getBounds(nullptr);
+    tap(b.x + b.width / 2, b.y + b.height / 2);
+    run(1.5);
+  };
+  press(alert->positiveArea());
+  ASSERT_EQ(alertText(), alertOf("125", "072"));  // the retry fails the same way
+  press(alert->negativeArea());
+  for (int i = 0; i < 300 && Vesk::manager()->isTransition(); ++i) run(1.0 / 60);
+  EXPECT_FALSE(Vesk::model().isAlertShowing);
+  EXPECT_EQ(path(), "menu/type");
+  EXPECT_FALSE(collaboration()->selectedPsGroupData());
+  EXPECT_FALSE(collaboration()->tempPsGroupData());
+  EXPECT_FALSE(collaboration()->usePsData()->has());
+  EXPECT_FALSE(loadingShown());
+  EXPECT_EQ(files(), before);
 }
 
 TEST_F(InformationScreensTest, DetailLoadsTheCopyrightThenOpensTheToolOrStaysOnAFailure) {

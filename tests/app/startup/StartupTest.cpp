@@ -23,10 +23,14 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/TouchEvent.h"
 #include "runtime/services/Files.h"
 #include "runtime/services/RecordingWebView.h"
 #include "runtime/services/StorageFile.h"
 #include "service/EmbeddedOrderService.h"
+
+#include "runtime/display/Button.h"
+#include "runtime/display/Texture.h"
 
 namespace vesk::testing {
 namespace {
@@ -255,6 +259,51 @@ TEST_F(StartupTest, TouchGateFollowsTheSwitchAndEveryOverlayFlag) {
     EXPECT_EQ(app->mouseChildren(), r.open);
     EXPECT_EQ(Vesk::view3dDocument()->mouseEnabled, r.open);
   }
+}
+
+// A finger that goes up while an alert has the gate closed is forgotten, so the first tap
+// after the alert is a whole tap.
+TEST_F(StartupTest, AFingerLiftedBehindTheGateDoesNotSwallowTheNextTap) {
+  startService();
+  start();
+  frames(2);
+  ASSERT_EQ(app->phase(), Phase::Running);
+  // In content units: device (250, 430) is content (500, 860).
+  auto button = std::make_shared<runtime::display::Button>(runtime::display::Texture::fromColor(240, 160, 0xFFFF0000));
+  button->setPosition(400, 800);
+  compositor_.stage2d().addChild(button);
+  int triggered = 0;
+  button->addEventListener(runtime::events::Event::TRIGGERED,
+                           runtime::events::makeListener([&](runtime::events::Event&) { ++triggered; }));
+  // What a press-and-release control sees: the phases of the touches on it.
+  std::vector<runtime::events::TouchPhase> phases;
+  button->addEventListener(runtime::events::TouchEvent::TOUCH,
+                           runtime::events::listenerFor<runtime::events::TouchEvent>(
+                               [&](runtime::events::TouchEvent& e) { phases.push_back(e.phase()); }));
+  using Phase = runtime::host::PointerInput::Phase;
+  auto& m = Vesk::model();
+  compositor_.pointer({0, Phase::Began, 250, 430, true});
+  frames(1.0 / 60);
+  m.isAlertShowing = true;
+  m.dispatch("update_touch_enabled");
+  ASSERT_FALSE(app->touchGateOpen());
+  compositor_.pointer({0, Phase::Ended, 250, 430, true});
+  frames(1.0 / 60);
+  m.isAlertShowing = false;
+  m.dispatch("update_touch_enabled");
+  ASSERT_TRUE(app->touchGateOpen());
+  EXPECT_EQ(triggered, 0);
+  phases.clear();
+  compositor_.pointer({0, Phase::Began, 250, 430, true});
+  frames(1.0 / 60);
+  compositor_.pointer({0, Phase::Ended, 250, 430, true});
+  frames(1.0 / 60);
+  EXPECT_EQ(triggered, 1);
+  // A new touch: it begins, and it ends.
+  ASSERT_FALSE(phases.empty());
+  EXPECT_EQ(phases.front(), runtime::events::TouchPhase::Began);
+  EXPECT_EQ(phases.back(), runtime::events::TouchPhase::Ended);
+  button->removeFromParent();
 }
 
 TEST_F(StartupTest, TrimmingCutsToTheDrawnPixels) {

@@ -179,6 +179,16 @@ void change(World& w, std::mt19937& rng) {
   }
 }
 
+// A container's clip moves, grows or goes while its children stay (from a random source of
+// its own, so the other changes stay as they were).
+void changeClip(World& w, std::mt19937& rng) {
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto& c = *w.containers[2 + pick(w.containers.size() - 2)];
+  if (c.clipRect() && pick(3) == 0) c.setClipRect(std::nullopt);
+  else c.setClipRect(geom::Rectangle(real(-10, 40), real(-10, 40), real(5, 90), real(5, 90)));
+}
+
 std::string firstDifference(const bitmap::BitmapData& a, const bitmap::BitmapData& b) {
   int count = 0;
   std::string first;
@@ -201,7 +211,7 @@ TEST(Damage, RandomChangesComposeTheSameFrameAsAWholeRedraw) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     World damaged(true), whole(false);
-    std::mt19937 rngA(seed), rngB(seed);
+    std::mt19937 rngA(seed), rngB(seed), clipA(seed + 7), clipB(seed + 7);
     int partial = 0;
     for (int frame = 0; frame < 60; ++frame) {
       std::mt19937 countRng(seed * 1000 + frame);
@@ -209,6 +219,10 @@ TEST(Damage, RandomChangesComposeTheSameFrameAsAWholeRedraw) {
       for (int k = 0; k < changes; ++k) {
         change(damaged, rngA);
         change(whole, rngB);
+      }
+      if (frame % 5 == 2) {
+        changeClip(damaged, clipA);
+        changeClip(whole, clipB);
       }
       damaged.compositor.tick();
       whole.compositor.tick();

@@ -64,6 +64,13 @@ TEST(InputScript, ErrorsNameTheirLine) {
       {"press 100 1 1\n", 1},
       {"press 1e10 1 1\n", 1},
       {"tap 1e300 5\n", 1},
+      // Coordinates are bounded on both sides.
+      {"tap 1000001 5\n", 1},
+      {"tap 5 -1000001\n", 1},
+      {"press 0 -1000000.5 0\n", 1},
+      {"tap -1e300 5\n", 1},
+      {"drag -1000001 0 5 5 3\n", 1},
+      {"pinch 0 0 10 -2000001 3\n", 1},
       {"type \\# x\npress 1 1\n", 2},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "runtime/core/VirtualMainLoop.h"
 #include "runtime/services/CurlHttpClient.h"
 #include "runtime/services/RecordingWebView.h"
+#include "runtime/services/ScriptedHttpClient.h"
 #include "runtime/social/FacebookLogin.h"
 #include "runtime/social/TwitterClient.h"
 #include "support/TempDir.h"
@@ -99,6 +100,37 @@ TEST_F(SocialClientsTest, TwitterFlowTweetsWithTheImage) {
   for (const char* secret : {"standin-request-token", "standin-access-token", "standin-token-secret",
                              "standin-verifier", "standin-consumer-secret", "oauth_signature", "OAuth "})
     EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
+}
+
+// No token is held yet: the request-token call carries no oauth_token, not even an empty one,
+// anywhere in the request; the access-token call then carries the request token.
+TEST_F(SocialClientsTest, RequestTokenCallCarriesNoOauthToken) {
+  auto scripted = std::make_shared<services::ScriptedHttpClient>(loop);
+  scripted->setResponder([](const services::HttpRequest& r) -> std::optional<services::HttpResponse> {
+    if (r.url.find("request_token") != std::string::npos)
+      return services::ScriptedHttpClient::okResponse("oauth_token=rt&oauth_token_secret=rs&oauth_callback_confirmed=true");
+    return services::ScriptedHttpClient::okResponse("oauth_token=at&oauth_token_secret=as&user_id=1&screen_name=u");
+  });
+  TwitterClient client(scripted, TwitterClient::Endpoints{"http://127.0.0.1:9", "http://127.0.0.1:9"},
+                       "standin-consumer-key", "standin-consumer-secret", "", "", callback);
+  int step = 0;
+  client.getRequestToken([&](bool ok) { step = ok ? 1 : -1; });
+  ASSERT_TRUE(waitFor([&] { return step != 0; }));
+  ASSERT_EQ(step, 1);
+  ASSERT_EQ(scripted->sent().size(), 1u);
+  const auto everything = [](const services::HttpRequest& r) {
+    std::string all = r.url + "\n" + r.body + "\n";
+    for (const auto& [k, v] : r.headers) all += k + ": " + v + "\n";
+    for (const auto& [k, v] : r.form) all += k + "=" + v + "\n";
+    return all;
+  };
+  const std::string first = everything(scripted->sent()[0].request);
+  EXPECT_EQ(first.find("oauth_token"), std::string::npos) << first;
+  EXPECT_NE(first.find("oauth_callback"), std::string::npos) << first;
+  client.getAccessToken("v", [&](bool ok) { step = ok ? 2 : -2; });
+  ASSERT_TRUE(waitFor([&] { return step != 1; }));
+  ASSERT_EQ(scripted->sent().size(), 2u);
+  EXPECT_NE(everything(scripted->sent()[1].request).find("oauth_token=\"rt\""), std::string::npos);
 }
 
 TEST_F(SocialClientsTest, TwitterFailuresCompleteOnceWithFalse) {

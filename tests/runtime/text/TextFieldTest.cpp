@@ -278,6 +278,26 @@ TEST_F(InputFieldTest, PressFocusesTypingIsRestrictedAndLimited) {
   EXPECT_EQ(input->text(), "全角 and more than thirty characters of text");
 }
 
+// At the limit, typing over a selection replaces it: the room is what the selection frees.
+TEST_F(InputFieldTest, TypingOverASelectionAtTheLimitReplacesIt) {
+  press(20, 20);
+  text::TextInputRouter::text("abcdefghijklmnopqrstuvwxyz0123");
+  ASSERT_EQ(input->length(), 30);
+  input->setSelection(5, 10);
+  EXPECT_TRUE(text::TextInputRouter::text("XY"));
+  EXPECT_EQ(input->text(), "abcdeXYklmnopqrstuvwxyz0123");
+  EXPECT_EQ(input->caretIndex(), 7);
+  // Three selected letters at 27 characters free room for six.
+  input->setSelection(0, 3);
+  text::TextInputRouter::text("ABCDEFGHI");
+  EXPECT_EQ(input->text(), "ABCDEFdeXYklmnopqrstuvwxyz0123");
+  EXPECT_EQ(input->length(), 30);
+  // A selection of the whole text takes a whole new text up to the limit.
+  input->setSelection(0, 30);
+  text::TextInputRouter::text("new");
+  EXPECT_EQ(input->text(), "new");
+}
+
 TEST_F(InputFieldTest, PressElsewhereTakesFocusAwayAndHidesTheKeyboard) {
   press(20, 20);
   press(350, 250);

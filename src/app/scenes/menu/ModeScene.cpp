@@ -66,10 +66,15 @@ void ModeScene::makeAsset() {
   _asset->setScale(assetScale(width, height, Vesk::headerHeight(), Vesk::contentScale()));
   auto normal = _asset->child("_normal");
   auto sunglass = _asset->child("_sunglass");
-  // The scene lives for the run, as does the artwork that holds these listeners.
-  _normalListener = runtime::events::makeListener([this, normal](runtime::events::Event&) { clickHandler(normal, false); });
-  _sunglassListener =
-      runtime::events::makeListener([this, sunglass](runtime::events::Event&) { clickHandler(sunglass, true); });
+  // Each listener is held by the clip it names, so it names it weakly: a strong reference
+  // would keep the clip, its artwork and their images alive after the scene has gone.
+  std::weak_ptr<runtime::display::DisplayObject> weakNormal = normal, weakSunglass = sunglass;
+  _normalListener = runtime::events::makeListener([this, weakNormal](runtime::events::Event&) {
+    if (auto part = weakNormal.lock()) clickHandler(part, false);
+  });
+  _sunglassListener = runtime::events::makeListener([this, weakSunglass](runtime::events::Event&) {
+    if (auto part = weakSunglass.lock()) clickHandler(part, true);
+  });
   normal->addEventListener(runtime::events::MouseEvent::CLICK, _normalListener);
   sunglass->addEventListener(runtime::events::MouseEvent::CLICK, _sunglassListener);
 }

@@ -65,7 +65,13 @@ void PatternListScene::_readyHandler(const net::VeskWebViewEvent&) {
           finishLoading();
         });
       },
-      Vesk::model().custom()->mode());
+      Vesk::model().custom()->mode(),
+      // Cancel on the rules alert: no set is chosen, back where the customer came from.
+      [alive] {
+        if (!alive()) return;
+        finishLoading();
+        backOrMode();
+      });
 }
 
 void PatternListScene::_dataHandler(const net::VeskWebViewEvent& event) {

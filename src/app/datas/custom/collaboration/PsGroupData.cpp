@@ -167,8 +167,14 @@ std::shared_ptr<StampData> PsGroupData::getStampAt(int index) const {
   return _stamps[static_cast<std::size_t>(index)];
 }
 
-void PsGroupData::loadPatterns() { loadItems(true); }
-void PsGroupData::loadStamps() { loadItems(false); }
+void PsGroupData::loadPatterns(std::function<void()> cancel) {
+  _cancel = std::move(cancel);
+  loadItems(true);
+}
+void PsGroupData::loadStamps(std::function<void()> cancel) {
+  _cancel = std::move(cancel);
+  loadItems(false);
+}
 
 void PsGroupData::loadItems(bool patterns) {
   auto sdk = Vesk::sdk();
@@ -220,12 +226,22 @@ void PsGroupData::thumbnailsLoaded(bool patterns, const Json& records, const std
   for (const auto& thumbnail : thumbnails) {
     if (thumbnail) continue;
     std::weak_ptr<PsGroupData> weak = weak_from_this();
-    Vesk::model().alert(
-        VeskStr::getStringById("059"), VeskStr::getStringById("132"),
+    Vesk::model().yesNoAlert(
+        VeskStr::getStringById("059"), VeskStr::getStringById("132"), VeskStr::getStringById("131"),
+        VeskStr::getStringById("018"),
         [weak, patterns] {
           if (auto self = weak.lock()) self->loadItems(patterns);
         },
-        VeskStr::getStringById("131"));
+        [weak, patterns] {
+          auto self = weak.lock();
+          if (!self) return;
+          auto cancel = std::move(self->_cancel);
+          self->_cancel = nullptr;
+          if (auto m = model())
+            m->dispatch(patterns ? events::VeskEvent::COLLABORATION_PATTERN_THUMBS_LOAD_COMPLETE
+                                 : events::VeskEvent::COLLABORATION_STAMP_THUMBS_LOAD_COMPLETE);
+          if (cancel) cancel();
+        });
     return;
   }
   auto m = model();

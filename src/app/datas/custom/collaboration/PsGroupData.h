@@ -78,8 +78,10 @@ class PsGroupData : public std::enable_shared_from_this<PsGroupData> {
   int getStampLnegth() const { return static_cast<int>(_stamps.size()); }
 
   // Fetch the records and their thumbnails; completion is the thumbnail event on the model.
-  void loadPatterns();
-  void loadStamps();
+  // Cancel on the missing-thumbnail alert sends that event with the set unchanged, then calls
+  // `cancel`.
+  void loadPatterns(std::function<void()> cancel = nullptr);
+  void loadStamps(std::function<void()> cancel = nullptr);
   void unloadPatterns();
   void unloadStamps();
 
@@ -113,6 +115,7 @@ class PsGroupData : public std::enable_shared_from_this<PsGroupData> {
   std::vector<std::shared_ptr<PatternData>> _patterns;
   std::vector<std::shared_ptr<StampData>> _stamps;
   std::shared_ptr<framework::command::Command> _loading;
+  std::function<void()> _cancel;
   std::shared_ptr<framework::command::Command> _copyrightLoad;
 };
 

@@ -11,6 +11,7 @@
 #include "app/media/VeskSound.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/EditType.h"
 #include "app/models/custom/normal/FilterModel.h"
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/display/Stage.h"
@@ -122,8 +123,11 @@ void FilterSprite::skip() {
   if (manager && manager->isTransition()) return;
   _decided = true;
   if (_asset) _asset->setMouseChildren(false);
-  Vesk::model().custom()->drawEditDataToFixData();
-  if (manager) std::make_shared<framework::command::Goto>(manager, "menu/part/index")->execute();
+  auto custom = Vesk::model().custom();
+  custom->drawEditDataToFixData();
+  const bool shaken = custom->editType().value_or("") == models::custom::EditType::TYPE_TAGMIX;
+  if (manager)
+    std::make_shared<framework::command::Goto>(manager, shaken ? "menu/part/preview" : "menu/part/index")->execute();
 }
 
 }  // namespace vesk::display::menu::filter

@@ -72,7 +72,8 @@ void CollaborationModel::loadList(bool sunglass, std::function<void(const Json&)
     sdk->getPsGroups(onReply);
 }
 
-void CollaborationModel::loadPatternStampValidation(std::function<void()> callback, const std::string& mode) {
+void CollaborationModel::loadPatternStampValidation(std::function<void()> callback, const std::string& mode,
+                                                    std::function<void()> cancel) {
   const bool sunglass = mode == kSunglass;
   Json& held = sunglass ? _sunglassValidations : _validations;
   if (held.is_array()) {
@@ -82,7 +83,7 @@ void CollaborationModel::loadPatternStampValidation(std::function<void()> callba
   auto sdk = Vesk::sdk();
   if (!sdk) return;
   std::weak_ptr<CollaborationModel> weak = weak_from_this();
-  auto onReply = [weak, callback, mode, sunglass](const Json& reply) {
+  auto onReply = [weak, callback, mode, sunglass, cancel](const Json& reply) {
     auto self = weak.lock();
     if (!self) return;
     const char* key = sunglass ? "sunglassesValidations" : "validations";
@@ -91,12 +92,16 @@ void CollaborationModel::loadPatternStampValidation(std::function<void()> callba
       if (callback) callback();
       return;
     }
-    Vesk::model().alert(
-        VeskStr::getStringById("125"), VeskStr::getStringById("072"),
-        [weak, callback, mode] {
-          if (auto again = weak.lock()) again->loadPatternStampValidation(callback, mode);
+    // A retry that keeps failing must not be the only way on: cancel lets the caller leave.
+    Vesk::model().yesNoAlert(
+        VeskStr::getStringById("125"), VeskStr::getStringById("072"), VeskStr::getStringById("131"),
+        VeskStr::getStringById("018"),
+        [weak, callback, mode, cancel] {
+          if (auto again = weak.lock()) again->loadPatternStampValidation(callback, mode, cancel);
         },
-        VeskStr::getStringById("131"));
+        [cancel] {
+          if (cancel) cancel();
+        });
   };
   if (sunglass)
     sdk->getSunglassesPatternStampValidations(onReply);

@@ -44,8 +44,9 @@ class CollaborationModel : public core::models::VeskModel, public std::enable_sh
   void loadPgGroupList(std::function<void(const Json&)> callback);
   void loadPgGroupListForSunglass(std::function<void(const Json&)> callback);
   // Calls back once the rules of the mode ("sunglass", else eyeglasses) are held; a failed
-  // answer offers a retry and no callback meanwhile.
-  void loadPatternStampValidation(std::function<void()> callback, const std::string& mode);
+  // answer offers a retry (no callback meanwhile) and a cancel, which calls `cancel`.
+  void loadPatternStampValidation(std::function<void()> callback, const std::string& mode,
+                                  std::function<void()> cancel = nullptr);
   // The mode's rule objects (an empty array until loaded).
   const Json& validations(const std::string& mode) const;
   // The rule whose "validationId" equals the id (type included), null when none.

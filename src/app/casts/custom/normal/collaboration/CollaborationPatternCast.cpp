@@ -28,6 +28,7 @@
 #include "app/models/custom/normal/CollaborationModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/MainLoop.h"
 
 namespace vesk::casts::custom::normal::collaboration {
 
@@ -96,6 +97,20 @@ void CollaborationPatternCast::ok() {
   collaboration->panelScrollY = 0;
 }
 
+void CollaborationPatternCast::leaveWhenSettled(std::weak_ptr<CollaborationPatternCast> weak) {
+  auto cast = weak.lock();
+  auto manager = Vesk::manager();
+  if (!cast || !manager) return;
+  // The tool's own arrival is still under way: go once it has ended.
+  if (manager->isTransition()) {
+    if (runtime::core::MainLoop::hasCurrent())
+      runtime::core::MainLoop::current().setTimeout(1000.0 / 60, [weak] { leaveWhenSettled(weak); });
+    return;
+  }
+  if (manager->path() != "custom/collaboration_pattern") return;
+  cast->back();
+}
+
 void CollaborationPatternCast::back() {
   auto custom = Vesk::model().custom();
   if (custom->view3d()->isShowing()) {
@@ -127,6 +142,7 @@ framework::command::CommandPtr CollaborationPatternCast::atAddedCommand() {
                                            }));
   if (set) {
     std::weak_ptr<datas::custom::collaboration::PsGroupData> weakSet = set;
+    std::weak_ptr<CollaborationPatternCast> weakCast = sharedAs<CollaborationPatternCast>();
     list->addCommands(
         std::make_shared<Func>([] {
           display::Loading::show();
@@ -135,8 +151,9 @@ framework::command::CommandPtr CollaborationPatternCast::atAddedCommand() {
         std::make_shared<framework::command::list::ParallelList>(
             std::make_shared<framework::command::Listen>(collaboration,
                                                          events::VeskEvent::COLLABORATION_PATTERN_THUMBS_LOAD_COMPLETE),
-            std::make_shared<Func>([weakSet] {
-              if (auto s = weakSet.lock()) s->loadPatterns();
+            std::make_shared<Func>([weakSet, weakCast] {
+              // Cancel on the missing-thumbnail alert leaves the tool as its back does.
+              if (auto s = weakSet.lock()) s->loadPatterns([weakCast] { leaveWhenSettled(weakCast); });
             })),
         std::make_shared<Func>([] { display::Loading::setProgress(1); }));
   }

@@ -39,6 +39,7 @@ class CollaborationPatternCast : public core::casts::VeskCast {
  private:
   void ok();
   void back();
+  static void leaveWhenSettled(std::weak_ptr<CollaborationPatternCast> weak);
   void listen(bool on);
 
   std::shared_ptr<display::custom::normal::collaboration::CollaborationPatternTool> _tool;

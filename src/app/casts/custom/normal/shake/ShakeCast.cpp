@@ -18,6 +18,7 @@
 #include "app/framework/scenes/SceneManager.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
+#include "app/models/custom/EditType.h"
 #include "app/models/custom/normal/FilterModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "runtime/tween/Tweens.h"
@@ -53,13 +54,17 @@ void ShakeCast::create() {
   custom->view3d()->add(events::View3dEvent::SHOW_ANIMATION_START, _showHandler);
   custom->view3d()->add(events::View3dEvent::HIDE_ANIMATION_COMPLETE, _hideHandler);
   _listening = true;
-  _dial = std::make_shared<ShakeControllSprite>();
-  double y = Vesk::stageHeight() - 150;
-  const double scale = dialScale();
-  if (scale != 1) y += 50;
-  _dial->setPosition(static_cast<int>(Vesk::stageWidth() / 2), y);
-  _dial->setScale(scale);
-  std::make_shared<display::tutorial::EffectTutorial>(y, scale)->appendToStage();
+  // A shaken strength ("tagmix") has no dial and so no dial tutorial.
+  const bool shaken = custom->editType().value_or("") == models::custom::EditType::TYPE_TAGMIX;
+  if (!shaken) {
+    _dial = std::make_shared<ShakeControllSprite>();
+    double y = Vesk::stageHeight() - 150;
+    const double scale = dialScale();
+    if (scale != 1) y += 50;
+    _dial->setPosition(static_cast<int>(Vesk::stageWidth() / 2), y);
+    _dial->setScale(scale);
+    std::make_shared<display::tutorial::EffectTutorial>(y, scale)->appendToStage();
+  }
   onTrigerdBack = [] {
     auto custom = Vesk::model().custom();
     if (custom->view3d()->isShowing()) {
@@ -72,8 +77,11 @@ void ShakeCast::create() {
   onTrigerdOk = [this] {
     if (Vesk::manager()->isTransition()) return;
     compose();
-    Vesk::model().custom()->drawEditDataToFixData();
-    std::make_shared<framework::command::Goto>(Vesk::manager(), "menu/part/index")->execute();
+    auto custom = Vesk::model().custom();
+    custom->drawEditDataToFixData();
+    const bool shaken = custom->editType().value_or("") == models::custom::EditType::TYPE_TAGMIX;
+    std::make_shared<framework::command::Goto>(Vesk::manager(), shaken ? "menu/part/preview" : "menu/part/index")
+        ->execute();
   };
 }
 

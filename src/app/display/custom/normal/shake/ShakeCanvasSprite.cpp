@@ -11,10 +11,14 @@
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/EditPart.h"
+#include "app/models/custom/EditType.h"
 #include "app/models/custom/ITextCanvas.h"
 #include "app/models/custom/normal/FilterModel.h"
 #include "app/models/custom/normal/PaintModel.h"
+#include "app/sensors/AccelerometerWrap.h"
 #include "runtime/events/Event.h"
+
+#include <random>
 
 namespace vesk::display::custom::normal::shake {
 
@@ -29,6 +33,11 @@ std::shared_ptr<ShakeCanvasSprite>& instance() {
 
 std::function<models::custom::ITextCanvas*()> ShakeCanvasSprite::textCanvas = []() -> models::custom::ITextCanvas* {
   return text::TextCanvasSprite::getInstance().get();
+};
+
+std::function<double()> ShakeCanvasSprite::random = [] {
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 };
 
 std::shared_ptr<ShakeCanvasSprite> ShakeCanvasSprite::getInstance() {
@@ -55,6 +64,7 @@ ShakeCanvasSprite::ShakeCanvasSprite() {
 ShakeCanvasSprite::~ShakeCanvasSprite() {
   *_alive = false;
   cancelPending();
+  if (_accelerometer) _accelerometer->dispose();
   if (_effector) _effector->remove(events::FilterEvent::UPDATE, _updateHandler);
 }
 
@@ -100,7 +110,20 @@ void ShakeCanvasSprite::start() {
   if (_effector) _effector->remove(events::FilterEvent::UPDATE, _updateHandler);
   _effector = Vesk::model().custom()->filter()->effector();
   if (_effector) _effector->add(events::FilterEvent::UPDATE, _updateHandler);
+  if (Vesk::model().custom()->editType().value_or("") == models::custom::EditType::TYPE_TAGMIX) {
+    if (_accelerometer) _accelerometer->dispose();
+    _accelerometer = std::make_unique<sensors::AccelerometerWrap>();
+    _accelerometer->onShake = [this] { shake(); };
+    shake();
+    return;
+  }
   compute();
+}
+
+void ShakeCanvasSprite::shake() {
+  if (Vesk::model().isModalShowing() || !_shape || !_effector) return;
+  _effector->setValue(random());
+  throttle();
 }
 
 void ShakeCanvasSprite::stop() {
@@ -110,6 +133,10 @@ void ShakeCanvasSprite::stop() {
     if (auto tone = std::dynamic_pointer_cast<core::custom::effect::HalfToneEffect>(_effector)) tone->stop();
   }
   _effector.reset();
+  if (_accelerometer) {
+    _accelerometer->dispose();
+    _accelerometer.reset();
+  }
 }
 
 void ShakeCanvasSprite::cancelPending() {

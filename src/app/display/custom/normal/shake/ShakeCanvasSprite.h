@@ -15,6 +15,9 @@ class ITextCanvas;
 namespace vesk::core::custom::effect {
 class EffectShape;
 }
+namespace vesk::sensors {
+class AccelerometerWrap;
+}
 
 namespace vesk::display::custom::normal::shake {
 
@@ -28,6 +31,8 @@ class ShakeCanvasSprite : public core::display::DisposableSprite {
   static void resetInstance();
   // The text canvas drawn as the source of a text layer (the text tool's canvas).
   static std::function<models::custom::ITextCanvas*()> textCanvas;
+  // The strength a shake gives, uniform in [0, 1).
+  static std::function<double()> random;
 
   ShakeCanvasSprite();
   ~ShakeCanvasSprite() override;
@@ -38,6 +43,10 @@ class ShakeCanvasSprite : public core::display::DisposableSprite {
   void stop();
   // Runs a pending computation now, with the strength of this moment.
   void flush();
+  // The "tagmix" path's shake: a random strength, computed through the throttle. Ignored
+  // while a modal overlay shows or when the canvas is off the stage.
+  void shake();
+  bool watching() const { return static_cast<bool>(_accelerometer); }
   bool pending() const { return _pending != 0; }
   int computations() const { return _computations; }
   const std::shared_ptr<core::custom::effect::EffectShape>& effectShape() const { return _shape; }
@@ -52,6 +61,7 @@ class ShakeCanvasSprite : public core::display::DisposableSprite {
   void cancelPending();
 
   std::shared_ptr<impl::IEffector> _effector;
+  std::unique_ptr<sensors::AccelerometerWrap> _accelerometer;
   runtime::core::MainLoop::TimerId _pending = 0;
   std::shared_ptr<core::custom::effect::EffectShape> _shape;
   std::shared_ptr<runtime::display::DisplayObject> _mask;

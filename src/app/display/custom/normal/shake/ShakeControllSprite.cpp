@@ -30,6 +30,10 @@ ShakeControllSprite::ShakeControllSprite() {
     moveTo(local.x, local.y);
   });
   _upListener = runtime::events::makeListener([this](runtime::events::Event&) { release(); });
+  _enterFrameListener = runtime::events::makeListener([this](runtime::events::Event&) {
+    ++_count;
+    if (_applyOnRelease && _effector) _effector->setValue(_value);
+  });
 }
 
 ShakeControllSprite::~ShakeControllSprite() {

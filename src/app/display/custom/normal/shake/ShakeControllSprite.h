@@ -14,6 +14,7 @@ namespace vesk::display::custom::normal::shake {
 // degrees. Dragging only moves the gauge; the strength is set on release.
 class ShakeControllSprite : public core::display::DisposableSprite {
  public:
+  static constexpr int INTERVAL = 45;
   ShakeControllSprite();
   ~ShakeControllSprite() override;
 
@@ -29,6 +30,12 @@ class ShakeControllSprite : public core::display::DisposableSprite {
   void moveTo(double x, double y);
   void release();
 
+  // A per-frame handler that applies the pending value on every frame while it is marked.
+  // The dial itself never registers it: its value is applied on release.
+  const runtime::events::Listener& enterFrameHandler() const { return _enterFrameListener; }
+  // Frames the per-frame handler has seen.
+  int count() const { return _count; }
+
   double pendingValue() const { return _value; }
   bool isPressed() const { return _pressed; }
   const std::shared_ptr<runtime::artwork::ArtworkClip>& asset() const { return _asset; }
@@ -39,9 +46,10 @@ class ShakeControllSprite : public core::display::DisposableSprite {
   std::shared_ptr<runtime::artwork::ArtworkClip> _asset;
   std::shared_ptr<impl::IEffector> _effector;
   framework::models::Handler _updateHandler;
-  runtime::events::Listener _downListener, _moveListener, _upListener;
+  runtime::events::Listener _downListener, _moveListener, _upListener, _enterFrameListener;
   std::weak_ptr<runtime::events::EventDispatcher> _listenedStage;
   double _value = 0;
+  int _count = 0;
   bool _pressed = false;
   bool _applyOnRelease = false;
 };

@@ -102,7 +102,11 @@ void StampListWebView::_readyHandler(const net::VeskWebViewEvent& event) {
           finishLoading();
         });
       },
-      model.custom()->mode());
+      model.custom()->mode(),
+      // Cancel: the list stays empty and the header back leaves it.
+      [alive] {
+        if (alive()) finishLoading();
+      });
 }
 
 void StampListWebView::_dataHandler(const net::VeskWebViewEvent& event) {
