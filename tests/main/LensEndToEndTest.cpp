@@ -46,12 +46,12 @@ TEST(LensEndToEnd, PhotoTextPenCopyCloseFinishAndTheSavedLensPrint) {
                                                  "wait 150\ntap 270 880\nwait 90\n"              // terms
                                                  "tap 270 700\nwait 170\n"                    // sunglasses
                                                  "tap 270 200\nwait 400\nshot menu\n"            // a frame
-                                                 "tap 380 922\nwait 200\nshot photo\n"           // photo tool
+                                                 "tap 435 922\nwait 200\nshot photo\n"           // photo tool
                                                  "tap 105 922\nwait 5\npick two.png\nwait 30\nshot picked\n"
                                                  "tap 435 922\nwait 100\n"                       // close
-                                                 "tap 270 922\nwait 200\ntype VESK\nwait 10\nshot typed\n"  // text
+                                                 "tap 325 922\nwait 200\ntype VESK\nwait 10\nshot typed\n"  // text
                                                  "tap 435 922\nwait 100\n"                       // close
-                                                 "tap 50 922\nwait 200\n"                        // pen
+                                                 "tap 105 922\nwait 200\n"                       // pen
                                                  "drag 60 480 200 480 20\nwait 10\nshot line\n"
                                                  "tap 325 922\nwait 60\nshot panel\n"            // copy panel
                                                  "tap 82 710\nwait 60\nshot copied\n"            // copy to right

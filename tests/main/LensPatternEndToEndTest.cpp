@@ -63,13 +63,13 @@ TEST(LensPatternEndToEnd, ASetPutInWorkByThePickerListsItsLensPatternsAndTheChos
   const auto storage = dir.path() / "storage";
   const auto out = dir.path() / "frames";
   vesk::testing::markTutorialsSeen(storage, {"title", "part", "part2", "custom_zoom"});
-  // The stamp button at (160, 922); the bars' pickers at (105, 889), their close at (435, 889);
+  // The stamp button at (215, 922); the bars' pickers at (105, 889), their close at (435, 889);
   // the sheet's first icon at (83, 717).
   const std::string choose = "page {\"data\":{\"psGroupId\":\"20000001\"}}\n";
   const auto script = vesk::testing::writeScript(
       dir.path(), "set.txt",
       "wait 150\ntap 270 880\nwait 90\ntap 270 700\nwait 170\ntap 270 200\nwait 400\n"
-      "tap 160 922\nwait 90\n" + choose + "wait 60\n" + choose + "wait 150\n"  // picker: the star set
+      "tap 215 922\nwait 90\n" + choose + "wait 60\n" + choose + "wait 150\n"  // picker: the star set
       "tap 435 889\nwait 120\n"                                                 // stamp tool closed
       "tap 462 42\nwait 240\ntap 470 28\nwait 60\ntap 135 857\nwait 120\n"      // part index, terms page
       "page {\"data\":{\"href\":\"sunglass_custom/pattern\"}}\nwait 200\n"

@@ -27,13 +27,13 @@ TEST(StampPickerScriptEndToEnd, TheStampButtonsPickerConfirmsAGroupIntoTheStampT
   const auto storage = dir.path() / "storage";
   const auto out = dir.path() / "frames";
   vesk::testing::markTutorialsSeen(storage, {"title", "part", "part2", "custom_zoom"});
-  // Device pixels of a 540 x 960 window (content scale 0.5): the stamp button at (160, 922),
+  // Device pixels of a 540 x 960 window (content scale 0.5): the stamp button at (215, 922),
   // the picker's close button at (497, 42).
   const auto script = vesk::testing::writeScript(dir.path(), "stamp.txt",
                                                  "wait 150\ntap 270 880\nwait 90\n"   // terms
                                                  "tap 270 700\nwait 170\n"            // sunglasses
                                                  "tap 270 200\nwait 400\nshot menu\n"  // a frame
-                                                 "tap 160 922\nwait 90\nshot list\n"   // the picker
+                                                 "tap 215 922\nwait 90\nshot list\n"   // the picker
                                                  "page {\"data\":{\"psGroupId\":\"20000001\"}}\nwait 60\nshot detail\n"
                                                  "page {\"data\":{\"psGroupId\":\"20000001\"}}\nwait 150\n"
                                                  "shot stamp\n");
@@ -76,7 +76,7 @@ std::string toTheStampToolOf(const std::string& group) {
   return "wait 150\ntap 270 880\nwait 90\n"  // terms
          "tap 270 700\nwait 170\n"           // sunglasses
          "tap 270 200\nwait 400\n"           // a frame
-         "tap 160 922\nwait 90\n" +          // the picker
+         "tap 215 922\nwait 90\n" +          // the picker
          choose + "wait 60\n" + choose + "wait 150\n";
 }
 

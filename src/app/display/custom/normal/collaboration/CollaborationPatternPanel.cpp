@@ -77,7 +77,7 @@ std::vector<std::shared_ptr<runtime::display::DisplayObject>> CollaborationPatte
       bottom = std::max(bottom, box.y + box.height);
     }
     auto ground = std::make_shared<runtime::display::Shape>();
-    ground->graphics().beginFill(0x000000, 1);
+    ground->graphics().beginFill(groundColor(), 1);
     ground->graphics().drawRect(0, 0, right, bottom + 160);
     ground->graphics().endFill();
     list->addChild(ground);

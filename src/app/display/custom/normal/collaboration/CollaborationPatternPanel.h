@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +33,8 @@ class CollaborationPatternPanel : public panel::BottomPanel {
   virtual std::shared_ptr<runtime::display::Sprite> makeIcon(int index, bool chosen) const;
   virtual void markChosen(int index);
   virtual double tappedSize() const;
+  // The opaque ground behind the grid.
+  virtual std::uint32_t groundColor() const { return 0x000000; }
 
   std::vector<std::shared_ptr<runtime::display::DisplayObject>> items() override;
   void onItem(int index) override { tapIcon(index); }

@@ -20,4 +20,6 @@ std::shared_ptr<runtime::display::Sprite> StampPanel::makeIcon(int index, bool) 
 
 double StampPanel::tappedSize() const { return IconButton::SIZE; }
 
+void StampPanel::prepare() { asset()->gotoAndStop("light"); }
+
 }  // namespace vesk::display::custom::sunglass::stamp

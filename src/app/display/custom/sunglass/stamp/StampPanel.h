@@ -16,6 +16,9 @@ class StampPanel : public normal::collaboration::CollaborationPatternPanel {
   std::shared_ptr<runtime::display::Sprite> makeIcon(int index, bool chosen) const override;
   void markChosen(int) override {}
   double tappedSize() const override;
+  // Stamps lie on white, as on the other sheets of the editors.
+  std::uint32_t groundColor() const override { return 0xFFFFFF; }
+  void prepare() override;
 };
 
 }  // namespace vesk::display::custom::sunglass::stamp
