@@ -27,11 +27,22 @@ def dots(bg,fg,period,r):
         c=fg if dx*dx+dy*dy<r*r else bg
         return (c[0],c[1],c[2],255)
     return f
-def star(color):
+def star(color,size=200):
+    # A five-pointed star, point up, filling the square; edges smoothed by 4 x 4 samples a pixel.
+    k=size/200.0
+    pts=[]
+    for i in range(10):
+        r=(92 if i%2==0 else 40)*k; a=-math.pi/2+i*math.pi/5
+        pts.append((size/2+r*math.cos(a),size/2+r*math.sin(a)))
+    def inside(px,py):
+        c=False
+        for i in range(10):
+            (x1,y1),(x2,y2)=pts[i],pts[(i+1)%10]
+            if (y1>py)!=(y2>py) and px<x1+(py-y1)*(x2-x1)/(y2-y1): c=not c
+        return c
     def f(x,y):
-        cx,cy=x-100,y-100; a=math.atan2(cy,cx); d=math.hypot(cx,cy)
-        rr=55+35*math.cos(5*a)
-        return (color[0],color[1],color[2],255) if d<rr else (0,0,0,0)
+        n=sum(inside(x+(i+0.5)/4,y+(j+0.5)/4) for i in range(4) for j in range(4))
+        return (color[0],color[1],color[2],round(255*n/16)) if n else (0,0,0,0)
     return f
 def heart(color):
     def f(x,y):
@@ -73,15 +84,29 @@ S=[('stamp_star_gold',(230,180,40),star),('stamp_star_blue',(60,110,220),star),(
    ('stamp_heart_pink',(240,110,160),heart),('stamp_heart_red',(200,30,50),heart)]
 for name,c,fn in S:
     png(name+'.png',200,200,fn(c))
-    png(name+'_thumb.png',100,100,lambda x,y,fn=fn,c=c: fn(c)(x*2,y*2))
+    png(name+'_thumb.png',100,100,fn(c,100) if fn is star else lambda x,y,fn=fn,c=c: fn(c)(x*2,y*2))
 png('copyright_flower.png',600,100,copyright_mark((120,40,80)))
 png('copyright_geo.png',600,100,copyright_mark((30,40,110)))
-png('copyright_star.png',600,100,copyright_mark((160,120,20)))
+def lens_copyright_mark(color):
+    # The mark of a lens set, laid from the lens print's top-left: a short line low in the left
+    # lens (the ellipse about (307.5, 252), 300 x 240), clear of the rim.
+    def f(x,y):
+        d=math.hypot(x-190,y-420)
+        if 15<d<20 or (d<11 and not (x>190 and abs(y-420)<4)) and d>6: return (color[0],color[1],color[2],255)
+        if 215<x<425 and 416<y<425 and ((x-215)//14)%2==0: return (color[0],color[1],color[2],255)
+        return (0,0,0,0)
+    return f
+png('copyright_star.png',615,504,lens_copyright_mark((160,120,20)))
 png('set_original_thumb.png',120,120,gradient((250,200,120),(120,180,250),120))
 png('set_flower_thumb.png',120,120,dots((255,230,240),(236,120,160),30,9))
 png('set_geo_thumb.png',120,120,stripes((40,60,140),(230,230,250),15,1))
 png('set_winter_thumb.png',120,120,dots((240,250,255),(60,120,200),30,9))
-png('set_star_thumb.png',120,120,lambda x,y: star((230,180,40))(int(x*200/120),int(y*200/120)) if star((230,180,40))(int(x*200/120),int(y*200/120))[3] else (255,255,255,255))
+def on_white(fn):
+    def f(x,y):
+        c=fn(x,y); a=c[3]/255.0
+        return tuple(round(c[i]*a+255*(1-a)) for i in range(3))+(255,)
+    return f
+png('set_star_thumb.png',120,120,on_white(star((230,180,40),120)))
 png('set_heart_thumb.png',120,120,lambda x,y: heart((240,110,160))(int(x*200/120),int(y*200/120)) if heart((240,110,160))(int(x*200/120),int(y*200/120))[3] else (255,255,255,255))
 G=[((245,240,230),(90,50,30)),((230,240,250),(20,40,90)),((250,235,240),(150,30,60)),((235,245,235),(20,20,20))]
 for i,(bg,fg) in enumerate(G,1):
