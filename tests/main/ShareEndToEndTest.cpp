@@ -118,9 +118,9 @@ TEST_F(ShareEndToEnd, MypageShareToTwitterThenFacebook) {
   // Twitter: approved at once, the tweet posted, alert 092 closed with OK; then the same
   // design to Facebook.
   const std::string share = "wait 150\ntap 490 40\nwait 60\ntap 200 220\nwait 120\n"
-                            "tap 294 344\nwait 90\ntap 270 525\nwait 150\nshot tweeted\n"
+                            "tap 294 344\nwait 90\ntap 270 689\nwait 150\nshot tweeted\n"
                             "tap 270 553\nwait 90\nshot back\n"
-                            "tap 294 344\nwait 90\ntap 270 425\nwait 150\nshot posted\n"
+                            "tap 294 344\nwait 90\ntap 270 609\nwait 150\nshot posted\n"
                             "tap 270 553\nwait 90\nshot end\n";
   ASSERT_EQ(run("share.txt", share), 0);
 
