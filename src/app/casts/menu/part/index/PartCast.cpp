@@ -1,5 +1,7 @@
 #include "app/casts/menu/part/index/PartCast.h"
 
+#include <algorithm>
+
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
 #include "app/assets/PngCustomAsset.h"
@@ -151,7 +153,7 @@ void PartCast::create() {
     _fixButton->setY(stageHeight - display::FooterButton::height);
     addNow(sharedAs<runtime::display::DisplayObjectContainer>(), _fixButton);
   } else {
-    _fixButton->setY(FIX_Y);
+    _fixButton->setY(fixY());
     _list->addChildToContainer(_fixRule);
     addNow(_list->container(), _fixButton);
   }
@@ -209,7 +211,13 @@ void PartCast::buildRows() {
     _chooserRows[r] = chooser;
   }
   _fixRule = std::make_shared<runtime::display::Quad>(1080, 3, 0xF0F0F0);
-  _fixRule->setY(645);
+  _fixRule->setY(fixY() - 3);
+}
+
+double PartCast::fixY() {
+  const double stageHeight = Vesk::stageHeight();
+  if (stageHeight <= Vesk::CONTENT_HEIGHT) return FIX_Y;
+  return stageHeight - LIST_Y - display::FooterButton::height;
 }
 
 void PartCast::colorTapped() {
@@ -306,12 +314,12 @@ CommandPtr PartCast::atAddedCommand() {
                                                    Tweens::to(rule, {{"y", 940}}, 0.4, Easing::cubicOut)};
     if (effects)
       together.push_back(Tweens::delay(
-          Tweens::to(fix, {{"alpha", 1}, {"y", FIX_Y}}, 0.8, Easing::cubicInOut), 1.6));
+          Tweens::to(fix, {{"alpha", 1}, {"y", fixY()}}, 0.8, Easing::cubicInOut), 1.6));
     list->addCommands(std::make_shared<framework::command::PlayTween>(
         Tweens::func([effects, fix, scroll, rule, listHeight] {
           if (effects) {
             fix->setAlpha(0);
-            fix->setY(FIX_Y + display::FooterButton::height);
+            fix->setY(fixY() + display::FooterButton::height);
           }
           scroll->setY(LIST_Y + listHeight);
           rule->setY(940 + listHeight);
@@ -320,15 +328,15 @@ CommandPtr PartCast::atAddedCommand() {
         Tweens::parallel(std::move(together))));
   } else {
     const bool fromLens = has(Vesk::manager()->departurePath(), "sunglass_custom");
-    const double fixY = stageHeight - display::FooterButton::height;
+    const double footY = stageHeight - display::FooterButton::height;
     list->addCommands(std::make_shared<framework::command::PlayTween>(
-        Tweens::func([color, fix, fixY] {
+        Tweens::func([color, fix, footY] {
           color->setAlpha(0);
           fix->setAlpha(0);
-          fix->setY(fixY + display::FooterButton::height);
+          fix->setY(footY + display::FooterButton::height);
         }),
         Tweens::wait(fromLens ? 1.2 : 0), Tweens::to(color, {{"alpha", 1}}, 0.2, Easing::cubicOut),
-        Tweens::to(fix, {{"alpha", 1}, {"y", fixY}}, 0.4, Easing::cubicInOut)));
+        Tweens::to(fix, {{"alpha", 1}, {"y", footY}}, 0.4, Easing::cubicInOut)));
   }
   return list;
 }

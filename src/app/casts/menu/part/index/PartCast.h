@@ -31,6 +31,9 @@ class PartCast : public core::casts::VeskCast {
   static constexpr double LIST_Y = 943;
   static constexpr double ROW_HEIGHT = 324;
   static constexpr double FIX_Y = 648;
+  // The fix button's place in the list: right below the rows, which on a 16:9 screen is the
+  // screen's foot; on a taller screen it stays on the foot, the gap opening above it.
+  static double fixY();
 
   PartCast();
   ~PartCast() override;
