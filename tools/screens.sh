@@ -7,8 +7,9 @@
 #   bash tools/screens.sh [OUT]        (default: screens/; needs a build in build/)
 #
 # The roads below are written in content units (1080 wide). A y of tN counts from the top of the
-# screen, bN from its bottom and pN from the top of an open bottom sheet, so one road serves every
-# screen shape.
+# screen, bN from its bottom, pN from the top of an open bottom sheet and mN down the side menu's
+# entries (a column that shrinks on short screens); "tN,bM" is the higher of the two places. So one
+# road serves every screen shape.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-screens}")
@@ -21,11 +22,15 @@ trap 'rm -rf "$work"' EXIT
 script_for() {  # road-file width height
   awk -v W="$2" -v H="$3" '
     function px(v) { return int(v * W / 1080 + 0.5) }
-    function py(v,   a, n, stage, k) {
+    function min(a, b) { return a < b ? a : b }
+    function py(v,   a, n, stage, k, i) {
+      i = index(v, ",")
+      if (i) return min(py(substr(v, 1, i - 1)), py(substr(v, i + 1)))
       a = substr(v, 1, 1); n = substr(v, 2) + 0; stage = H * 1080 / W
       k = (H / W) / (16 / 9)
       if (a == "b") n = stage - n
       else if (a == "p") n = stage - k * k * 750 + n
+      else if (a == "m") n = n * (stage < 1800 ? stage / 1800 : 1)
       return int(n * W / 1080 + 0.5)
     }
     /^#/ || NF == 0 { next }
@@ -125,10 +130,54 @@ wait 90
 shot sunglass_custom/stamp+placed
 EOF
 
+cat > "$work/text.road" <<'EOF'
+wait 150
+tap 540 b160
+wait 90
+tap 540 t500
+wait 210
+tap 540 t400
+wait 300
+tap 540 t1105
+wait 60
+tap 270 t1105
+wait 200
+drag 540 b200 540 b900 12
+wait 60
+tap 540 t1600,b247
+wait 200
+shot custom/text
+tap 940 b75
+wait 60
+shot custom/text+font_sheet
+EOF
+
+cat > "$work/menus.road" <<'EOF'
+wait 150
+tap 540 b160
+wait 90
+tap 980 t80
+wait 60
+shot mode+side_menu
+tap 400 m657
+wait 120
+shot gallery/index
+tap 540 t600
+wait 240
+shot gallery/preview
+tap 100 t80
+wait 120
+tap 980 t80
+wait 60
+tap 400 m436
+wait 120
+shot mypage/index
+EOF
+
 status=0
 for size in 540x960 768x1024 480x1040; do
   w=${size%x*} h=${size#*x}
-  for road in eyeglass sunglass; do
+  for road in eyeglass sunglass text menus; do
     script_for "$work/$road.road" "$w" "$h" > "$work/$road-$size.txt"
     storage="$work/storage-$road-$size"
     storage_for "$storage" title part part2 menu_type custom_paint custom_zoom custom_text menu_filter
