@@ -160,22 +160,22 @@ TEST(GalleryAndMypageEndToEnd, AfterAStartMypageSharesADesignOfAnOpenSetAndRefus
   }
   std::ofstream(projects / "1700000000002" / "collaboration.json") << R"({"psGroupId":"20000001"})";
   std::ofstream(projects / "1700000000001" / "collaboration.json") << R"({"psGroupId":"10000002"})";
-  // The rows' share buttons at (294, 344) and (294, 642); the panel's キャンセル at (270, 648).
+  // The rows' share buttons at (294, 344) and (294, 642); the panel's キャンセル at (270, 780).
   const std::string share = "wait 150\ntap 490 40\nwait 60\ntap 200 220\nwait 120\n"
-                            "tap 294 344\nwait 40\nshot shared\ntap 270 648\nwait 60\n"
+                            "tap 294 344\nwait 40\nshot shared\ntap 270 780\nwait 60\n"
                             "tap 294 642\nwait 40\nshot refused\n";
   ASSERT_EQ(Launcher::run({"--script", writeScript(dir.path(), "share.txt", share).string(), "--storage",
                            storage.string(), "--out", out.string(), "--size", "540x960"}),
             0);
-  // The share panel: its red head over the white body with the two red buttons.
+  // The share panel, below the middle: its red head over the white body with the two red buttons.
   auto shared = shot(out, "shared");
-  EXPECT_TRUE(near(shared->getPixel(270, 290), 0xDA0024, 40));
-  EXPECT_TRUE(near(shared->getPixel(60, 450), 0xFFFFFF, 3));
-  EXPECT_GT(count(*shared, 90, 390, 450, 460, 0xDA0024), 10000);
+  EXPECT_TRUE(near(shared->getPixel(270, 530), 0xDA0024, 40));
+  EXPECT_TRUE(near(shared->getPixel(60, 600), 0xFFFFFF, 3));
+  EXPECT_GT(count(*shared, 90, 590, 450, 700, 0xDA0024), 10000);
   // The restricted design: alert 122 in the app's red, no panel.
   auto refused = shot(out, "refused");
   EXPECT_TRUE(near(refused->getPixel(60, 450), 0xDA0024, 40));
-  EXPECT_FALSE(near(refused->getPixel(270, 290), 0xDA0024, 40));
+  EXPECT_FALSE(near(refused->getPixel(270, 700), 0xDA0024, 40));
 }
 
 }  // namespace
