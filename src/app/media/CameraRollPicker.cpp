@@ -1,5 +1,8 @@
 #include "app/media/CameraRollPicker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/Vesk.h"
 #include "app/media/VeskImageLoader.h"
 #include "runtime/core/Log.h"
@@ -12,6 +15,13 @@ std::shared_ptr<runtime::services::CameraRoll> cameraRoll() {
   if (!runtime::services::HostServices::hasCurrent()) return nullptr;
   auto roll = runtime::services::HostServices::current().cameraRoll;
   return roll && roll->supportsBrowseForImage() ? roll : nullptr;
+}
+
+// A photo is fitted to the full width of a print (or of the lens print) and shown at the
+// content width: decoding it wider than the larger of those is memory and time for nothing.
+int fitWidth() {
+  const double shown = std::ceil(Vesk::stageWidth() * Vesk::contentScale());
+  return std::max({Vesk::OUTPUT_TEMPLE_WIDTH, Vesk::OUTPUT_LENS_WIDTH, static_cast<int>(shown)});
 }
 }  // namespace
 
@@ -62,6 +72,7 @@ void CameraRollPicker::selected(const std::string& path, const std::string& medi
   _loader = std::make_shared<VeskImageLoader>();
   _loader->add(VeskImageLoader::COMPLETE, _completeHandler);
   _loader->add(VeskImageLoader::ERROR, _errorHandler);
+  _loader->setFitWidth(fitWidth());
   if (!_loader->loadFile(path)) fail();
 }
 

@@ -1,12 +1,12 @@
 #include "app/media/VeskImageLoader.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "app/framework/utils/ArgumentError.h"
 #include "app/net/PlainFileName.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/ImageCodec.h"
+#include "runtime/bitmap/ImageHeader.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainLoop.h"
 #include "runtime/services/HostServices.h"
@@ -17,11 +17,30 @@ namespace vesk::media {
 
 namespace {
 
+// In one read, and only a file of a size worth reading.
 bool readAll(const fs::path& file, std::string& out) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) return false;
+  if (size > VeskImageLoader::MAX_FILE_BYTES) {
+    runtime::core::Log::warn("image file too large (" + std::to_string(size) + " bytes): " + file.string());
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return static_cast<bool>(in) || in.eof();
+  out.resize(static_cast<std::size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
+}
+
+// An image whose header announces more pixels than a decode takes on is not read at all.
+bool headerAllows(const fs::path& file) {
+  const auto header = runtime::bitmap::ImageHeader::ofFile(file);
+  if (!header || header->pixels() <= runtime::bitmap::ImageHeader::kMaxPixels) return true;
+  runtime::core::Log::warn("image has too many pixels (" + std::to_string(header->width) + "x" +
+                           std::to_string(header->height) + "): " + file.string());
+  return false;
 }
 
 void removeAllOf(std::string& text, const std::string& what) {
@@ -107,7 +126,7 @@ bool VeskImageLoader::loadFile(const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return false;
   std::string bytes;
-  if (!readAll(file, bytes) || bytes.empty()) return false;
+  if (!headerAllows(file) || !readAll(file, bytes) || bytes.empty()) return false;
   stop();
   source_ = file.string();
   decodeLater(std::move(bytes));
@@ -117,12 +136,14 @@ bool VeskImageLoader::loadFile(const fs::path& file) {
 void VeskImageLoader::decodeLater(std::string bytes) {
   std::weak_ptr<std::uint64_t> generation = generation_;
   const std::uint64_t mine = *generation_;
-  runtime::core::MainLoop::current().post([this, generation, mine, bytes = std::move(bytes)] {
+  const int fitWidth = fitWidth_;
+  runtime::core::MainLoop::current().post([this, generation, mine, fitWidth, bytes = std::move(bytes)] {
     auto g = generation.lock();
     if (!g || *g != mine) return;
     std::unique_ptr<runtime::bitmap::BitmapData> decoded;
     try {
-      decoded = runtime::bitmap::ImageCodec::decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      decoded = runtime::bitmap::ImageCodec::decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                                     fitWidth);
     } catch (const std::exception&) {
       decoded.reset();
     }

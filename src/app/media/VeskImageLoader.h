@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,10 +27,17 @@ class VeskImageLoader : public framework::models::Model {
   VeskImageLoader(const VeskImageLoader&) = delete;
   VeskImageLoader& operator=(const VeskImageLoader&) = delete;
 
+  // Files over this are refused before they are read, as is an image whose header announces
+  // more pixels than a decode takes on.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 100u << 20;
+
   // An empty address throws ArgumentError; a "file://" link is read from that file.
   void load(const std::string& url);
-  // A missing or empty file starts nothing and sends no event: false.
+  // A missing or empty file starts nothing and sends no event: false; so does a file refused
+  // by its size or its header.
   bool loadFile(const std::filesystem::path& file);
+  // A wider image may be decoded smaller, never narrower than this (0: at full size).
+  void setFitWidth(int width) { fitWidth_ = width; }
   void unload();
   void dispose();
 
@@ -49,6 +57,7 @@ class VeskImageLoader : public framework::models::Model {
 
   std::shared_ptr<runtime::bitmap::BitmapData> bitmapData_;
   std::string source_;
+  int fitWidth_ = 0;
   // Bumped by every load and stop, so an outcome of an earlier load is dropped.
   std::shared_ptr<std::uint64_t> generation_ = std::make_shared<std::uint64_t>(0);
   runtime::services::HttpClient::RequestId request_ = 0;

@@ -113,6 +113,18 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
   fillRect(rect(), fillColor);
 }
 
+std::unique_ptr<BitmapData> BitmapData::unfilled(int width, int height, bool transparent) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  cairo_surface_t* surface = createSurface(width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw std::runtime_error("BitmapData: cannot allocate surface");
+  }
+  return std::make_unique<BitmapData>(surface, transparent);
+}
+
 BitmapData::BitmapData(cairo_surface_t* adopted, bool transparent)
     : width_(cairo_image_surface_get_width(adopted)),
       height_(cairo_image_surface_get_height(adopted)),

@@ -25,6 +25,9 @@ class BitmapData : public IBitmapDrawable {
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
   // Takes over a Cairo image surface in ARGB32 format (one reference).
   explicit BitmapData(cairo_surface_t* adopted, bool transparent = true);
+  // Pixels left as they come from the allocator, for a writer of every one of them (a decoder):
+  // no fill pass over memory that is overwritten at once.
+  static std::unique_ptr<BitmapData> unfilled(int width, int height, bool transparent);
   ~BitmapData() override;
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;

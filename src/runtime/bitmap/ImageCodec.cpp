@@ -11,9 +11,9 @@
 
 namespace runtime::bitmap {
 
-std::unique_ptr<BitmapData> ImageCodec::decode(const std::uint8_t* bytes, std::size_t size) {
-  if (bytes && size >= 8 && png_sig_cmp(bytes, 0, 8) == 0) return PngCodec::decode(bytes, size);
-  if (JpegCodec::sniff(bytes, size)) return JpegCodec::decode(bytes, size);
+std::unique_ptr<BitmapData> ImageCodec::decode(const std::uint8_t* bytes, std::size_t size, int fitWidth) {
+  if (bytes && size >= 8 && png_sig_cmp(bytes, 0, 8) == 0) return PngCodec::decode(bytes, size, fitWidth);
+  if (JpegCodec::sniff(bytes, size)) return JpegCodec::decode(bytes, size, fitWidth);
   throw ImageDecodeError(size == 0 ? "image decode: empty file" : "image decode: not a PNG or JPEG file");
 }
 

@@ -10,12 +10,14 @@
 namespace runtime::bitmap {
 
 // JPEG decode with libjpeg into an opaque bitmap. Images larger than a bitmap may be are
-// decoded at 1/2, 1/4 or 1/8 of their size.
+// decoded at a fraction (n/8) of their size; so are images wider than a given fit width, down
+// to the smallest fraction that still gives that width.
 class JpegCodec {
  public:
   static bool sniff(const std::uint8_t* bytes, std::size_t size);
-  // Throws ImageDecodeError on a bad or truncated file.
-  static std::unique_ptr<BitmapData> decode(const std::uint8_t* bytes, std::size_t size);
+  // Throws ImageDecodeError on a bad or truncated file, or one of more than
+  // ImageHeader::kMaxPixels pixels. fitWidth 0 decodes at full size where a bitmap allows.
+  static std::unique_ptr<BitmapData> decode(const std::uint8_t* bytes, std::size_t size, int fitWidth = 0);
   static std::unique_ptr<BitmapData> readFile(const std::filesystem::path& path);
 };
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -110,7 +111,77 @@ void PngCodec::writeFile(const BitmapData& bitmap, const std::filesystem::path& 
   if (!f) throw std::runtime_error("PNG write: cannot write " + path.string());
 }
 
-std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::size_t size) {
+namespace {
+
+// Straight RGBA bytes to a premultiplied ARGB pixel.
+inline std::uint32_t argbOf(const png_byte* p) {
+  return BitmapData::premultiply((static_cast<std::uint32_t>(p[3]) << 24) | (static_cast<std::uint32_t>(p[0]) << 16) |
+                                 (static_cast<std::uint32_t>(p[1]) << 8) | p[2]);
+}
+
+// Rows shrunk by a whole factor as they arrive: each output pixel is the average of the
+// premultiplied k x k source box it covers (the boxes at the right and bottom edges may be
+// smaller), so no more than one output row of sums is ever held.
+class RowShrinker {
+ public:
+  RowShrinker(BitmapData& out, png_uint_32 width, int factor)
+      : out_(out), width_(width), k_(factor), sums_(static_cast<std::size_t>(out.width()) * 4, 0) {}
+
+  // Source row y (rows come in rising order; rows may be skipped).
+  void add(png_uint_32 y, const png_byte* rgba) {
+    const int box = static_cast<int>(y / k_);
+    if (box != box_) flushTo(box);
+    for (png_uint_32 x = 0; x < width_; ++x, rgba += 4) {
+      const std::uint32_t p = argbOf(rgba);
+      std::uint64_t* s = &sums_[(x / k_) * 4];
+      s[0] += p >> 24;
+      s[1] += (p >> 16) & 0xFF;
+      s[2] += (p >> 8) & 0xFF;
+      s[3] += p & 0xFF;
+    }
+    ++rows_;
+  }
+  // Writes the last box and repeats it into any output row no source row reached.
+  void finish() { flushTo(out_.height()); }
+
+ private:
+  void flushTo(int nextBox) {
+    if (box_ >= 0 && rows_ > 0) {
+      auto* dst = rowOf(box_);
+      const int ow = out_.width();
+      for (int x = 0; x < ow; ++x) {
+        const std::uint32_t cols = std::min<std::uint32_t>(k_, width_ - static_cast<std::uint32_t>(x) * k_);
+        const std::uint64_t n = static_cast<std::uint64_t>(cols) * static_cast<std::uint64_t>(rows_);
+        const std::uint64_t* s = &sums_[static_cast<std::size_t>(x) * 4];
+        auto avg = [n](std::uint64_t v) { return static_cast<std::uint32_t>((v + n / 2) / n); };
+        dst[x] = (avg(s[0]) << 24) | (avg(s[1]) << 16) | (avg(s[2]) << 8) | avg(s[3]);
+      }
+      written_ = box_;
+    }
+    // Output rows between that no source row fell into take the row above (or stay clear).
+    for (int y = written_ + 1; y < std::min(nextBox, out_.height()); ++y) {
+      if (written_ >= 0) std::memcpy(rowOf(y), rowOf(written_), static_cast<std::size_t>(out_.width()) * 4);
+      else std::memset(rowOf(y), 0, static_cast<std::size_t>(out_.width()) * 4);
+      written_ = y;
+    }
+    std::fill(sums_.begin(), sums_.end(), 0);
+    rows_ = 0;
+    box_ = nextBox;
+  }
+  std::uint32_t* rowOf(int y) {
+    return reinterpret_cast<std::uint32_t*>(out_.data() + static_cast<std::size_t>(y) * out_.stride());
+  }
+
+  BitmapData& out_;
+  png_uint_32 width_;
+  std::uint32_t k_;
+  std::vector<std::uint64_t> sums_;
+  int box_ = -1, rows_ = 0, written_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::size_t size, int fitWidth) {
   if (!bytes || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) throw ImageDecodeError("PNG decode: not a PNG file");
   std::string error;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, onError, onWarning);
@@ -121,8 +192,9 @@ std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::siz
   // a libpng error jumps back over the code below, and the throw then still frees it all.
   struct Decoded {
     std::unique_ptr<BitmapData> bitmap;
-    std::vector<png_byte> pixels;
+    std::vector<png_byte> row;
     std::vector<png_bytep> rows;
+    std::unique_ptr<RowShrinker> shrinker;
   };
   const auto decoded = std::make_unique<Decoded>();
   if (setjmp(png_jmpbuf(png))) {
@@ -130,6 +202,7 @@ std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::siz
     throw ImageDecodeError("PNG decode: " + error);
   }
   png_set_read_fn(png, &state, readBytes);
+  // At most ImageHeader::kMaxPixels, as no side is longer than a bitmap's.
   png_set_user_limits(png, 16384, 16384);
   png_read_info(png, info);
   png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
@@ -143,26 +216,58 @@ std::unique_ptr<BitmapData> PngCodec::decode(const std::uint8_t* bytes, std::siz
   if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
   if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  // Wider than twice the fit width: shrunk by a whole factor while the rows arrive.
+  const int k = fitWidth > 0 ? static_cast<int>(std::max<png_uint_32>(1, w / static_cast<png_uint_32>(fitWidth))) : 1;
+  const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  // An interlaced file shrunk needs no whole image: its last pass alone holds every other row
+  // in full, which is all a shrink of two or more needs.
+  const bool lastPassOnly = interlaced && k >= 2 && h >= 2;
+  if (interlaced && !lastPassOnly) png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  decoded->bitmap = std::make_unique<BitmapData>(static_cast<int>(w), static_cast<int>(h), hasAlpha, 0);
-  const int stride = decoded->bitmap->stride();
-  unsigned char* base = decoded->bitmap->data();
-  // Read the whole image (interlaced files need every pass) into RGBA rows, then convert.
-  decoded->pixels.resize(static_cast<std::size_t>(w) * h * 4);
-  decoded->rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y) decoded->rows[y] = decoded->pixels.data() + static_cast<std::size_t>(y) * w * 4;
-  png_read_image(png, decoded->rows.data());
+  const int ow = static_cast<int>((w + k - 1) / k), oh = static_cast<int>((h + k - 1) / k);
+  decoded->bitmap = BitmapData::unfilled(ow, oh, hasAlpha);
+  BitmapData& out = *decoded->bitmap;
+  unsigned char* base = out.data();
+  const int stride = out.stride();
+  if (interlaced && !lastPassOnly) {
+    // Every pass lands in the bitmap's own rows (RGBA is as wide as ARGB), converted after.
+    decoded->rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) decoded->rows[y] = base + static_cast<std::size_t>(y) * stride;
+    png_read_image(png, decoded->rows.data());
+    for (png_uint_32 y = 0; y < h; ++y) {
+      auto* px = reinterpret_cast<std::uint32_t*>(decoded->rows[y]);
+      for (png_uint_32 x = 0; x < w; ++x) px[x] = argbOf(reinterpret_cast<const png_byte*>(px + x));
+    }
+  } else if (k == 1) {
+    decoded->row.resize(static_cast<std::size_t>(w) * 4);
+    for (png_uint_32 y = 0; y < h; ++y) {
+      png_read_row(png, decoded->row.data(), nullptr);
+      auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * stride);
+      const png_byte* src = decoded->row.data();
+      for (png_uint_32 x = 0; x < w; ++x, src += 4) dst[x] = argbOf(src);
+    }
+  } else {
+    decoded->row.resize(static_cast<std::size_t>(w) * 4);
+    decoded->shrinker = std::make_unique<RowShrinker>(out, w, k);
+    if (!lastPassOnly) {
+      for (png_uint_32 y = 0; y < h; ++y) {
+        png_read_row(png, decoded->row.data(), nullptr);
+        decoded->shrinker->add(y, decoded->row.data());
+      }
+    } else {
+      for (int pass = 0; pass < 7; ++pass) {
+        const png_uint_32 cols = PNG_PASS_COLS(w, pass), rows = PNG_PASS_ROWS(h, pass);
+        if (cols == 0 || rows == 0) continue;
+        for (png_uint_32 r = 0; r < rows; ++r) {
+          png_read_row(png, decoded->row.data(), nullptr);
+          if (pass == 6) decoded->shrinker->add(PNG_PASS_START_ROW(6) + r * PNG_PASS_ROW_OFFSET(6), decoded->row.data());
+        }
+      }
+    }
+    decoded->shrinker->finish();
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
-  for (png_uint_32 y = 0; y < h; ++y) {
-    auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * stride);
-    const png_byte* src = decoded->rows[y];
-    for (png_uint_32 x = 0; x < w; ++x, src += 4) {
-      std::uint32_t argb = (static_cast<std::uint32_t>(src[3]) << 24) | (src[0] << 16) | (src[1] << 8) | src[2];
-      dst[x] = BitmapData::premultiply(argb);
-    }
-  }
   std::unique_ptr<BitmapData> bitmap = std::move(decoded->bitmap);
   bitmap->markDirty();
   return bitmap;

@@ -26,8 +26,10 @@ class PngCodec {
   // order of the bitmaps. The bitmaps must not change meanwhile. Rethrows the first failure.
   static std::vector<std::vector<std::uint8_t>> encodeAll(const std::vector<const BitmapData*>& bitmaps);
   static void writeFile(const BitmapData& bitmap, const std::filesystem::path& path);
-  // Throws ImageDecodeError on a bad or truncated file.
-  static std::unique_ptr<BitmapData> decode(const std::uint8_t* bytes, std::size_t size);
+  // Throws ImageDecodeError on a bad or truncated file. With a fit width, an image at least
+  // twice as wide is shrunk by the whole factor that keeps it at least that wide, row by row
+  // as it is read, so the whole image is never held.
+  static std::unique_ptr<BitmapData> decode(const std::uint8_t* bytes, std::size_t size, int fitWidth = 0);
   static std::unique_ptr<BitmapData> readFile(const std::filesystem::path& path);
 };
 

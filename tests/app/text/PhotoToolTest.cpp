@@ -5,7 +5,10 @@
 #include "app/display/custom/DragFrame.h"
 #include "app/display/custom/normal/photo/ImageObject.h"
 #include "app/media/CameraRollPicker.h"
+#include "app/media/VeskImageLoader.h"
 #include "app/text/TextPhotoFixture.h"
+#include "support/FileBytes.h"
+#include "support/ImageFiles.h"
 #include "support/ScriptRun.h"
 #include "runtime/services/StandInStatusBarStyle.h"
 
@@ -78,11 +81,27 @@ TEST_F(PhotoToolTest, EveryUnusablePickAlertsClearsTheFlagAndLeavesTheCanvas) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   }
+  // Crafted files refused before or while decoding: none of them may cost the memory it claims.
+  const auto jpegHuge = dir_.path() / "huge.jpg";
+  writeBytes(jpegHuge, jpegClaiming(65000, 65000));
+  const auto pngHuge = dir_.path() / "huge.png";
+  writeBytes(pngHuge, pngHeaderClaiming(30000, 30000));
+  const auto jpegEarly = dir_.path() / "early.jpg";
+  writeBytes(jpegEarly, jpegEndingEarly(256, 256));
+  // A real PNG made sparse past the size bound: never read whole.
+  const auto pngLong = dir_.path() / "long.png";
+  std::filesystem::copy_file(dir_.path() / "good.png", pngLong);
+  std::filesystem::resize_file(pngLong, media::VeskImageLoader::MAX_FILE_BYTES + 1);
   struct Case {
     std::string name;
     std::function<void()> answer;
   };
+  const auto select = [&](const std::filesystem::path& file) { roll().queueSelect({file.string(), "image", "image/png"}); };
   const std::vector<Case> cases = {
+      {"65000 x 65000 JPEG header", [&] { select(jpegHuge); }},
+      {"30000 x 30000 PNG header", [&] { select(pngHuge); }},
+      {"JPEG ending before its pixels", [&] { select(jpegEarly); }},
+      {"file over the size bound", [&] { select(pngLong); }},
       {"video", [&] { roll().queueSelect({(dir_.path() / "good.png").string(), "video", "video/mp4"}); }},
       {"garbage", [&] { roll().queueSelect({garbage.string(), "image", "image/png"}); }},
       {"truncated", [&] { roll().queueSelect({truncated.string(), "image", "image/png"}); }},
@@ -106,6 +125,35 @@ TEST_F(PhotoToolTest, EveryUnusablePickAlertsClearsTheFlagAndLeavesTheCanvas) {
     EXPECT_FALSE(before->disposed()) << c.name;
   }
   EXPECT_EQ(roll().browseCount(), 1 + static_cast<int>(cases.size())) << "the button works after every outcome";
+}
+
+TEST_F(PhotoToolTest, AWidePhotoIsDecodedNoWiderThanItsPrintNeeds) {
+  enter();
+  struct Case {
+    std::string name;
+    int width, height, decodedWidth, decodedHeight;
+  };
+  // Fit width 1573 (the temple print; the screen is narrower): a JPEG by eighths, a PNG by a
+  // whole factor, never below the fit width; a photo no wider than twice it stays whole.
+  const std::vector<Case> cases = {
+      {"wide.jpg", 3200, 240, 1600, 120},
+      {"wide.png", 4000, 300, 2000, 150},
+      {"narrow.png", 3000, 100, 3000, 100},
+  };
+  for (const auto& c : cases) {
+    const auto file = dir_.path() / c.name;
+    if (c.name.ends_with(".jpg")) writeBytes(file, jpegBytes(c.width, c.height));
+    else writePhoto(c.name, c.width, c.height);
+    pick(file);
+    ASSERT_TRUE(photo->bitmapData()) << c.name;
+    EXPECT_EQ(photo->bitmapData()->width(), c.decodedWidth) << c.name;
+    EXPECT_EQ(photo->bitmapData()->height(), c.decodedHeight) << c.name;
+    EXPECT_NEAR(photo->matrix->a, 1080.0 / c.decodedWidth, 1e-12) << "still fitted to the print width: " << c.name;
+    const std::uint32_t left = photo->bitmapData()->getPixel32(c.decodedWidth / 4, c.decodedHeight / 2);
+    const std::uint32_t right = photo->bitmapData()->getPixel32(c.decodedWidth * 3 / 4, c.decodedHeight / 2);
+    EXPECT_GT((left >> 16) & 0xFF, 240u) << c.name;
+    EXPECT_GT(right & 0xFF, 240u) << c.name;
+  }
 }
 
 TEST_F(PhotoToolTest, ACancelChangesNothingAndASecondPressDuringAPickIsIgnored) {

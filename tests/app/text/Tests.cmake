@@ -1,1 +1,1 @@
-vesk_tests(app/text LIBS app service runtime)
+vesk_tests(app/text LIBS app service runtime jpeg)

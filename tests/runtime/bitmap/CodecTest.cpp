@@ -3,11 +3,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "runtime/bitmap/ImageCodec.h"
+#include "runtime/bitmap/ImageHeader.h"
 #include "runtime/bitmap/JpegCodec.h"
 #include "runtime/bitmap/PngCodec.h"
 #include "support/TempDir.h"
@@ -50,7 +54,100 @@ std::vector<std::uint8_t> makeJpeg(int w, int h) {
   return bytes;
 }
 
+// A w x h RGBA PNG whose pixels vary across only: column x is pixelAt(x), straight alpha.
+std::uint32_t pixelAt(int x) { return ((x % 2 ? 0x80u : 0xFFu) << 24) | (std::uint32_t(x * 20) << 16) | (255 - x * 20); }
+
+void writeColumnsPng(const std::filesystem::path& path, int w, int h, bool interlaced) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, f);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> pixels(static_cast<std::size_t>(w) * h * 4);
+  std::vector<png_bytep> rows(h);
+  for (int y = 0; y < h; ++y) {
+    rows[y] = &pixels[static_cast<std::size_t>(y) * w * 4];
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = pixelAt(x);
+      png_byte* o = rows[y] + x * 4;
+      o[0] = (p >> 16) & 0xFF;
+      o[1] = (p >> 8) & 0xFF;
+      o[2] = p & 0xFF;
+      o[3] = p >> 24;
+    }
+  }
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+}
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
+
+TEST(PngCodec, AWideImageIsShrunkRowByRowToTheBoxAverages) {
+  vesk::testing::TempDir dir;
+  // 10 x 7 shrunk by 3 to 4 x 3: boxes of 3, 3, 3 and 1 columns. Plain and interlaced files
+  // give the same pixels (the interlaced one is read from its last pass alone).
+  for (bool interlaced : {false, true}) {
+    const auto path = dir.path() / (interlaced ? "i.png" : "p.png");
+    writeColumnsPng(path, 10, 7, interlaced);
+    const auto bytes = fileBytes(path);
+    auto b = PngCodec::decode(bytes.data(), bytes.size(), 3);
+    ASSERT_EQ(b->width(), 4);
+    ASSERT_EQ(b->height(), 3);
+    for (int bx = 0; bx < 4; ++bx) {
+      std::uint32_t sum[4] = {0, 0, 0, 0};
+      const int cols = bx < 3 ? 3 : 1;
+      for (int x = bx * 3; x < bx * 3 + cols; ++x) {
+        const std::uint32_t p = BitmapData::premultiply(pixelAt(x));
+        for (int c = 0; c < 4; ++c) sum[c] += (p >> (24 - 8 * c)) & 0xFF;
+      }
+      for (int y = 0; y < 3; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(b->data() + static_cast<std::size_t>(y) * b->stride());
+        for (int c = 0; c < 4; ++c) {
+          const int got = static_cast<int>((row[bx] >> (24 - 8 * c)) & 0xFF);
+          EXPECT_NEAR(got, (sum[c] + cols / 2) / cols, 1) << "interlaced " << interlaced << " box " << bx << "," << y;
+        }
+      }
+    }
+    // Without a fit width, or one it is less than twice, the image stays whole.
+    EXPECT_EQ(PngCodec::decode(bytes.data(), bytes.size())->width(), 10);
+    EXPECT_EQ(PngCodec::decode(bytes.data(), bytes.size(), 6)->width(), 10);
+    EXPECT_EQ(PngCodec::decode(bytes.data(), bytes.size(), 6)->getPixel32(4, 4), pixelAt(4));
+  }
+}
+
+TEST(ImageHeader, SizeAndFormatFromTheFirstBytes) {
+  vesk::testing::TempDir dir;
+  const auto png = dir.path() / "a.png";
+  PngCodec::writeFile(BitmapData(300, 20, true, 0), png);
+  const auto jpeg = dir.path() / "a.jpg";
+  {
+    const auto bytes = makeJpeg(40, 24);
+    std::ofstream(jpeg, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  const auto garbage = dir.path() / "g.png";
+  std::ofstream(garbage) << "\x89PNG but not really";
+  auto p = ImageHeader::ofFile(png);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->format, ImageHeader::Format::Png);
+  EXPECT_EQ(p->width, 300u);
+  EXPECT_EQ(p->height, 20u);
+  auto j = ImageHeader::ofFile(jpeg);
+  ASSERT_TRUE(j) << "found past the JFIF segment";
+  EXPECT_EQ(j->format, ImageHeader::Format::Jpeg);
+  EXPECT_EQ(j->width, 40u);
+  EXPECT_EQ(j->height, 24u);
+  EXPECT_FALSE(ImageHeader::ofFile(garbage));
+  EXPECT_FALSE(ImageHeader::ofFile(dir.path() / "none.png"));
+}
 
 TEST(PngCodec, TransparentRoundTripReadBackByLibpng) {
   vesk::testing::TempDir dir;
@@ -121,6 +218,40 @@ TEST(JpegCodec, DecodesOpaqueAndRefusesTruncated) {
 
   for (std::size_t keep : {std::size_t(3), std::size_t(100), jpeg.size() / 2, jpeg.size() - 2}) {
     EXPECT_THROW(JpegCodec::decode(jpeg.data(), keep), ImageDecodeError) << keep;
+  }
+  // Cut, then closed with an end marker: libjpeg would fill the rest grey.
+  std::vector<std::uint8_t> early(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+  early.push_back(0xFF);
+  early.push_back(0xD9);
+  EXPECT_THROW(JpegCodec::decode(early.data(), early.size()), ImageDecodeError);
+}
+
+TEST(JpegCodec, DecodesByEighthsDownToTheFitWidthAndRefusesHugeHeaders) {
+  const auto jpeg = makeJpeg(64, 32);
+  struct Case {
+    int fit, w, h;
+  };
+  for (const Case c : {Case{0, 64, 32}, Case{64, 64, 32}, Case{20, 24, 12}, Case{8, 8, 4}, Case{1, 8, 4}}) {
+    auto b = JpegCodec::decode(jpeg.data(), jpeg.size(), c.fit);
+    EXPECT_EQ(b->width(), c.w) << c.fit;
+    EXPECT_EQ(b->height(), c.h) << c.fit;
+    EXPECT_GT((b->getPixel32(c.w / 4, c.h / 2) >> 16) & 0xFF, 200u) << c.fit;
+    EXPECT_GT(b->getPixel32(c.w * 3 / 4, c.h / 2) & 0xFF, 200u) << c.fit;
+  }
+  // A frame header of 65000 x 65000 is refused from the header, whatever follows it.
+  std::vector<std::uint8_t> huge = makeJpeg(16, 16);
+  for (std::size_t i = 0; i + 9 < huge.size(); ++i) {
+    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+      huge[i + 5] = huge[i + 7] = 0xFD;
+      huge[i + 6] = huge[i + 8] = 0xE8;
+      break;
+    }
+  }
+  try {
+    JpegCodec::decode(huge.data(), huge.size(), 1573);
+    ADD_FAILURE() << "decoded a 65000 x 65000 header";
+  } catch (const ImageDecodeError& e) {
+    EXPECT_NE(std::string(e.what()).find("too many pixels"), std::string::npos) << e.what();
   }
 }
 
