@@ -316,7 +316,7 @@ void VeskApp::openDatabase() {
                       if (table->outcome() == Outcome::Failed) {
                         // A table that cannot be made (full disk) would fail every later save.
                         Vesk::sqlConnection()->close();
-                        core::AppBindings::showAlert("125", "127", [this, life] {
+                        core::AppBindings::showAlert("125", "143", [this, life] {
                           if (!life.expired()) fail("database");
                         });
                         return;

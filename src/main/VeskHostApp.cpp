@@ -86,6 +86,10 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   } catch (const std::invalid_argument& e) {
     // Only the switches are checked this way: say where they came from.
     throw std::invalid_argument(std::string("VESK_SERVICE_FAULTS: ") + e.what());
+  } catch (const std::exception& e) {
+    // Its database cannot be made (a full disk): a storage fault like the folders' above.
+    throw runtime::host::StartError(VeskStr::getStringById("001"), VeskStr::getStringById("146"),
+                                    std::string("service database cannot be made: ") + e.what());
   }
   std::weak_ptr<service::EmbeddedOrderService> weak = service_;
   customorder::ane::ExtensionContext::setProvider(
@@ -158,7 +162,16 @@ bool VeskHostApp::pageMessage(const std::string& json) {
   auto view = pages_->shownLocalPage();
   // The message takes a real page's way in: the app's own checks decide whether it counts.
   if (!view) return false;
-  view->sendPageMessage(json);
+  // A real page adds a token of its own to every message, so two equal messages stay two; a
+  // script line gets one the same way (put last, so it wins over one the line gives).
+  std::string sent = json;
+  const auto open = sent.find('{');
+  const auto close = sent.rfind('}');
+  if (open != std::string::npos && close != std::string::npos && close > open) {
+    const bool empty = sent.find_first_not_of(" \t\r\n", open + 1) == close;
+    sent.insert(close, std::string(empty ? "" : ",") + "\"token\":\"script-" + std::to_string(++pageTokens_) + "\"");
+  }
+  view->sendPageMessage(sent);
   return true;
 }
 

@@ -49,6 +49,7 @@ class VeskHostApp : public runtime::host::Application {
   std::unique_ptr<runtime::compositor::Compositor> compositor_;
   std::shared_ptr<service::EmbeddedOrderService> service_;
   std::shared_ptr<AndroidPrdDocument> document_;
+  std::uint64_t pageTokens_ = 0;  // the tokens given to script page lines
   bool started_ = false;
 };
 

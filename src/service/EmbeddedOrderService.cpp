@@ -23,7 +23,7 @@ using runtime::core::Log;
 struct EmbeddedOrderService::State {
   explicit State(const EmbeddedOrderServiceConfig& config)
       : db(config.storageDir / kDatabaseName),
-        files(config.storageDir / "files"),
+        files(config.storageDir / "files", config.assetsDir / "service"),
         fixtures(config.assetsDir / "service"),
         context{db, files, fixtures, config.assetsDir, config.serverVersion,
                 config.clock ? config.clock : [] { return std::chrono::system_clock::now(); }},

@@ -13,6 +13,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/sql/SqlConnection.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
@@ -72,6 +73,21 @@ TEST_F(DamagedStorageEndToEnd, StorageRootThatCannotBeUsedEndsWithOneLineAndExit
   EXPECT_EQ(run("wait 10\n"), 1);
   EXPECT_TRUE(logged("storage folder cannot be used: " + appStorage().string()));
   EXPECT_EQ(readBytes(storage), "a file where the storage folder should be");
+}
+
+TEST_F(DamagedStorageEndToEnd, ServiceDatabaseThatCannotBeMadeEndsInTheStorageAlert) {
+  writeBytes(appStorage() / "terms", R"({"accepted":true})");
+  int rc = 0;
+  {
+    vesk::testing::FileSizeLimit full(0);
+    rc = run("wait 10\n");
+  }
+  EXPECT_EQ(rc, 1);
+  EXPECT_TRUE(logged("start stopped: アプリが起動できませんでした / "
+                     "データの保存先を利用できないため、アプリを起動できませんでした。保存先をご確認ください。 "
+                     "(service database cannot be made"));
+  EXPECT_FALSE(logged("uncaught error"));
+  EXPECT_EQ(readBytes(appStorage() / "terms"), R"({"accepted":true})");
 }
 
 TEST_F(DamagedStorageEndToEnd, UnknownFaultSwitchIsRefusedWithALineNamingIt) {

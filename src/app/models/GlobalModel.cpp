@@ -107,7 +107,7 @@ bool GlobalModel::refuseSecondAlert(const std::string& title) {
 
 bool GlobalModel::alert(const std::string& title, const std::string& message, Callback callback,
                         const std::string& label) {
-  runtime::core::Log::info("alert: " + title + " / " + loggableMessage(message));
+  runtime::core::Log::info("alert: " + loggableMessage(title) + " / " + loggableMessage(message));
   if (refuseSecondAlert(title)) return false;
   display::VeskAlert::getInstance()->showAlert(title, message, label.empty() ? VeskStr::getStringById("078") : label,
                                                std::move(callback));
@@ -116,7 +116,7 @@ bool GlobalModel::alert(const std::string& title, const std::string& message, Ca
 
 bool GlobalModel::yesNoAlert(const std::string& title, const std::string& message, const std::string& positiveLabel,
                              const std::string& negativeLabel, Callback positiveCallback, Callback negativeCallback) {
-  runtime::core::Log::info("alert: " + title + " / " + loggableMessage(message));
+  runtime::core::Log::info("alert: " + loggableMessage(title) + " / " + loggableMessage(message));
   if (refuseSecondAlert(title)) return false;
   display::VeskAlert::getInstance()->showYesNoAlert(
       title, message, positiveLabel.empty() ? VeskStr::getStringById("012") : positiveLabel,

@@ -253,17 +253,21 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
       auto service = sdk();
       auto& data = *state->data;
       if (data.id && !data.designId.empty()) {
+        // An update the service did not take is told as a failed registration is; the files
+        // and the row are kept all the same.
+        bool updated = true;
         if (service) {
           if (state->sunglass)
-            service->updateMyDesignsForSunglass(data.designId, glasses->sku(), path("preview_01.png"),
-                                                path("preview_02.png"), path("sunglass_lens.png"), path("texture.png"));
+            updated = service->updateMyDesignsForSunglass(data.designId, glasses->sku(), path("preview_01.png"),
+                                                          path("preview_02.png"), path("sunglass_lens.png"),
+                                                          path("texture.png"));
           else
-            service->updateMyDesigns(data.designId, glasses->sku(),
-                                     {path("preview_01.png"), path("preview_02.png"), path("inner_left.png"),
-                                      path("inner_right.png"), path("outer_left.png"), path("outer_right.png"),
-                                      path("texture.png")});
+            updated = service->updateMyDesigns(data.designId, glasses->sku(),
+                                               {path("preview_01.png"), path("preview_02.png"), path("inner_left.png"),
+                                                path("inner_right.png"), path("outer_left.png"),
+                                                path("outer_right.png"), path("texture.png")});
         }
-        state->registered = true;
+        state->registered = updated;
       } else {
         std::string myDesignId;
         if (service) {
@@ -413,7 +417,15 @@ void VeskExplorer::open(const std::shared_ptr<datas::custom::CustomData>& data, 
   std::error_code ec;
   if (fs::exists(state->folder / COLLABORATION_JSON, ec)) {
     const auto object = readJson(state->folder / COLLABORATION_JSON);
-    if (!object || !collaboration.restore) {
+    // A record that cannot be read is a damaged design, not a set out of its period.
+    const bool readable = object && object->contains("psGroupId") && (*object)["psGroupId"].is_string() &&
+                          object->contains("usePsData") && (*object)["usePsData"].is_object();
+    if (!readable) {
+      runtime::core::Log::warn("design open: collaboration record cannot be read");
+      cancelOpen(state, "120");
+      return;
+    }
+    if (!collaboration.restore) {
       cancelOpen(state, "121");
       return;
     }

@@ -39,6 +39,26 @@ std::string keysOf(const Json& object) {
   return out + "}";
 }
 
+// Bounds of what a page may send: every real page message is a few kilobytes and a few levels deep.
+constexpr std::size_t kMaxMessageBytes = 1 << 20;
+constexpr int kMaxMessageDepth = 64;
+// What the alert lays out on one screen.
+constexpr std::size_t kMaxAlertTitleChars = 60;
+constexpr std::size_t kMaxAlertMessageChars = 400;
+
+struct TooDeep {};
+
+// The text up to `chars` code points, "…" in place of the rest.
+std::string cutText(const std::string& text, std::size_t chars) {
+  std::size_t at = 0, count = 0;
+  while (at < text.size() && count < chars) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    ++count;
+  }
+  return at >= text.size() ? text : text.substr(0, at) + "…";
+}
+
 std::int64_t nowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -232,13 +252,38 @@ bool VeskWebView::settlementLink(const std::string& location) {
 
 bool VeskWebView::onMessage(const std::string& location) {
   const std::string prefix = startsWith(location, "about:") ? "about:" : "tuoba:";
-  std::string text = decodeUriComponent(location.substr(location.rfind(prefix) + prefix.size()));
-  Json parsed = Json::parse(text, nullptr, false);
+  const std::size_t start = location.rfind(prefix) + prefix.size();
+  // An encoded byte takes at most three characters; the decoded text is measured again.
+  if (location.size() - start > 3 * kMaxMessageBytes) {
+    Log::warn("[VeskWebView] page message of " + std::to_string(location.size() - start) + " bytes refused");
+    return false;
+  }
+  std::string text = decodeUriComponent(location.substr(start));
+  if (text.size() > kMaxMessageBytes) {
+    Log::warn("[VeskWebView] page message of " + std::to_string(text.size()) + " bytes refused");
+    return false;
+  }
+  // Deep values are refused while parsing: copying or dumping one recurses once per level.
+  Json parsed;
+  try {
+    parsed = Json::parse(
+        text,
+        [](int depth, Json::parse_event_t event, Json&) {
+          if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+              depth >= kMaxMessageDepth)
+            throw TooDeep{};
+          return true;
+        },
+        false);
+  } catch (const TooDeep&) {
+    Log::warn("[VeskWebView] page message nested deeper than " + std::to_string(kMaxMessageDepth) + " refused");
+    return false;
+  }
   if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("data") || !parsed["data"].is_object()) {
     Log::debug("[WebView To Application]> (unreadable message dropped)");
     return false;
   }
-  Json data = parsed["data"];
+  const Json data = std::move(parsed["data"]);
   Log::debug("[WebView To Application]> " + keysOf(data));
   const std::string type = data.contains("type") && data["type"].is_string() ? data["type"].get<std::string>() : "";
   if (type == "ready") {
@@ -248,7 +293,10 @@ bool VeskWebView::onMessage(const std::string& location) {
     auto text = [&](const char* key) {
       return data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : std::string();
     };
-    Vesk::model().alert(text("title"), text("message"));
+    const std::string title = text("title"), message = text("message");
+    Log::info("[VeskWebView] page alert: title " + std::to_string(title.size()) + " bytes, message " +
+              std::to_string(message.size()) + " bytes");
+    Vesk::model().alert(cutText(title, kMaxAlertTitleChars), cutText(message, kMaxAlertMessageChars));
   } else {
     VeskWebViewEvent event(VeskWebViewEvent::DATA, data);
     dispatchEvent(event);

@@ -6,6 +6,7 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
+#include "runtime/host/StartError.h"
 
 namespace runtime::host {
 
@@ -46,7 +47,19 @@ int HeadlessHost::run(Application& app) {
   int frames = options_.frames;
   if (frames < 0) frames = script_ ? script_->length() + 1 : 60;
 
-  if (!core::guard("start", [&] { app.start(*this); })) return 1;
+  // A start the app stops with an alert for the user: headless, the alert's texts are logged.
+  try {
+    app.start(*this);
+  } catch (const StartError& e) {
+    core::Log::error("start stopped: " + e.title() + " / " + e.message() + " (" + e.what() + ")");
+    return 1;
+  } catch (const std::exception& e) {
+    core::Log::error(std::string("uncaught error in start: ") + e.what());
+    return 1;
+  } catch (...) {
+    core::Log::error("uncaught error in start");
+    return 1;
+  }
 
   std::size_t next = 0;
   const std::vector<InputScript::Action> none;

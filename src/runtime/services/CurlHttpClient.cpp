@@ -91,7 +91,11 @@ struct CurlHttpClient::Transfer {
   }
 
   static size_t onBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<Transfer*>(self)->response.body.append(data, size * count);
+    auto* t = static_cast<Transfer*>(self);
+    const std::size_t max = t->request.maxBodyBytes;
+    // Returning less than given ends the transfer with a write error.
+    if (max != 0 && t->response.body.size() + size * count > max) return 0;
+    t->response.body.append(data, size * count);
     return size * count;
   }
 

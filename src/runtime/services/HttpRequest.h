@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ struct HttpRequest {
   // The whole exchange, and the connection alone; 0 means no limit.
   long timeoutMs = 30000;
   long connectTimeoutMs = 15000;
+  // A body longer than this ends the exchange as failed (status 0); 0 means no limit.
+  std::size_t maxBodyBytes = 0;
   // Off: a redirect comes back as it is (its status and Location header).
   bool followRedirects = true;
 

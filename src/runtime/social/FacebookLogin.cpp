@@ -100,6 +100,8 @@ void FacebookLogin::callbackReached(const std::string& location) {
   }
   auto request = services::HttpRequest::get(SocialAddress::join(endpoints_.graphBase, "/me") + "?fields=id,name");
   request.headers.emplace_back("Authorization", "Bearer " + token_);
+  // The user is a few fields: a longer answer is not one.
+  request.maxBodyBytes = 1 << 20;
   std::weak_ptr<bool> alive = alive_;
   http_->send(std::move(request), [this, alive](const services::HttpResponse& r) {
     auto live = alive.lock();

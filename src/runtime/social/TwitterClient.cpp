@@ -34,6 +34,14 @@ void TwitterClient::send(HttpRequest request, const OAuth1Signer::Params& signed
     reply(HttpResponse{});
     return;
   }
+  // Without the app's keys no request is signed for anybody: nothing goes out.
+  if (signer_.consumerKey().empty()) {
+    core::Log::warn(std::string("twitter: ") + what + " not sent: no consumer key");
+    reply(HttpResponse{});
+    return;
+  }
+  // Every answer of these endpoints is a few kilobytes.
+  request.maxBodyBytes = kMaxReplyBytes;
   try {
     request.headers.emplace_back("Authorization", signer_.authorization(method, request.url, signedForm, extra));
   } catch (const std::exception&) {

@@ -22,6 +22,9 @@ class TwitterClient {
   using Done = std::function<void(bool ok)>;
   using TextDone = std::function<void(bool ok, const std::string& text)>;
 
+  // A reply body beyond this ends the request as failed.
+  static constexpr std::size_t kMaxReplyBytes = 1 << 20;
+
   TwitterClient(std::shared_ptr<services::HttpClient> http, Endpoints endpoints, std::string consumerKey,
                 std::string consumerSecret, std::string accessToken, std::string tokenSecret,
                 std::string callbackUrl);

@@ -1,5 +1,7 @@
 #include "service/ops/DesignOperations.h"
 
+#include <optional>
+
 #include "service/Reply.h"
 #include "service/Request.h"
 #include "service/ResultCode.h"
@@ -15,10 +17,22 @@ using store::FileStore;
 
 namespace {
 
-Json pathsJson(const std::map<std::string, fs::path>& copies) {
+// The copies as rows name them: relative to the store, so the storage can move.
+Json pathsJson(const FileStore& files, const std::map<std::string, fs::path>& copies) {
   Json out = Json::object();
-  for (const auto& [key, path] : copies) out[key] = fs::absolute(path).string();
+  for (const auto& [key, path] : copies) out[key] = files.reference(path);
   return out;
+}
+
+// The folder of the first image a row names (every image of a version shares it).
+std::optional<fs::path> firstFolder(const FileStore& files, const Json& images) {
+  for (const auto& p : images) {
+    if (!p.is_string()) return std::nullopt;
+    const fs::path file = files.locate(p.get<std::string>());
+    if (file.empty()) return std::nullopt;
+    return file.parent_path();
+  }
+  return std::nullopt;
 }
 
 // Runs the insert after the copies were made; removes the copies when it fails.
@@ -55,13 +69,13 @@ void DesignOperations::checkSku(const std::string& sku, bool sunglass) const {
   if (product->value("sunglass", false) != sunglass) Request::refuse("sku と sunGlassFlag が合いません。");
 }
 
-Json DesignOperations::urls(const std::map<std::string, fs::path>& copies, const std::string& fromPrefix,
-                            const std::string& toPrefix) {
+Json DesignOperations::urls(const FileStore& files, const std::map<std::string, fs::path>& copies,
+                            const std::string& fromPrefix, const std::string& toPrefix) {
   Json out = Json::object();
   for (const auto& [key, path] : copies) {
     // designImage3Path -> galleryImage3Url
     std::string n = key.substr(fromPrefix.size(), key.size() - fromPrefix.size() - 4);
-    out[toPrefix + n + "Url"] = FileStore::fileUrl(path);
+    out[toPrefix + n + "Url"] = files.reference(path);
   }
   return out;
 }
@@ -79,7 +93,7 @@ Json DesignOperations::saveForOrders(const Json& request) {
     auto s = ctx_.db.prepare(
         "INSERT INTO designs(id, kind, sku, sunglass, design_tag, images, created_at) "
         "VALUES(?1, 'order', ?2, ?3, ?4, ?5, ?6)");
-    s.bind(1, id).bind(2, sku).bind(3, std::int64_t{sunglass}).bind(4, tag).bind(5, pathsJson(copies).dump());
+    s.bind(1, id).bind(2, sku).bind(3, std::int64_t{sunglass}).bind(4, tag).bind(5, pathsJson(ctx_.files, copies).dump());
     s.bind(6, ctx_.nowText()).run();
     tx.commit();
   });
@@ -98,7 +112,7 @@ Json DesignOperations::saveForSns(const Json& request) {
     auto s = ctx_.db.prepare(
         "INSERT INTO designs(id, kind, sku, sunglass, design_tag, images, created_at) "
         "VALUES(?1, 'sns', NULL, 0, '', ?2, ?3)");
-    s.bind(1, id).bind(2, pathsJson(copies).dump()).bind(3, ctx_.nowText()).run();
+    s.bind(1, id).bind(2, pathsJson(ctx_.files, copies).dump()).bind(3, ctx_.nowText()).run();
     tx.commit();
   });
   Json reply = Reply::success();
@@ -124,7 +138,7 @@ Json DesignOperations::saveForGalleries(const Json& request) {
         "INSERT INTO galleries(id, seq, sku, sunglass, user_name, user_image_url, images, likes, own, created_at) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 1, ?8)");
     s.bind(1, id).bind(2, seq.integer(0)).bind(3, sku).bind(4, std::int64_t{sunglass}).bind(5, userName);
-    s.bind(6, userImageUrl).bind(7, urls(copies, "designImage", "galleryImage").dump()).bind(8, ctx_.nowText()).run();
+    s.bind(6, userImageUrl).bind(7, urls(ctx_.files, copies, "designImage", "galleryImage").dump()).bind(8, ctx_.nowText()).run();
     tx.commit();
   });
   Json reply = Reply::success();
@@ -144,7 +158,11 @@ void DesignOperations::seedGalleries() {
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0, ?9)");
     s.bind(1, id).bind(2, seq).bind(3, g.value("sku", "")).bind(4, std::int64_t{g.value("sunGlassFlag", 0)});
     s.bind(5, g.value("userName", "")).bind(6, g.value("userImageUrl", ""));
-    s.bind(7, g.value("images", Json::object()).dump()).bind(8, std::int64_t{g.value("likes", 0)});
+    // The fixtures' pictures are named relative to the assets, which may move too.
+    Json images = g.value("images", Json::object());
+    for (auto& value : images)
+      if (value.is_string()) value = ctx_.files.reference(ctx_.files.locate(value.get<std::string>()));
+    s.bind(7, images.dump()).bind(8, std::int64_t{g.value("likes", 0)});
     s.bind(9, g.value("createdAt", ctx_.nowText())).run();
   }
   ctx_.db.setMeta("seeded.galleries", "1");
@@ -162,7 +180,7 @@ Json DesignOperations::getMyDesigns(const Json& request) {
                {"sunGlassFlag", row.integer(4)}};
     for (auto it = images.begin(); it != images.end(); ++it) {
       std::string key = it.key();  // myDesignImageNPath -> myDesignImageNUrl
-      entry[key.substr(0, key.size() - 4) + "Url"] = FileStore::fileUrl(it->get<std::string>());
+      entry[key.substr(0, key.size() - 4) + "Url"] = it->is_string() ? ctx_.files.urlOf(it->get<std::string>()) : "";
     }
     entry["createdAt"] = row.text(6);
     entry["updatedAt"] = row.text(7);
@@ -188,7 +206,7 @@ Json DesignOperations::saveMyDesign(const Json& request) {
         "INSERT INTO my_designs(id, seq, sku, design_tag, sunglass, images, created_at, updated_at) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
     s.bind(1, id).bind(2, seq).bind(3, sku).bind(4, tag).bind(5, std::int64_t{sunglass});
-    s.bind(6, pathsJson(copies).dump()).bind(7, now).run();
+    s.bind(6, pathsJson(ctx_.files, copies).dump()).bind(7, now).run();
     tx.commit();
   });
   Json reply = Reply::success();
@@ -215,15 +233,12 @@ Json DesignOperations::updateMyDesign(const Json& request) {
   const std::string now = ctx_.nowText();
   withCopies(ctx_.files, "my_designs", folder, [&] {
     auto s = ctx_.db.prepare("UPDATE my_designs SET sku = ?2, sunglass = ?3, images = ?4, updated_at = ?5 WHERE id = ?1");
-    s.bind(1, id).bind(2, sku).bind(3, std::int64_t{sunglass}).bind(4, pathsJson(copies).dump()).bind(5, now).run();
+    s.bind(1, id).bind(2, sku).bind(3, std::int64_t{sunglass}).bind(4, pathsJson(ctx_.files, copies).dump()).bind(5, now).run();
     tx.commit();
   });
-  for (const auto& p : oldImages) {
-    if (!p.is_string()) break;
-    const fs::path oldFolder = fs::path(p.get<std::string>()).parent_path();
-    if (oldFolder != copies.begin()->second.parent_path()) ctx_.files.removeRecordedFolder("my_designs", oldFolder);
-    break;
-  }
+  if (const auto oldFolder = firstFolder(ctx_.files, oldImages);
+      oldFolder && *oldFolder != copies.begin()->second.parent_path())
+    ctx_.files.removeRecordedFolder("my_designs", *oldFolder);
   Json reply = Reply::success();
   reply["myDesign"] = Json{{"myDesignId", id}, {"updatedAt", now}};
   return reply;
@@ -239,10 +254,7 @@ Json DesignOperations::deleteMyDesign(const Json& request) {
   auto del = ctx_.db.prepare("DELETE FROM my_designs WHERE id = ?1");
   del.bind(1, id).run();
   tx.commit();
-  for (const auto& p : images) {
-    if (p.is_string()) ctx_.files.removeRecordedFolder("my_designs", fs::path(p.get<std::string>()).parent_path());
-    break;
-  }
+  if (const auto folder = firstFolder(ctx_.files, images)) ctx_.files.removeRecordedFolder("my_designs", *folder);
   return Reply::success();
 }
 
@@ -260,7 +272,8 @@ Json DesignOperations::getGalleries(const Json& request) {
     Json entry{{"galleryId", row.text(0)}, {"sku", sku}};
     if (row.integer(3)) entry["sunGlassFlag"] = 1;
     const Json images = Json::parse(row.text(6));
-    for (auto it = images.begin(); it != images.end(); ++it) entry[it.key()] = *it;
+    for (auto it = images.begin(); it != images.end(); ++it)
+      entry[it.key()] = it->is_string() ? Json(ctx_.files.urlOf(it->get<std::string>())) : *it;
     entry["userName"] = row.text(4);
     entry["userImageUrl"] = row.text(5);
     entry["likes"] = row.integer(7);

@@ -32,7 +32,8 @@ class DesignOperations {
 
   // A SKU of the catalogue of the given kind, else a refusal.
   void checkSku(const std::string& sku, bool sunglass) const;
-  static Json urls(const std::map<std::string, std::filesystem::path>& copies, const std::string& fromPrefix,
+  static Json urls(const store::FileStore& files, const std::map<std::string, std::filesystem::path>& copies,
+                   const std::string& fromPrefix,
                    const std::string& toPrefix);
 
   ServiceContext& ctx_;

@@ -39,6 +39,10 @@ void OrderOperations::registerInto(OperationTable& table) {
   table.addSingle("deletePurchases", K::Sync, [this](const Json& r) { return deletePurchases(r); });
 }
 
+Json OrderOperations::shownUrl(const Json& stored) const {
+  return stored.is_string() ? Json(ctx_.files.urlOf(stored.get<std::string>())) : stored;
+}
+
 Json OrderOperations::makeLine(const Json& design) {
   if (!design.is_object()) Request::refuse("designs の要素がオブジェクトではありません。");
   const std::string sku = Request::text(design, "sku");
@@ -83,7 +87,8 @@ Json OrderOperations::makeLine(const Json& design) {
   Json images = Json::object();
   for (auto it = paths.begin(); it != paths.end(); ++it) {
     const std::string key = it.key();  // designImageNPath -> designImageNUrl
-    images[key.substr(0, key.size() - 4) + "Url"] = FileStore::fileUrl(it->get<std::string>());
+    // Kept as the design's row names them; made an address when a reply shows them.
+    images[key.substr(0, key.size() - 4) + "Url"] = it->is_string() ? it->get<std::string>() : std::string();
   }
   Json line{{"designId", designId},
             {"sunGlassFlag", sunglass ? 1 : 0},
@@ -162,8 +167,8 @@ Json OrderOperations::saveOrders(const Json& request) {
     outLines.push_back(Json{{"designId", line["designId"]},
                             {"sunGlassFlag", line["sunGlassFlag"]},
                             {"sku", line["sku"]},
-                            {"designImage1Url", line["designImage1Url"]},
-                            {"designImage2Url", line["designImage2Url"]},
+                            {"designImage1Url", shownUrl(line["designImage1Url"])},
+                            {"designImage2Url", shownUrl(line["designImage2Url"])},
                             {"count", line["count"]},
                             {"price", line["price"]},
                             {"tax", line["tax"]}});
@@ -328,8 +333,8 @@ Json OrderOperations::getPurchases(const Json& request) {
                              {"designName", line["designName"]},
                              {"tax", line["tax"]},
                              {"count", line["count"]},
-                             {"designImage1Url", line["designImage1Url"]},
-                             {"designImage2Url", line["designImage2Url"]},
+                             {"designImage1Url", shownUrl(line["designImage1Url"])},
+                             {"designImage2Url", shownUrl(line["designImage2Url"])},
                              {"price", line["price"]},
                              {"totalPrice", line["totalPrice"]}});
     }
@@ -359,7 +364,7 @@ Json OrderOperations::getPurchasesDetail(const Json& request) {
     Json d{{"sku", line["sku"]}, {"productName", line["productName"]}, {"designName", line["designName"]}};
     for (int n = 1; n <= 7; ++n) {
       const std::string key = "designImage" + std::to_string(n) + "Url";
-      d[key] = line["images"].value(key, "");
+      d[key] = shownUrl(line["images"].value(key, Json("")));
     }
     d["count"] = line["count"];
     d["price"] = line["price"];

@@ -32,6 +32,8 @@ class OrderOperations {
   Json deletePurchases(const Json& request);
 
   // The order line of one requested design: its unit price, images and options.
+  // The address of a picture an order line names (a reference, or an old row's address).
+  Json shownUrl(const Json& stored) const;
   Json makeLine(const Json& design);
   Json loadOrder(const std::string& orderId, std::string* status);
   void storeOrder(const Json& order, const std::string& status, bool insert);

@@ -1,7 +1,10 @@
 #include "service/store/FileStore.h"
 
 #include <cctype>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/Log.h"
 #include "service/ResultCode.h"
@@ -12,7 +15,85 @@ namespace service::store {
 namespace fs = std::filesystem;
 using runtime::core::Log;
 
-FileStore::FileStore(fs::path root) : root_(std::move(root)) {}
+namespace {
+
+constexpr const char* kStoragePrefix = "storage:";
+constexpr const char* kAssetsPrefix = "assets:";
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A reference's relative part, refused when it would climb out of its root.
+std::optional<fs::path> relativePart(const std::string& text) {
+  const fs::path rel = fs::path(text).lexically_normal();
+  if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") return std::nullopt;
+  return rel;
+}
+
+// The path under `root` of a file that was under a folder of the same name elsewhere.
+std::optional<fs::path> reRooted(const fs::path& old, const fs::path& root) {
+  if (root.empty()) return std::nullopt;
+  const fs::path name = root.filename();
+  std::vector<fs::path> parts(old.begin(), old.end());
+  for (std::size_t i = parts.size(); i-- > 0;) {
+    if (parts[i] != name) continue;
+    fs::path rest;
+    for (std::size_t j = i + 1; j < parts.size(); ++j) rest /= parts[j];
+    if (rest.empty()) return std::nullopt;
+    return root / rest;
+  }
+  return std::nullopt;
+}
+
+std::string decodePercent(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out.push_back(static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+FileStore::FileStore(fs::path root, fs::path assetsRoot)
+    : root_(std::move(root)), assetsRoot_(std::move(assetsRoot)) {}
+
+std::string FileStore::reference(const fs::path& file) const {
+  const fs::path path = fs::absolute(file).lexically_normal();
+  for (const auto& [root, prefix] : {std::pair{&root_, kStoragePrefix}, std::pair{&assetsRoot_, kAssetsPrefix}}) {
+    if (root->empty()) continue;
+    const fs::path rel = path.lexically_relative(fs::absolute(*root).lexically_normal());
+    if (!rel.empty() && *rel.begin() != ".." && rel != ".") return prefix + rel.generic_string();
+  }
+  return path.string();
+}
+
+fs::path FileStore::locate(const std::string& stored) const {
+  if (startsWith(stored, kStoragePrefix) || startsWith(stored, kAssetsPrefix)) {
+    const bool storage = startsWith(stored, kStoragePrefix);
+    const auto rel = relativePart(stored.substr(std::string(storage ? kStoragePrefix : kAssetsPrefix).size()));
+    if (!rel) return {};
+    return (storage ? root_ : assetsRoot_) / *rel;
+  }
+  fs::path old = startsWith(stored, "file://") ? fs::path(decodePercent(stored.substr(7))) : fs::path(stored);
+  if (!old.is_absolute()) return {};
+  std::error_code ec;
+  if (fs::exists(old, ec)) return old;
+  for (const fs::path* root : {&root_, &assetsRoot_})
+    if (auto moved = reRooted(old.lexically_normal(), *root); moved && fs::exists(*moved, ec)) return *moved;
+  return old;
+}
+
+std::string FileStore::urlOf(const std::string& stored) const {
+  if (stored.empty()) return stored;
+  const fs::path file = locate(stored);
+  return file.empty() ? std::string() : fileUrl(file);
+}
 
 std::string FileStore::plainName(const std::string& text) {
   std::string out;

@@ -10,7 +10,8 @@ namespace service::store {
 // Every name made from request data is reduced to a plain name inside its folder.
 class FileStore {
  public:
-  explicit FileStore(std::filesystem::path root);
+  // assetsRoot: the fixtures' folder, whose files rows may name too.
+  explicit FileStore(std::filesystem::path root, std::filesystem::path assetsRoot = {});
 
   // Checks every source first (a missing one refuses with code 2 naming its key), then copies
   // each into <root>/<area>/<id>/<key><extension>. Returns key -> copied file.
@@ -27,6 +28,17 @@ class FileStore {
 
   const std::filesystem::path& root() const { return root_; }
 
+  // How a row names a file: relative to its root ("storage:my_designs/M1.1/a.png",
+  // "assets:galleries/g1.png"), so the folders can be moved or copied. A file under neither
+  // root keeps its absolute path.
+  std::string reference(const std::filesystem::path& file) const;
+  // The file a row names: a reference, or the absolute path or file:// address that rows
+  // written before references hold; one of those that is gone from its old place is looked
+  // for at the same place under the current root.
+  std::filesystem::path locate(const std::string& stored) const;
+  // The file:// address of what a row names ("" stays "").
+  std::string urlOf(const std::string& stored) const;
+
   // Letters, digits, '.', '_' and '-' only; no leading dot; never empty.
   static std::string plainName(const std::string& text);
   // A file:// URL of an absolute path.
@@ -36,6 +48,7 @@ class FileStore {
   std::filesystem::path folder(const std::string& area, const std::string& id) const;
 
   std::filesystem::path root_;
+  std::filesystem::path assetsRoot_;
 };
 
 }  // namespace service::store

@@ -133,19 +133,39 @@ TEST_F(CollaborationSetsEndToEnd, ASetOutOfItsWindowRefusesTheOpenWithItsAlert) 
   EXPECT_GT(white, 200);
   pressSingle();
 
-  // A record that is not an object, and a set that is not listed at all, are refused alike.
-  for (const Json& file : {Json{{"psGroupId", "10000001"}, {"usePsData", Json::array()}},
-                           Json{{"psGroupId", "19999999"}, {"usePsData", emptyRecord()}},
-                           Json{{"psGroupId", 10000001}, {"usePsData", emptyRecord()}}}) {
-    SCOPED_TRACE(file.dump());
-    std::ofstream(folder / "collaboration.json") << file.dump();
+  // A set that is not listed at all is out of its window too; a record that cannot be read
+  // (garbage, cut, empty, of the wrong types) is the load error.
+  const std::string whole = Json{{"psGroupId", "10000001"}, {"usePsData", emptyRecord()}}.dump();
+  const struct {
+    std::string text;
+    const char* messageId;
+  } files[] = {
+      {Json{{"psGroupId", "19999999"}, {"usePsData", emptyRecord()}}.dump(), "121"},
+      {Json{{"psGroupId", "10000001"}, {"usePsData", Json::array()}}.dump(), "120"},
+      {Json{{"psGroupId", 10000001}, {"usePsData", emptyRecord()}}.dump(), "120"},
+      {"\x01\x02garbage", "120"},
+      {whole.substr(0, whole.size() / 2), "120"},
+      {"{}", "120"},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.text);
+    std::ofstream(folder / "collaboration.json", std::ios::trunc) << file.text;
     custom_->loadProject(row, [&cancels] { ++cancels; });
     run(1);
     EXPECT_TRUE(alertShowing());
-    EXPECT_EQ(alertText(), VeskStr::getStringById("071") + "/" + VeskStr::getStringById("121"));
+    EXPECT_EQ(alertText(), VeskStr::getStringById("071") + "/" + VeskStr::getStringById(file.messageId));
     pressSingle();
   }
-  EXPECT_EQ(cancels, 4);
+  // A folder in its place.
+  fs::remove(folder / "collaboration.json");
+  fs::create_directory(folder / "collaboration.json");
+  custom_->loadProject(row, [&cancels] { ++cancels; });
+  run(1);
+  EXPECT_TRUE(alertShowing());
+  EXPECT_EQ(alertText(), VeskStr::getStringById("071") + "/" + VeskStr::getStringById("120"));
+  pressSingle();
+  fs::remove(folder / "collaboration.json");
+  EXPECT_EQ(cancels, 8);
 
   // The built-in set: opens, with nothing to print.
   std::ofstream(folder / "collaboration.json") << Json{{"psGroupId", "00000000"}, {"usePsData", emptyRecord()}}.dump();

@@ -291,6 +291,39 @@ TEST_F(DesignStoreTest, FailedFirstRegistrationKeepsTheDesignAndIsNotReportedSav
   EXPECT_EQ(json(folder / "glasses.json")["myDesignId"], after.front()->designId);
 }
 
+TEST_F(DesignStoreTest, FailedUpdateOfARegisteredDesignIsToldAsAFailedRegistration) {
+  eyeglassDesign();
+  ASSERT_TRUE(saveAndWait());
+  auto list = rows();
+  ASSERT_EQ(list.size(), 1u);
+  const std::string myDesignId = list.front()->designId;
+  ASSERT_FALSE(myDesignId.empty());
+  const fs::path folder = folderOf(*list.front());
+
+  for (const char* fault : {"offline", "code"}) {
+    SCOPED_TRACE(fault);
+    if (std::string(fault) == "offline")
+      service_->faults().setOffline("updateMyDesigns");
+    else
+      service_->faults().setCode("updateMyDesigns", 1, "system error");
+    log_.clear();
+    EXPECT_FALSE(saveAndWait());
+    EXPECT_FALSE(logged("保存しました"));
+    EXPECT_TRUE(logged(VeskStr::getStringById("016")));
+    EXPECT_TRUE(Vesk::model().isAlertShowing);
+    // Kept as it was registered: the same row, folder and my-design.
+    auto after = rows();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after.front()->directory, list.front()->directory);
+    EXPECT_EQ(after.front()->designId, myDesignId);
+    EXPECT_EQ(json(folder / "glasses.json")["myDesignId"], myDesignId);
+    display::VeskAlert::resetInstance();
+    Vesk::model().isAlertShowing = false;
+  }
+  service_->faults().clear();
+  EXPECT_TRUE(saveAndWait());
+}
+
 // A design that could not be kept is never reported saved, whichever part of keeping it fails.
 TEST_F(DesignStoreTest, SaveThatCannotKeepTheDesignIsNotReportedSaved) {
   struct Case {
@@ -425,7 +458,9 @@ TEST_F(DesignStoreTest, OpenOfAFolderWithABadCollaborationFileCancels) {
   custom_->loadProject(row, [&cancelled] { cancelled = true; });
   run(1);
   EXPECT_TRUE(cancelled);
-  EXPECT_TRUE(logged(VeskStr::getStringById("121")));
+  // The load error, not the text of a set out of its period.
+  EXPECT_TRUE(logged(VeskStr::getStringById("120")));
+  EXPECT_FALSE(logged(VeskStr::getStringById("121")));
   EXPECT_NE(Vesk::manager()->path(), "menu/part/index");
 }
 

@@ -138,7 +138,8 @@ TEST_F(DamagedStorageTest, TableThatCannotBeMadeOnAFullDiskEndsInTheDatabaseAler
     untilSettled();
   }
   ASSERT_TRUE(alertShowing());
-  EXPECT_EQ(alertMessage(), VeskStr::getStringById("127"));
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("143"));  // the storage's text, not the network's
   EXPECT_TRUE(alertDrawn());
   closeAlert();
   frames(1);

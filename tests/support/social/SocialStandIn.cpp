@@ -150,6 +150,18 @@ void SocialStandIn::start() {
           } catch (const std::exception& e) {
             out = Response{500, "text/plain", e.what(), {}};
           }
+          if (out.silent) {
+            soup_server_message_pause(msg);
+            return;
+          }
+          if (out.drop) {
+            GIOStream* stream = soup_server_message_steal_connection(msg);
+            if (stream) {
+              g_io_stream_close(stream, nullptr, nullptr);
+              g_object_unref(stream);
+            }
+            return;
+          }
           SoupMessageHeaders* headers = soup_server_message_get_response_headers(msg);
           for (const auto& [k, v] : out.headers) soup_message_headers_append(headers, k.c_str(), v.c_str());
           soup_server_message_set_status(msg, static_cast<guint>(out.status), nullptr);
@@ -209,10 +221,42 @@ SocialStandIn::Response SocialStandIn::handle(const Request& r) {
     std::lock_guard<std::mutex> lock(mutex_);
     seen_.push_back(r.method + " " + r.path);
   }
+  const bool api = r.path == "/oauth/request_token" || r.path == "/oauth/access_token" ||
+                   r.path.rfind("/1.1/", 0) == 0 || r.path == "/me";
+  if (api && options_.fault != Fault::None) return faulty(r);
   if (r.path.rfind("/oauth/", 0) == 0 || r.path.rfind("/1.1/", 0) == 0) return twitter(r);
   if (r.path == "/images/standin_normal.png" || r.path == "/images/standin_bigger.png")
     return Response{200, "image/png", std::string(reinterpret_cast<const char*>(kPicture), sizeof kPicture), {}};
   return facebook(r);
+}
+
+SocialStandIn::Response SocialStandIn::faulty(const Request& r) const {
+  Response out;
+  switch (options_.fault) {
+    case Fault::ServerError:
+      out.status = 500;
+      out.body = "internal error";
+      break;
+    case Fault::Garbage:
+      out.body = "\x01\x02 not an answer {{[";
+      out.contentType = "application/json";
+      break;
+    case Fault::Drop:
+      out.drop = true;
+      break;
+    case Fault::HugeBody:
+      out.body = "oauth_token=" + std::string(20 << 20, 'x');
+      break;
+    case Fault::Redirect:
+      out = redirect(url_ + r.path);  // to itself, for ever
+      break;
+    case Fault::Silence:
+      out.silent = true;
+      break;
+    case Fault::None:
+      break;
+  }
+  return out;
 }
 
 std::string SocialStandIn::secretFor(const std::string& token) const {

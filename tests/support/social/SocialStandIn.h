@@ -29,6 +29,10 @@ class SocialStandIn {
   static constexpr const char* TOKEN_SECRET = "standin-token-secret";
   static constexpr const char* FACEBOOK_TOKEN = "standin-fb-token";
 
+  // How the API endpoints (Twitter's token, account and status calls, Facebook's user) answer
+  // for the fault tests; the pages and pictures answer as always.
+  enum class Fault { None, ServerError, Garbage, Drop, HugeBody, Redirect, Silence };
+
   struct Options {
     int port = 0;  // 0: any free port
     std::filesystem::path outDir;
@@ -36,6 +40,7 @@ class SocialStandIn {
     std::string consumerSecret = "standin-consumer-secret";
     // Approve pages answer at once with a redirect to the callback.
     bool autoApprove = false;
+    Fault fault = Fault::None;
   };
 
   // What one request looked like, for the tests.
@@ -52,6 +57,9 @@ class SocialStandIn {
     std::string contentType = "text/plain";
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    // Instead of an answer: the connection closed, or no answer at all.
+    bool drop = false;
+    bool silent = false;
   };
 
   explicit SocialStandIn(Options options);
@@ -75,6 +83,7 @@ class SocialStandIn {
  private:
   struct Loop;
 
+  Response faulty(const Request& r) const;
   Response twitter(const Request& r);
   Response facebook(const Request& r);
   // The token secret of a valid signature, or nullopt-like "" with ok false.

@@ -8,6 +8,8 @@
 #include "app/customorder/ane/Logger.h"
 #include "app/customorder/ane/VESKCustomOrderError.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/MainLoop.h"
+#include "runtime/services/OneShotTimer.h"
 
 namespace vesk::customorder::ane {
 
@@ -55,6 +57,10 @@ bool ExtensionCall::isListening(const std::shared_ptr<ExtensionContext>& context
   return it != state().listeners.end() && context->hasEventListener(callbackId, it->second);
 }
 
+ExtensionCall::Json ExtensionCall::offlineReply() {
+  return Json{{"resultCode", 1}, {"error", {{"message", "オフラインです。"}}}};
+}
+
 ExtensionCall::Json ExtensionCall::call(const std::shared_ptr<ExtensionContext>& context,
                                         const std::string& functionName, const Json& params, Handler handler) {
   std::optional<std::string> response;
@@ -74,8 +80,9 @@ ExtensionCall::Json ExtensionCall::call(const std::shared_ptr<ExtensionContext>&
       const ExtensionContext* key = context.get();
       auto listener = std::make_shared<runtime::events::ListenerFunction>();
       std::weak_ptr<runtime::events::ListenerFunction> weakListener = listener;
-      *listener = [functionName, id, download, jobs, handler, weakContext, weakListener,
-                   key](runtime::events::Event& event) {
+      auto timeout = std::make_shared<runtime::core::MainLoop::TimerId>(0);
+      *listener = [functionName, id, download, jobs, handler, weakContext, weakListener, key,
+                   timeout](runtime::events::Event& event) {
         const auto& text = event.as<CallbackEvent>().getResponseString();
         Logger::log("callback response: function = {0}, response = {1}", {functionName, LogMask::maskText(text)});
         Json reply = nullptr;
@@ -92,6 +99,10 @@ ExtensionCall::Json ExtensionCall::call(const std::shared_ptr<ExtensionContext>&
           if (n != 0) *jobs = n;
         }
         const bool last = *jobs <= 0;
+        if (last && *timeout) {
+          runtime::services::OneShotTimer::cancel(*timeout);
+          *timeout = 0;
+        }
         if (last) {
           // Gone before the handler runs, so a handler that calls again starts clean.
           if (auto ctx = weakContext.lock())
@@ -102,6 +113,19 @@ ExtensionCall::Json ExtensionCall::call(const std::shared_ptr<ExtensionContext>&
       };
       context->addEventListener(id, listener);
       state().listeners[{key, id}] = listener;
+      // A service that never answers must not hold a screen for ever (downloads time themselves).
+      if (!download && runtime::core::MainLoop::hasCurrent())
+        *timeout = runtime::services::OneShotTimer::after(
+            REPLY_TIMEOUT_MS, [functionName, id, handler, weakContext, weakListener, key, timeout] {
+              *timeout = 0;
+              auto it = state().listeners.find({key, id});
+              if (it == state().listeners.end() || it->second != weakListener.lock()) return;
+              if (auto ctx = weakContext.lock()) ctx->removeEventListener(id, it->second);
+              state().listeners.erase(it);
+              runtime::core::Log::warn("[SDK] no reply in " + std::to_string(static_cast<int>(REPLY_TIMEOUT_MS / 1000)) +
+                                       " s: function = " + functionName);
+              handler(offlineReply());
+            });
     }
 
     // Logged masked (the application key and personal values); sent as it is.

@@ -24,6 +24,11 @@ class ExtensionCall {
   // count reply and then that many item replies) and the listener goes after the last.
   // Errors of serialising, registering or calling are raised as VESKCustomOrderError; a
   // synchronous text that is not JSON raises the parser's error.
+  // Past this with no reply, a handler of a non-download call hears the offline reply (as an
+  // unreachable service gives it) and the listener goes; the late reply then reaches nobody.
+  static constexpr double REPLY_TIMEOUT_MS = 30000;
+  static Json offlineReply();
+
   static Json call(const std::shared_ptr<ExtensionContext>& context, const std::string& functionName,
                    const Json& params = nullptr, Handler handler = nullptr);
 

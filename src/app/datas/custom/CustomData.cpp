@@ -5,12 +5,14 @@
 #include <system_error>
 
 #include "app/Vesk.h"
+#include "app/VeskStr.h"
 #include "app/commands/sql/SQLDelete.h"
 #include "app/events/GalleryEvent.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/framework/command/Func.h"
 #include "app/framework/command/list/SerialList.h"
 #include "app/media/VeskImageLoader.h"
+#include "app/models/GlobalModel.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainLoop.h"
 
@@ -73,9 +75,11 @@ bool CustomData::deleteFile(std::function<void()> onComplete) {
     runtime::core::Log::error("CustomData.deleteFile: refused, not a design folder name: \"" + directory + "\"");
     return false;
   }
-  // A design whose registration failed has no my-design to delete.
+  // A design whose registration failed has no my-design to delete. One the service keeps is
+  // still deleted here, and the customer is told that the service's copy stays.
+  bool serviceKept = false;
   if (!designId.empty())
-    if (auto s = sdk()) s->deleteMyDesigns(designId);
+    if (auto s = sdk()) serviceKept = !s->deleteMyDesigns(designId);
 
   auto list = std::make_shared<framework::command::list::SerialList>();
   if (id) list->addCommands(std::make_shared<commands::sql::SQLDelete>(Vesk::sqlConnection(), *id));
@@ -88,6 +92,11 @@ bool CustomData::deleteFile(std::function<void()> onComplete) {
     if (ec) runtime::core::Log::error("CustomData.deleteFile: " + ec.message());
   }));
   if (onComplete) list->addCommands(std::make_shared<framework::command::Func>(std::move(onComplete)));
+  if (serviceKept)
+    list->addCommands(std::make_shared<framework::command::Func>([] {
+      runtime::core::Log::warn("CustomData.deleteFile: the service kept its my-design");
+      Vesk::model().alert(VeskStr::getStringById("059"), VeskStr::getStringById("060"));
+    }));
   list->execute();
   return true;
 }

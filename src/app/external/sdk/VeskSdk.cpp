@@ -523,7 +523,7 @@ std::string VeskSdk::saveMyDesignsForSunglass(const std::string& sku, const std:
   return "";
 }
 
-void VeskSdk::updateMyDesigns(const std::string& myDesignId, const std::string& sku, const Images& images) {
+bool VeskSdk::updateMyDesigns(const std::string& myDesignId, const std::string& sku, const Images& images) {
   logName("updateMyDesigns");
   Json myDesign = Json::object();
   myDesign["myDesignId"] = myDesignId;
@@ -531,12 +531,15 @@ void VeskSdk::updateMyDesigns(const std::string& myDesignId, const std::string& 
   myDesign["sunGlassFlag"] = VeskSdkBindings::isSunglassMode() ? 1 : 0;
   merge(myDesign, WireImageNumbering::eyeglassPaths("myDesignImage", images));
   try {
-    testResult(VESKCustomOrder::updateMyDesigns(Json{{"myDesign", myDesign}}), false);
+    const Json result = VESKCustomOrder::updateMyDesigns(Json{{"myDesign", myDesign}});
+    if (testResult(result, false) && hasCode(result, 0)) return true;
   } catch (const std::exception&) {
   }
+  log("error");
+  return false;
 }
 
-void VeskSdk::updateMyDesignsForSunglass(const std::string& myDesignId, const std::string& sku,
+bool VeskSdk::updateMyDesignsForSunglass(const std::string& myDesignId, const std::string& sku,
                                          const std::string& image1, const std::string& image2,
                                          const std::string& lens, const std::string& texture) {
   logName("updateMyDesignsForSunglass");
@@ -546,17 +549,23 @@ void VeskSdk::updateMyDesignsForSunglass(const std::string& myDesignId, const st
   myDesign["sunGlassFlag"] = 1;
   merge(myDesign, WireImageNumbering::sunglassPaths("myDesignImage", image1, image2, lens, texture));
   try {
-    testResult(VESKCustomOrder::updateMyDesigns(Json{{"myDesign", myDesign}}), false);
+    const Json result = VESKCustomOrder::updateMyDesigns(Json{{"myDesign", myDesign}});
+    if (testResult(result, false) && hasCode(result, 0)) return true;
   } catch (const std::exception&) {
   }
+  log("error");
+  return false;
 }
 
-void VeskSdk::deleteMyDesigns(const std::string& myDesignId) {
+bool VeskSdk::deleteMyDesigns(const std::string& myDesignId) {
   logName("deleteMyDesigns");
   try {
-    testResult(VESKCustomOrder::deleteMyDesigns(Json{{"myDesign", {{"myDesignId", myDesignId}}}}), false);
+    const Json result = VESKCustomOrder::deleteMyDesigns(Json{{"myDesign", {{"myDesignId", myDesignId}}}});
+    if (testResult(result, false) && hasCode(result, 0)) return true;
   } catch (const std::exception&) {
   }
+  log("error");
+  return false;
 }
 
 // ---- catalogue, stock, sets and models ----
@@ -1216,7 +1225,8 @@ void VeskSdk::favorite(const std::string& operation, const std::string& galleryI
     // The like is judged by the synchronous result; the reply only says when.
     const Json result = operation == "saveMyFavoriteGallery" ? VESKCustomOrder::saveMyFavoriteGallery(request, handler)
                                                              : VESKCustomOrder::deleteMyFavoriteGallery(request, handler);
-    *passed = testResult(result, false);
+    // Offline passes the common test but took no like.
+    *passed = testResult(result, false) && hasCode(result, 0);
   } catch (const std::exception&) {
     if (callback) callback(false);
   }

@@ -98,10 +98,12 @@ class VeskSdk : public std::enable_shared_from_this<VeskSdk> {
   std::string saveMyDesigns(const std::string& sku, const Images& images);
   std::string saveMyDesignsForSunglass(const std::string& sku, const std::string& image1, const std::string& image2,
                                        const std::string& lens, const std::string& texture);
-  void updateMyDesigns(const std::string& myDesignId, const std::string& sku, const Images& images);
-  void updateMyDesignsForSunglass(const std::string& myDesignId, const std::string& sku, const std::string& image1,
+  // Whether the service took the update (an offline service did not).
+  bool updateMyDesigns(const std::string& myDesignId, const std::string& sku, const Images& images);
+  bool updateMyDesignsForSunglass(const std::string& myDesignId, const std::string& sku, const std::string& image1,
                                   const std::string& image2, const std::string& lens, const std::string& texture);
-  void deleteMyDesigns(const std::string& myDesignId);
+  // Whether the service deleted its copy (an offline service did not).
+  bool deleteMyDesigns(const std::string& myDesignId);
 
   // Catalogue, stock, collaboration sets and models.
   void hasProductsStockBySku(const std::string& sku, std::function<void(const Json&)> callback, bool retry = true);

@@ -1,11 +1,14 @@
 #include "app/models/gallery/GalleryModel.h"
 
 #include "app/Vesk.h"
+#include "app/VeskStr.h"
 #include "app/datas/gallery/GalleryItemData.h"
 #include "app/external/sdk/VeskSdk.h"
+#include "app/models/GlobalModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/social/SocialModel.h"
 #include "app/utils/RowRecycler.h"
+#include "runtime/core/Log.h"
 
 namespace vesk::models::gallery {
 
@@ -56,15 +59,28 @@ void GalleryModel::releaseFarFrom(const std::vector<Item>& items, long first) {
   }
 }
 
-void GalleryModel::toggleFav(datas::gallery::GalleryItemData& item) {
+void GalleryModel::toggleFav(const std::shared_ptr<datas::gallery::GalleryItemData>& item,
+                             std::function<void()> onRefused) {
+  if (!item) return;
   auto s = sdk();
-  const bool liked = !item.fav();
-  item.setFav(liked);
+  const bool liked = !item->fav();
+  item->setFav(liked);
   if (!s) return;
+  // A like the service did not take is taken back (heart and count as they were) and told.
+  std::weak_ptr<datas::gallery::GalleryItemData> weak = item;
+  auto done = [weak, liked, onRefused](bool ok) {
+    if (ok) return;
+    auto held = weak.lock();
+    if (!held || held->fav() != liked) return;
+    held->setFav(!liked);
+    runtime::core::Log::warn("[GalleryModel] the like was not taken");
+    Vesk::model().alert(VeskStr::getStringById("059"), VeskStr::getStringById("060"));
+    if (onRefused) onRefused();
+  };
   if (liked)
-    s->saveMyFavoriteGallery(item.galleryId, nullptr);
+    s->saveMyFavoriteGallery(item->galleryId, done);
   else
-    s->deleteMyFavoriteGallery(item.galleryId, nullptr);
+    s->deleteMyFavoriteGallery(item->galleryId, done);
 }
 
 void GalleryModel::fillShare(social::SocialModel& social, const datas::gallery::GalleryItemData& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,9 @@ class GalleryModel : public core::models::VeskModel {
   static void releaseFarFrom(const std::vector<Item>& items, long first);
 
   // Likes or unlikes the entry at once and tells the service; its answer is not used.
-  static void toggleFav(datas::gallery::GalleryItemData& item);
+  // onRefused runs after a refused like was taken back.
+  static void toggleFav(const std::shared_ptr<datas::gallery::GalleryItemData>& item,
+                        std::function<void()> onRefused = nullptr);
   // Puts the entry's images, author and icon into the sharing model for a gallery share.
   static void fillShare(social::SocialModel& social, const datas::gallery::GalleryItemData& item);
   // Whether the SKU names a sunglass frame (its first field is "TVA").

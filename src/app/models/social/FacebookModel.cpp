@@ -74,11 +74,20 @@ void FacebookModel::logIn() {
     if (alive.expired() || run != _run || !_social.sharing()) return;
     _loginWebView = SocialWebView::create(Vesk::headerHeight());
     if (!_loginWebView) return;
+    // A login page that cannot be loaded leaves nothing to do in it.
+    _loginWebView->onLoadError([this, alive, run](const std::string&, const std::string&) {
+      if (alive.expired() || run != _run || !_social.sharing() || !_loginWebView) return;
+      SocialWebView::dispose(_loginWebView);
+      stopped("login page");
+    });
     login().logIn(PERMISSION(), _loginWebView, [this, alive, run](const runtime::social::FacebookLogin::Result& r) {
       if (alive.expired() || run != _run || !_social.sharing()) return;
       // The login is over either way: nothing of it stays on the stage.
       SocialWebView::dispose(_loginWebView);
-      if (!r.ok) return;  // the back button leaves
+      if (!r.ok) {
+        stopped("login");
+        return;
+      }
       _userId = r.userId;
       _social.userName = r.name;
       std::string picture = "/";
@@ -95,6 +104,12 @@ void FacebookModel::logIn() {
       }
     });
   });
+}
+
+void FacebookModel::stopped(const std::string& what) {
+  // The share goes no further; the alert says so and the header's back then leaves.
+  runtime::core::Log::warn("facebook: share stopped: " + what);
+  Vesk::model().alert(VeskStr::getStringById("059"), VeskStr::getStringById("060"));
 }
 
 void FacebookModel::upload() {

@@ -41,6 +41,7 @@ class FacebookModel : public core::models::VeskModel {
   static int feedOutcome(const std::string& location);
 
  private:
+  void stopped(const std::string& what);
   runtime::social::FacebookLogin& login();
   void logIn();
   void upload();

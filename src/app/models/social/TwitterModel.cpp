@@ -6,6 +6,7 @@
 #include "app/VeskSettings.h"
 #include "app/VeskStr.h"
 #include "app/events/TwitterEvent.h"
+#include "app/models/GlobalModel.h"
 #include "app/models/social/SocialModel.h"
 #include "app/models/social/SocialWebView.h"
 #include "runtime/core/Log.h"
@@ -79,14 +80,28 @@ bool TwitterModel::isCallbackFor(const std::string& location, const std::string&
   return runtime::social::SocialAddress::param(query, "oauth_token") == requestToken;
 }
 
+void TwitterModel::stopped(const std::string& what) {
+  // The share goes no further; the alert says so and the header's back then leaves.
+  runtime::core::Log::warn("twitter: share stopped: " + what);
+  Vesk::model().alert(VeskStr::getStringById("059"), VeskStr::getStringById("060"));
+}
+
 void TwitterModel::requestOauth() {
   SocialWebView::dispose(_webView);
   _social.beginShare();
   const int run = ++_run;
+  const auto& settings = VeskSettings::current();
+  if (settings.twitterConsumerKey.empty() || settings.twitterConsumerSecret.empty()) {
+    stopped("no consumer key");
+    return;
+  }
   std::weak_ptr<bool> alive = _alive;
   client().getRequestToken([this, alive, run](bool ok) {
     if (alive.expired() || run != _run || !_social.sharing()) return;
-    if (!ok) return;  // no completion: the back button leaves
+    if (!ok) {
+      stopped("request token");
+      return;
+    }
     _authorizeURL = client().getAuthorizeURL();
     _state = STATE_AUTHENTICATING;
     dispatch(events::TwitterEvent::OAUTH_STATE_UPDATE);
@@ -109,7 +124,11 @@ void TwitterModel::onLocation(const std::string& location, runtime::services::Lo
   const int run = _run;
   std::weak_ptr<bool> alive = _alive;
   client().getAccessToken(verifierOf(location), [this, alive, run](bool ok) {
-    if (alive.expired() || run != _run || !_social.sharing() || !ok) return;
+    if (alive.expired() || run != _run || !_social.sharing()) return;
+    if (!ok) {
+      stopped("access token");
+      return;
+    }
     authenticated();
   });
 }
@@ -123,17 +142,23 @@ void TwitterModel::authenticated() {
     _social.makePreviewsLocal([this, live] {
       if (!live()) return;
       _social.uploadToSns([this, live](bool ok) {
-        // A failed share-image upload stops the flow: the back button leaves.
-        if (!live() || !ok) return;
+        if (!live()) return;
+        if (!ok) {
+          stopped("share image upload");
+          return;
+        }
         galleryStep();
       });
     });
     return;
   }
   client().verifyCredentials([this, live](bool ok, const std::string& text) {
-    if (!live() || !ok) return;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return;
+    if (!live()) return;
+    const auto json = ok ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+    if (!json.is_object()) {
+      stopped("credentials");
+      return;
+    }
     std::string name = "@";
     name += json.value("screen_name", std::string());
     _social.userName = name;
@@ -159,7 +184,11 @@ void TwitterModel::post() {
   const int run = _run;
   std::weak_ptr<bool> alive = _alive;
   client().updateStatusWithMedia(text, _social.shareImageBytes(), [this, alive, run](bool ok) {
-    if (alive.expired() || run != _run || !_social.sharing() || !ok) return;
+    if (alive.expired() || run != _run || !_social.sharing()) return;
+    if (!ok) {
+      stopped("status update");
+      return;
+    }
     dispatch(events::TwitterEvent::TWEET_COMPLETE);
   });
 }

@@ -46,6 +46,7 @@ class TwitterModel : public core::models::VeskModel {
   void authenticated();
   void galleryStep();
   void complete();
+  void stopped(const std::string& what);
 
   SocialModel& _social;
   std::unique_ptr<runtime::social::TwitterClient> _client;

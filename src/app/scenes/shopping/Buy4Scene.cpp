@@ -107,7 +107,11 @@ void Buy4Scene::confirm(const std::string& href) {
   auto sent = held;
   auto done = [weak, this, sent, href](bool accepted) {
     finishLoading();
-    if (!accepted || weak.expired() || !active()) return;
+    if (weak.expired() || !active()) return;
+    if (!accepted) {
+      refused();
+      return;
+    }
     const std::string payment = sent->payment.value_or("01");
     if (payment == "01") {
       goTo(href);
@@ -123,7 +127,16 @@ void Buy4Scene::confirm(const std::string& href) {
     // An order line without its product cannot be sent.
     runtime::core::Log::warn("[Buy4Scene] the order cannot be sent");
     finishLoading();
+    refused();
   }
+}
+
+void Buy4Scene::refused() {
+  // A refusal whose result code has an alert of its own has shown it; any other (an order the
+  // service finds incomplete or out of range) would leave the link doing nothing.
+  if (Vesk::model().isAlertShowing) return;
+  runtime::core::Log::warn("[Buy4Scene] the order was not accepted");
+  Vesk::model().alert(VeskStr::getStringById("102"), VeskStr::getStringById("065"));
 }
 
 }  // namespace vesk::scenes::shopping

@@ -28,6 +28,8 @@ class Buy4Scene : public AbstractWebViewScene {
   // Asks for a quote and sends it (with the count on ready), or alerts.
   void quote(bool withCount);
   void confirm(const std::string& href);
+  // Tells a confirmation the service did not take, unless its alert is already showing.
+  void refused();
 };
 
 }  // namespace vesk::scenes::shopping

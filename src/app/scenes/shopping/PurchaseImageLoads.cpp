@@ -4,6 +4,7 @@
 #include "app/framework/command/list/SerialList.h"
 #include "app/framework/command/net/LoadImage.h"
 #include "app/net/VeskStorage.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 
 namespace vesk::scenes::shopping {
@@ -31,7 +32,12 @@ std::shared_ptr<SerialList> PurchaseImageLoads::build(const std::vector<Row>& ro
     if (!alive()) return;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      names.push_back(cache((*loads)[i].get(), rows[i].orderNo));
+      const auto* load = (*loads)[i].get();
+      // The row goes on without its picture; the log says which one is missing.
+      if (load && !load->content())
+        runtime::core::Log::warn("[PurchaseImageLoads] the picture of purchase row " + std::to_string(i + 1) +
+                                 " cannot be read");
+      names.push_back(cache(load, rows[i].orderNo));
       if ((*loads)[i]) (*loads)[i]->unload();
     }
     done(names);

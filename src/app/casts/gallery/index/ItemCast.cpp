@@ -188,7 +188,7 @@ void ItemCast::refreshFav() {
 void ItemCast::like() {
   if (!_data) return;
   media::VeskSound::clcikLow();
-  models::gallery::GalleryModel::toggleFav(*_data);
+  models::gallery::GalleryModel::toggleFav(_data);
 }
 
 void ItemCast::share() {

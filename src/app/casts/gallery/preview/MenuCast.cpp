@@ -91,7 +91,12 @@ void MenuCast::like() {
   auto item = selected();
   if (!item) return;
   media::VeskSound::clcikLow();
-  models::gallery::GalleryModel::toggleFav(*item);
+  std::weak_ptr<MenuCast> self = std::static_pointer_cast<MenuCast>(shared_from_this());
+  models::gallery::GalleryModel::toggleFav(item, [self] {
+    auto cast = self.lock();
+    auto shown = selected();
+    if (cast && shown) cast->showLiked(shown->fav());
+  });
   showLiked(item->fav());
 }
 

@@ -1,0 +1,164 @@
+// The payment-method page with a service operation that never answers (a fault switch's
+// endless delay): after the call's time-out its offline alert shows, and once it is closed the
+// header back leaves the page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Vesk.h"
+#include "app/datas/custom/CustomData.h"
+#include "app/datas/custom/GlassesFrame.h"
+#include "app/display/Loading.h"
+#include "app/external/sdk/VeskSdk.h"
+#include "app/framework/scenes/SceneManager.h"
+#include "app/models/GlobalModel.h"
+#include "app/models/custom/CustomModel.h"
+#include "app/models/custom/view3d/View3dModel.h"
+#include "app/models/order/OrderModel.h"
+#include "main/VeskHostApp.h"
+#include "runtime/bitmap/BitmapData.h"
+#include "runtime/core/Log.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/InputScript.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+class Script {
+ public:
+  void line(const std::string& text, int frames) {
+    text_ += text + "\n";
+    frame_ += frames;
+  }
+  void wait(int n) { line("wait " + std::to_string(n), n); }
+  void tap(int x, int y) { line("tap " + std::to_string(x) + " " + std::to_string(y), 2); }
+  void page(const Json& data) {
+    line("page " + Json{{"data", data}}.dump(), 1);
+    wait(60);
+  }
+  double ms() const { return frame_ * 1000.0 / 60; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  int frame_ = 0;
+};
+
+// The order as the finished design's cart leaves it, then the order start.
+void cartOfAFinishedDesign() {
+  using namespace vesk;
+  auto custom = Vesk::model().custom();
+  custom->setMode("temple");
+  custom->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("normal", "PVA-21B-847", "84"));
+  custom->fixOuterLeftBitmapData = std::make_shared<runtime::bitmap::BitmapData>(1573, 312, true, 0xFF00FF00);
+  custom->drawFixDataToEditData();
+  Vesk::model().order()->clear();
+  custom->save(
+      [custom] {
+        Vesk::sdk()->saveDesignsForOrders(custom->customData(), [](const std::string& designId) {
+          Vesk::model().order()->designId = designId;
+          Vesk::sdk()->getLensOptions([](const Json& reply) {
+            auto order = Vesk::model().order();
+            Json list = reply.value("lensList", Json::array());
+            std::sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+              return a["displayOrder"].get<int>() < b["displayOrder"].get<int>();
+            });
+            order->lensList = list;
+            order->defaultLensOption = reply.value("defaultId", "");
+            Vesk::manager()->gotoScene("shopping/index");
+          });
+        });
+      },
+      "send");
+}
+
+struct Silent {
+  const char* name;
+  const char* faults;
+  bool confirm;        // the confirmation's link sent (updateOrders), else the quote (getPrice)
+  const char* alert;   // the alert's log line
+};
+
+class ServiceTimeoutEndToEnd : public ::testing::TestWithParam<Silent> {};
+
+TEST_P(ServiceTimeoutEndToEnd, TheCallsOfflineAlertAfterItsTimeOutThenTheHeaderBackLeaves) {
+  vesk::testing::TempDir dir;
+  setenv("VESK_SERVICE_FAULTS", GetParam().faults, 1);
+  std::vector<std::string> lines;
+  auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { lines.emplace_back(line); });
+
+  Script s;
+  s.wait(150);
+  s.tap(270, 880);  // the terms accepted
+  s.wait(450);
+  const double cartAt = 4000;
+  s.page({{"href", "shopping/1_1"}});
+  s.page({{"href", "shopping/2"}, {"count", 1}, {"option", {{"giftFlag", "0"}, {"power", "0"}, {"lensFlag", "1"}}}});
+  s.page({{"href", "shopping/3_2"}});
+  s.page({{"href", "shopping/3_1"},
+          {"option", {{"focus", "1"}, {"leftSph", "-1"}, {"rightSph", "-1.5"}, {"leftPd", "31"}, {"rightPd", "31"}}}});
+  s.page({{"href", "shopping/4"},
+          {"destination", {{"lastName", "テスト"}, {"firstName", "太郎"}, {"zipCode1", "150"}, {"zipCode2", "0002"},
+                           {"province", "東京都"}, {"locality", "渋谷区渋谷1-1"}, {"tel1", "03"}, {"tel2", "1111"},
+                           {"tel3", "2222"}}}});
+  if (GetParam().confirm) s.page({{"href", "shopping/5"}, {"payment", "01"}, {"notes", ""}});
+  const double silentAt = s.ms();
+  s.wait(600);  // 10 s of silence: still waiting
+  const double waitingAt = s.ms();
+  s.wait(1500);  // past the 30 s
+  const double alertAt = s.ms();
+  s.tap(270, 550);  // the alert's OK
+  s.wait(60);
+  s.tap(36, 42);  // header back
+  s.wait(90);
+  const double backAt = s.ms();
+  const fs::path script = dir.path() / "s.txt";
+  std::ofstream(script) << s.text();
+
+  runtime::host::LaunchOptions o;
+  o.headless = true;
+  o.outDir = (dir.path() / "frames").string();
+  o.storageRoot = (dir.path() / "storage").string();
+  runtime::host::HeadlessHost host(o);
+  host.setScript(runtime::host::InputScript::load(script.string()));
+  vesk::main::VeskHostApp app;
+
+  auto state = [] {
+    using vesk::Vesk;
+    return Vesk::manager()->path() + " alert=" + std::to_string(Vesk::model().isAlertShowing) +
+           " overlay=" + std::to_string(vesk::display::Loading::getInstance()->stage() != nullptr);
+  };
+  std::string atSilent, atWaiting, atAlert, atBack;
+  host.loop().setTimeout(cartAt, cartOfAFinishedDesign);
+  host.loop().setTimeout(silentAt, [&] { atSilent = state(); });
+  host.loop().setTimeout(waitingAt, [&] { atWaiting = state(); });
+  host.loop().setTimeout(alertAt, [&] { atAlert = state(); });
+  host.loop().setTimeout(backAt, [&] { atBack = state(); });
+  const int rc = host.run(app);
+  runtime::core::Log::setSink(previous);
+  unsetenv("VESK_SERVICE_FAULTS");
+  EXPECT_EQ(rc, 0);
+
+  EXPECT_EQ(atSilent, "shopping/4 alert=0 overlay=1");
+  EXPECT_EQ(atWaiting, "shopping/4 alert=0 overlay=1");
+  EXPECT_EQ(atAlert, "shopping/4 alert=1 overlay=0");
+  EXPECT_EQ(atBack, "shopping/3_1 alert=0 overlay=0");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(GetParam().alert) != std::string::npos; }),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Silent, ServiceTimeoutEndToEnd,
+    ::testing::Values(Silent{"Quote", "getPrice=delay:1e9", false, "alert: システムエラー / 金額情報を取得できませんでした。"},
+                      Silent{"Confirmation", "updateOrders=delay:1e9", true, "alert: 通信エラー / 電波の良いところで再度お試しください。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
