@@ -79,20 +79,20 @@ void cartOfAFinishedDesign() {
       "send");
 }
 
-struct Silent {
-  const char* name;
-  const char* faults;
-  bool confirm;        // the confirmation's link sent (updateOrders), else the quote (getPrice)
-  const char* alert;   // the alert's log line
+// A run to the payment-method page (the account page's destination given), then the quote or
+// the confirmation, `waits` frames, the alert's OK and the header back; the states at the
+// points named, and the log.
+struct OrderRun {
+  std::string silent, waiting, alert, back;
+  std::vector<std::string> lines;
+  int rc = -1;
 };
 
-class ServiceTimeoutEndToEnd : public ::testing::TestWithParam<Silent> {};
-
-TEST_P(ServiceTimeoutEndToEnd, TheCallsOfflineAlertAfterItsTimeOutThenTheHeaderBackLeaves) {
+OrderRun runOrder(const char* faults, const Json& destination, bool confirm, int waits) {
+  OrderRun r;
   vesk::testing::TempDir dir;
-  setenv("VESK_SERVICE_FAULTS", GetParam().faults, 1);
-  std::vector<std::string> lines;
-  auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { lines.emplace_back(line); });
+  if (faults) setenv("VESK_SERVICE_FAULTS", faults, 1);
+  auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { r.lines.emplace_back(line); });
 
   Script s;
   s.wait(150);
@@ -104,15 +104,12 @@ TEST_P(ServiceTimeoutEndToEnd, TheCallsOfflineAlertAfterItsTimeOutThenTheHeaderB
   s.page({{"href", "shopping/3_2"}});
   s.page({{"href", "shopping/3_1"},
           {"option", {{"focus", "1"}, {"leftSph", "-1"}, {"rightSph", "-1.5"}, {"leftPd", "31"}, {"rightPd", "31"}}}});
-  s.page({{"href", "shopping/4"},
-          {"destination", {{"lastName", "テスト"}, {"firstName", "太郎"}, {"zipCode1", "150"}, {"zipCode2", "0002"},
-                           {"province", "東京都"}, {"locality", "渋谷区渋谷1-1"}, {"tel1", "03"}, {"tel2", "1111"},
-                           {"tel3", "2222"}}}});
-  if (GetParam().confirm) s.page({{"href", "shopping/5"}, {"payment", "01"}, {"notes", ""}});
+  s.page({{"href", "shopping/4"}, {"destination", destination}});
+  if (confirm) s.page({{"href", "shopping/5"}, {"payment", "01"}, {"notes", ""}});
   const double silentAt = s.ms();
-  s.wait(600);  // 10 s of silence: still waiting
+  s.wait(600);
   const double waitingAt = s.ms();
-  s.wait(1500);  // past the 30 s
+  s.wait(waits);
   const double alertAt = s.ms();
   s.tap(270, 550);  // the alert's OK
   s.wait(60);
@@ -126,33 +123,68 @@ TEST_P(ServiceTimeoutEndToEnd, TheCallsOfflineAlertAfterItsTimeOutThenTheHeaderB
   o.headless = true;
   o.outDir = (dir.path() / "frames").string();
   o.storageRoot = (dir.path() / "storage").string();
-  runtime::host::HeadlessHost host(o);
-  host.setScript(runtime::host::InputScript::load(script.string()));
-  vesk::main::VeskHostApp app;
-
-  auto state = [] {
-    using vesk::Vesk;
-    return Vesk::manager()->path() + " alert=" + std::to_string(Vesk::model().isAlertShowing) +
-           " overlay=" + std::to_string(vesk::display::Loading::getInstance()->stage() != nullptr);
-  };
-  std::string atSilent, atWaiting, atAlert, atBack;
-  host.loop().setTimeout(cartAt, cartOfAFinishedDesign);
-  host.loop().setTimeout(silentAt, [&] { atSilent = state(); });
-  host.loop().setTimeout(waitingAt, [&] { atWaiting = state(); });
-  host.loop().setTimeout(alertAt, [&] { atAlert = state(); });
-  host.loop().setTimeout(backAt, [&] { atBack = state(); });
-  const int rc = host.run(app);
+  {
+    runtime::host::HeadlessHost host(o);
+    host.setScript(runtime::host::InputScript::load(script.string()));
+    vesk::main::VeskHostApp app;
+    auto state = [] {
+      using vesk::Vesk;
+      return Vesk::manager()->path() + " alert=" + std::to_string(Vesk::model().isAlertShowing) +
+             " overlay=" + std::to_string(vesk::display::Loading::getInstance()->stage() != nullptr);
+    };
+    host.loop().setTimeout(cartAt, cartOfAFinishedDesign);
+    host.loop().setTimeout(silentAt, [&] { r.silent = state(); });
+    host.loop().setTimeout(waitingAt, [&] { r.waiting = state(); });
+    host.loop().setTimeout(alertAt, [&] { r.alert = state(); });
+    host.loop().setTimeout(backAt, [&] { r.back = state(); });
+    r.rc = host.run(app);
+  }
   runtime::core::Log::setSink(previous);
   unsetenv("VESK_SERVICE_FAULTS");
-  EXPECT_EQ(rc, 0);
+  return r;
+}
 
-  EXPECT_EQ(atSilent, "shopping/4 alert=0 overlay=1");
-  EXPECT_EQ(atWaiting, "shopping/4 alert=0 overlay=1");
-  EXPECT_EQ(atAlert, "shopping/4 alert=1 overlay=0");
-  EXPECT_EQ(atBack, "shopping/3_1 alert=0 overlay=0");
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string& l) { return l.find(GetParam().alert) != std::string::npos; }),
-            1);
+int linesWith(const OrderRun& r, const std::string& text) {
+  return static_cast<int>(
+      std::count_if(r.lines.begin(), r.lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+const Json kDestination = {{"lastName", "テスト"}, {"firstName", "太郎"}, {"zipCode1", "150"}, {"zipCode2", "0002"},
+                           {"province", "東京都"}, {"locality", "渋谷区渋谷1-1"}, {"tel1", "03"}, {"tel2", "1111"},
+                           {"tel3", "2222"}};
+
+struct Silent {
+  const char* name;
+  const char* faults;
+  bool confirm;        // the confirmation's link sent (updateOrders), else the quote (getPrice)
+  const char* alert;   // the alert's log line
+};
+
+class ServiceTimeoutEndToEnd : public ::testing::TestWithParam<Silent> {};
+
+TEST_P(ServiceTimeoutEndToEnd, TheCallsOfflineAlertAfterItsTimeOutThenTheHeaderBackLeaves) {
+  const OrderRun r = runOrder(GetParam().faults, kDestination, GetParam().confirm, 1500);  // past the 30 s
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_EQ(r.silent, "shopping/4 alert=0 overlay=1");
+  EXPECT_EQ(r.waiting, "shopping/4 alert=0 overlay=1");  // 10 s of silence: still waiting
+  EXPECT_EQ(r.alert, "shopping/4 alert=1 overlay=0");
+  EXPECT_EQ(r.back, "shopping/3_1 alert=0 overlay=0");
+  EXPECT_EQ(linesWith(r, GetParam().alert), 1);
+  EXPECT_EQ(linesWith(r, "[SDK] no reply in 30 s"), 1);
+}
+
+// A destination whose fields are not texts is refused by the service at the confirmation: an
+// alert, and the screen goes on.
+TEST(PaymentRefusalEndToEnd, ADestinationOfNonTextFieldsIsToldAndTheHeaderBackLeaves) {
+  Json destination = kDestination;
+  destination["lastName"] = 1;
+  destination["tel1"] = Json::array({"03"});
+  const OrderRun r = runOrder(nullptr, destination, true, 30);
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_EQ(r.alert, "shopping/4 alert=1 overlay=0");
+  EXPECT_EQ(r.back, "shopping/3_1 alert=0 overlay=0");
+  EXPECT_EQ(linesWith(r, "alert: システムエラー / 原因不明のエラーです。"), 1);
+  for (const auto& l : r.lines) EXPECT_EQ(l.find("テスト"), std::string::npos) << l;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "ServiceFixture.h"
 
 #include <fstream>
@@ -270,6 +272,77 @@ TEST_F(EditedFixturesOrdersTest, ConfirmingAnOrderNoLongerOnSaleOrInStockIsRefus
       if (product["sku"] == "KVA-21B-731-84") product["stock"] = 5;
   });
   EXPECT_EQ(code(confirm(many, "01", destination())), 0);
+}
+
+// The rows name their files relative to the storage and the assets: both folders moved, every
+// picture is still found, also through the absolute form that rows written before hold.
+TEST_F(OrdersTest, PicturesAreFoundAfterTheStorageAndTheAssetsMove) {
+  namespace fs = std::filesystem;
+  Json design = images("myDesignImage", false);
+  design["sku"] = "KVA-21B-731-84";
+  design["designTag"] = "";
+  const std::string myDesignId = sync("saveMyDesigns", Json{{"myDesign", design}})["myDesign"]["myDesignId"];
+  Json created = order("PVA-21B-847-76", uploadDesign("PVA-21B-847-76"));
+  ASSERT_EQ(code(confirm(created, "01", destination())), 0);
+  const std::string purchaseId = sync("getPurchases", Json{{"limit", 5}})["purchases"][0]["purchaseId"];
+  const fs::path oldFiles = fs::absolute(storage / "files");
+  service.reset();
+
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((storage / EmbeddedOrderService::kDatabaseName).c_str(), &db), SQLITE_OK);
+    auto text = [db](const std::string& sql) {
+      sqlite3_stmt* st = nullptr;
+      std::string out;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      sqlite3_finalize(st);
+      return out;
+    };
+    const Json mine = Json::parse(text("SELECT images FROM my_designs"));
+    EXPECT_EQ(mine["myDesignImage1Path"].get<std::string>().rfind("storage:my_designs/", 0), 0u) << mine.dump();
+    const Json gallery = Json::parse(text("SELECT images FROM galleries ORDER BY seq LIMIT 1"));
+    EXPECT_EQ(gallery["galleryImage1Url"].get<std::string>().rfind("assets:", 0), 0u) << gallery.dump();
+    EXPECT_EQ(text("SELECT record FROM purchases").find(oldFiles.string()), std::string::npos);
+    // A row as it was written before: absolute paths into the old place.
+    Json old = mine;
+    for (auto& value : old) value = (oldFiles / value.get<std::string>().substr(8)).string();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE my_designs SET images = ?1", -1, &st, nullptr);
+    const std::string oldText = old.dump();
+    sqlite3_bind_text(st, 1, oldText.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+
+  // Both folders moved (the assets' folders are links to the source tree, which move along).
+  fs::rename(storage, temp.path() / "storage-moved");
+  fs::rename(assets, temp.path() / "assets-moved");
+  storage = temp.path() / "storage-moved";
+  assets = temp.path() / "assets-moved";
+  open();
+  auto existing = [](const Json& url, const fs::path& under) {
+    if (!url.is_string() || url.get<std::string>().rfind("file://", 0) != 0) return false;
+    const fs::path file(url.get<std::string>().substr(7));
+    return fs::exists(file) && file.string().rfind(fs::absolute(under).string(), 0) == 0;
+  };
+  const Json mine = sync("getMyDesigns", Json{{"limit", 10}})["myDesigns"][0];
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_TRUE(existing(mine["myDesignImage" + std::to_string(n) + "Url"], storage)) << mine.dump();
+  const Json detail = sync("getPurchasesDetail", Json{{"purchase", {{"purchaseId", purchaseId}}}})["purchase"];
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_TRUE(existing(detail["designs"][0]["designImage" + std::to_string(n) + "Url"], storage)) << detail.dump();
+  EXPECT_TRUE(existing(sync("getPurchases", Json{{"limit", 5}})["purchases"][0]["designs"][0]["designImage1Url"],
+                       storage));
+  const Json galleries = sync("getGalleries", Json{{"limit", 10}})["galleries"];
+  ASSERT_FALSE(galleries.empty());
+  for (const Json& g : galleries)
+    if (g.value("galleryImage1Url", "").rfind("file://", 0) == 0)
+      EXPECT_TRUE(existing(g["galleryImage1Url"], assets)) << g.dump();
+  // The old row still deletes its copies where they are now.
+  EXPECT_EQ(code(sync("deleteMyDesigns", Json{{"myDesign", {{"myDesignId", myDesignId}}}})), 0);
+  EXPECT_FALSE(existing(mine["myDesignImage1Url"], storage));
 }
 
 }  // namespace service::testing

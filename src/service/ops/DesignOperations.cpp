@@ -157,7 +157,9 @@ void DesignOperations::seedGalleries() {
         "INSERT INTO galleries(id, seq, sku, sunglass, user_name, user_image_url, images, likes, own, created_at) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0, ?9)");
     s.bind(1, id).bind(2, seq).bind(3, g.value("sku", "")).bind(4, std::int64_t{g.value("sunGlassFlag", 0)});
-    s.bind(5, g.value("userName", "")).bind(6, g.value("userImageUrl", ""));
+    std::string icon = g.value("userImageUrl", "");
+    if (icon.rfind("file://", 0) == 0) icon = ctx_.files.reference(ctx_.files.locate(icon));
+    s.bind(5, g.value("userName", "")).bind(6, icon);
     // The fixtures' pictures are named relative to the assets, which may move too.
     Json images = g.value("images", Json::object());
     for (auto& value : images)
@@ -275,7 +277,7 @@ Json DesignOperations::getGalleries(const Json& request) {
     for (auto it = images.begin(); it != images.end(); ++it)
       entry[it.key()] = it->is_string() ? Json(ctx_.files.urlOf(it->get<std::string>())) : *it;
     entry["userName"] = row.text(4);
-    entry["userImageUrl"] = row.text(5);
+    entry["userImageUrl"] = ctx_.files.urlOf(row.text(5));
     entry["likes"] = row.integer(7);
     entry["like"] = row.integer(8) > 0 ? 1 : 0;
     entry["purchasableFlag"] = purchasable ? 1 : 0;

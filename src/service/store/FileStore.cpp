@@ -90,7 +90,10 @@ fs::path FileStore::locate(const std::string& stored) const {
 }
 
 std::string FileStore::urlOf(const std::string& stored) const {
-  if (stored.empty()) return stored;
+  // An address of another kind (a picture on the web) is shown as it is.
+  const bool named = startsWith(stored, kStoragePrefix) || startsWith(stored, kAssetsPrefix) ||
+                     startsWith(stored, "file://") || (!stored.empty() && stored[0] == '/');
+  if (!named) return stored;
   const fs::path file = locate(stored);
   return file.empty() ? std::string() : fileUrl(file);
 }

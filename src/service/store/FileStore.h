@@ -36,7 +36,7 @@ class FileStore {
   // written before references hold; one of those that is gone from its old place is looked
   // for at the same place under the current root.
   std::filesystem::path locate(const std::string& stored) const;
-  // The file:// address of what a row names ("" stays "").
+  // The file:// address of what a row names; any other text (an http address, "") as it is.
   std::string urlOf(const std::string& stored) const;
 
   // Letters, digits, '.', '_' and '-' only; no leading dot; never empty.

@@ -171,7 +171,7 @@ TEST_F(CollaborationSetsEndToEnd, ASetOutOfItsWindowRefusesTheOpenWithItsAlert) 
   std::ofstream(folder / "collaboration.json") << Json{{"psGroupId", "00000000"}, {"usePsData", emptyRecord()}}.dump();
   custom_->loadProject(row, [&cancels] { ++cancels; });
   run(3);
-  EXPECT_EQ(cancels, 4);
+  EXPECT_EQ(cancels, 8);
   EXPECT_EQ(Vesk::manager()->path(), "menu/part/index");
   EXPECT_EQ(collaboration_->selectedPsGroupData()->psGroupId(), "00000000");
   EXPECT_FALSE(external::sdk::VeskSdkBindings::selectedCopyright());

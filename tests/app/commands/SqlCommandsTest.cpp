@@ -202,7 +202,7 @@ TEST_F(SqlCommandsTest, OpenFailureShowsTheAlertAndCompletesWhenItCloses) {
   open->execute();
   vesk::core::AppBindings::setAlertFunction({});
   EXPECT_EQ(title, "125");
-  EXPECT_EQ(message, "127");
+  EXPECT_EQ(message, "143");
   EXPECT_FALSE(done);
   ASSERT_TRUE(close);
   close();

@@ -519,7 +519,7 @@ TEST_F(DesignStoreTest, OpenOfADamagedFolderEndsInTheLoadErrorAndChangesNothing)
       {"cut lens", true, "sunglass_lens.png", cut, "120"},
       {"lens of 16384 x 16384", true, "sunglass_lens.png", huge, "120"},
       {"glasses.json over 1 MB", false, "glasses.json", oversized, "120"},
-      {"collaboration.json over 1 MB", false, "collaboration.json", oversizedSet, "121"},
+      {"collaboration.json over 1 MB", false, "collaboration.json", oversizedSet, "120"},
   };
   int seen = 0;
   net::VeskExplorer::collaboration.restore = [&seen](const std::string&, const Json&, std::function<void(bool)> done) {

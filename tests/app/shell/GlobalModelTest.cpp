@@ -141,8 +141,10 @@ TEST_F(GlobalModelTest, AlertLogLinesKeepTableTextsButNotMessagesFromElsewhere) 
   // Refused while the first shows, but logged all the same.
   Vesk::model().yesNoAlert("確認", personal, "", "", nullptr, nullptr);
   Vesk::model().yesNoAlert("確認", vesk::VeskStr::getStringById("126"), "", "", nullptr, nullptr);
-  EXPECT_TRUE(logged("alert: エラー"));
-  EXPECT_TRUE(logged("alert: 確認"));
+  EXPECT_TRUE(logged("alert: エラー"));  // the table's own title
+  // A title from elsewhere (a page's) is logged by its length too.
+  EXPECT_TRUE(logged("alert: (6 bytes)"));
+  EXPECT_FALSE(logged("確認"));
   EXPECT_TRUE(logged(vesk::VeskStr::getStringById("126")));
   EXPECT_FALSE(logged("taro@example.com"));
   EXPECT_FALSE(logged("山田"));

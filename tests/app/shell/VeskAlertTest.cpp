@@ -66,10 +66,11 @@ TEST_F(VeskAlertTest, SecondAlertIsDroppedWithALogLineNamingItsTitle) {
   int first = 0, second = 0, yes = 0, no = 0;
   Vesk::model().alert("最初", "本文", [&] { ++first; });
   run(0.4);
-  Vesk::model().alert("二番目", "本文", [&] { ++second; });
+  // Titles of the string table are named; any other (a page's) by its length.
+  Vesk::model().alert(VeskStr::getStringById("059"), "本文", [&] { ++second; });
   Vesk::model().yesNoAlert("三番目", "本文", "", "", [&] { ++yes; }, [&] { ++no; });
-  EXPECT_TRUE(logged("アラートは２つ同時に使用できません (二番目)"));
-  EXPECT_TRUE(logged("アラートは２つ同時に使用できません (三番目)"));
+  EXPECT_TRUE(logged("アラートは２つ同時に使用できません (" + VeskStr::getStringById("059") + ")"));
+  EXPECT_TRUE(logged("アラートは２つ同時に使用できません (9 bytes)"));
   EXPECT_EQ(alert()->titleField()->text(), "最初");
   tapOn(alert()->singleArea());
   run(0.6);

@@ -342,7 +342,11 @@ TEST_F(ShareFlowsTest, AMypageSharePublishesWithTheMarkOfItsOwnSetOnly) {
     const auto images = nlohmann::json::parse(rows.at(0).text("images"));
     for (const auto& [key, url] : images.items()) {
       if (!url.is_string()) continue;
-      auto image = runtime::bitmap::PngCodec::readFile(url.get<std::string>().substr(std::string("file://").size()));
+      // The row names its copy relative to the service's store.
+      const std::string stored = url.get<std::string>();
+      if (stored.rfind("storage:", 0) != 0) continue;
+      auto image = runtime::bitmap::PngCodec::readFile(services_.storage->applicationStorage() / "order_service" /
+                                                       "files" / stored.substr(std::string("storage:").size()));
       if (!image || image->width() != plain.width() || image->height() != plain.height()) continue;
       for (int y = 0; y < plain.height() && image; y += 2)
         for (int x = 0; x < plain.width(); x += 2)
@@ -464,8 +468,12 @@ TEST_F(ShareFailuresTest, TwitterWithoutKeysStopsAtItsLogin) {
   shareFrom("share/twitter");
   EXPECT_EQ(social().twitter()->state(), TwitterModel::STATE_STANDBY);
   EXPECT_EQ(services_.webViews->created().size(), before);  // no authorize page
-  EXPECT_EQ(alertTitle(), "");
-  EXPECT_EQ(standIn->refused(), 1);
+  // The failed login's alert, and not one request went out.
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("059"));
+  EXPECT_EQ(standIn->refused(), 0);
+  EXPECT_EQ(standIn->seen(), std::vector<std::string>{});
+  tapOn(*display::VeskAlert::getInstance()->singleArea());
+  run(1);
   Vesk::model().dispatch("trigerd_back");
   run(1);
   EXPECT_EQ(Vesk::manager()->path(), "gallery/index");

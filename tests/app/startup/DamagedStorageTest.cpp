@@ -104,7 +104,7 @@ TEST_P(DatabaseInTheWayTest, EndsInTheDatabaseAlertAndKeepsWhatIsThere) {
   untilSettled();
   ASSERT_TRUE(alertShowing());
   EXPECT_EQ(alertTitle(), VeskStr::getStringById("125"));
-  EXPECT_EQ(alertMessage(), VeskStr::getStringById("127"));
+  EXPECT_EQ(alertMessage(), VeskStr::getStringById("143"));
   EXPECT_FALSE(logged("uncaught error"));
   EXPECT_TRUE(alertDrawn());
   closeAlert();

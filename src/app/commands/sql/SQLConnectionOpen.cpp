@@ -28,11 +28,12 @@ void SQLConnectionOpen::execute() {
     runtime::core::Log::info("sql open...");
     complete();
   } catch (const std::exception& e) {
-    // A database error or a file-system one (something in the way of the folder): the same alert.
+    // A database error or a file-system one (a full disk, something in the way of the folder):
+    // the same alert, which names the device's storage.
     runtime::core::Log::warn(std::string("sql close... ") + e.what());
     _error = true;
     std::weak_ptr<Command> weak = weak_from_this();
-    core::AppBindings::showAlert("125", "127", [weak]() {
+    core::AppBindings::showAlert("125", "143", [weak]() {
       if (auto self = weak.lock()) self->complete();
     });
   }
