@@ -101,7 +101,7 @@ void GlobalModel::setIsModalShowing(bool value, const void* source) {
 bool GlobalModel::refuseSecondAlert(const std::string& title) {
   if (!isAlertShowing) return false;
   // Dropped, not queued: the title tells which flow waits for a callback that never comes.
-  runtime::core::Log::warn(std::string(kTwoAlerts) + " (" + loggableMessage(title) + ")");
+  runtime::core::Log::warn(std::string(kTwoAlerts) + ": " + loggableMessage(title));
   return true;
 }
 

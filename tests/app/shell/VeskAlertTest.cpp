@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "app/VeskStr.h"
 #include "app/events/VeskEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 
 using vesk::Vesk;
+using vesk::VeskStr;
 using vesk::display::VeskAlert;
 using vesk::events::VeskEvent;
 
@@ -69,8 +71,8 @@ TEST_F(VeskAlertTest, SecondAlertIsDroppedWithALogLineNamingItsTitle) {
   // Titles of the string table are named; any other (a page's) by its length.
   Vesk::model().alert(VeskStr::getStringById("059"), "本文", [&] { ++second; });
   Vesk::model().yesNoAlert("三番目", "本文", "", "", [&] { ++yes; }, [&] { ++no; });
-  EXPECT_TRUE(logged("アラートは２つ同時に使用できません (" + VeskStr::getStringById("059") + ")"));
-  EXPECT_TRUE(logged("アラートは２つ同時に使用できません (9 bytes)"));
+  EXPECT_TRUE(logged("アラートは２つ同時に使用できません: " + VeskStr::getStringById("059")));
+  EXPECT_TRUE(logged("アラートは２つ同時に使用できません: (9 bytes)"));
   EXPECT_EQ(alert()->titleField()->text(), "最初");
   tapOn(alert()->singleArea());
   run(0.6);

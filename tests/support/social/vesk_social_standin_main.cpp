@@ -14,7 +14,7 @@ void onSignal(int) { stop = 1; }
 
 int usage() {
   std::cerr << "usage: vesk-social-standin [--port N] [--out DIR] [--consumer-key K] [--consumer-secret S] "
-               "[--auto-approve]\n";
+               "[--auto-approve] [--fault 500|garbage|drop|huge|redirect|silence]\n";
   return 2;
 }
 }  // namespace
@@ -29,6 +29,17 @@ int main(int argc, char** argv) {
     else if (a == "--consumer-key" && hasValue) options.consumerKey = argv[++i];
     else if (a == "--consumer-secret" && hasValue) options.consumerSecret = argv[++i];
     else if (a == "--auto-approve") options.autoApprove = true;
+    else if (a == "--fault" && hasValue) {
+      using F = vesk::testing::social::SocialStandIn::Fault;
+      const std::string f = argv[++i];
+      if (f == "500") options.fault = F::ServerError;
+      else if (f == "garbage") options.fault = F::Garbage;
+      else if (f == "drop") options.fault = F::Drop;
+      else if (f == "huge") options.fault = F::HugeBody;
+      else if (f == "redirect") options.fault = F::Redirect;
+      else if (f == "silence") options.fault = F::Silence;
+      else return usage();
+    }
     else return usage();
   }
   std::signal(SIGINT, onSignal);
