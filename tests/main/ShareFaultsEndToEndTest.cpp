@@ -128,7 +128,7 @@ TEST_F(ShareFaultsEndToEnd, EachFaultEndsInTheAlertAndTheHeaderBackLeavesToMyPag
     logged.clear();
     // My page from the view deck; row 0's share button; the chooser's Twitter or Facebook; the
     // alert's OK; the header back.
-    const std::string chooser = f.twitter ? "tap 270 525\n" : "tap 270 425\n";
+    const std::string chooser = f.twitter ? "tap 270 689\n" : "tap 270 609\n";
     ASSERT_EQ(run("wait 150\ntap 490 40\nwait 60\ntap 200 220\nwait 120\ntap 294 344\nwait 90\n" + chooser +
                   "wait 150\nshot alert\ntap 270 550\nwait 60\nshot closed\ntap 36 42\nwait 90\nshot back\n"),
               0);
