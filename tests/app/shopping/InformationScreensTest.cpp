@@ -198,6 +198,11 @@ TEST_F(InformationScreensTest, ImagesAreCachedOncePerOrderNumberAndAFailedOneGiv
     if (e.path().extension() == ".png" && e.path().stem().string().rfind("V", 0) == 0) ++pngs;
   EXPECT_EQ(pngs, 1u);
   EXPECT_EQ(runtime::bitmap::PngCodec::readFile(copy() / "V1.png")->width(), 40);
+  // Each picture that cannot be read is named in the log by its row; a row without one is not.
+  EXPECT_FALSE(logged("the picture of purchase row 1 cannot be read"));
+  EXPECT_TRUE(logged("the picture of purchase row 2 cannot be read"));
+  EXPECT_TRUE(logged("the picture of purchase row 3 cannot be read"));
+  EXPECT_FALSE(logged("the picture of purchase row 4 cannot be read"));
 }
 
 TEST_F(InformationScreensTest, LoadsOfAScreenThatHasEndedReachNoPage) {

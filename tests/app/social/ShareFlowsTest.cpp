@@ -446,6 +446,19 @@ TEST_F(ShareFailuresTest, FacebookUploadFailureAsksToResend) {
   EXPECT_EQ(ownGalleries(), 1u);
 }
 
+TEST_F(ShareFailuresTest, AFeedDialogThatCannotLoadGoesWithAnAlert) {
+  seedDesign();
+  logInToFacebook();
+  ASSERT_TRUE(feedShown());
+  auto feed = lastView();
+  feed->failLoad("HTTP 500");
+  run(1);
+  EXPECT_TRUE(feed->disposed());
+  EXPECT_EQ(alertTitle(), VeskStr::getStringById("059"));
+  EXPECT_TRUE(logged("facebook: share stopped: feed dialog"));
+  EXPECT_EQ(lines("feeds.jsonl"), 0u);
+}
+
 TEST_F(ShareFailuresTest, FailedPublicationIsReportedAndThePostGoesAhead) {
   seedDesign();
   service_->faults().setCode("saveDesignsForGalleries", 2);

@@ -168,6 +168,12 @@ void FacebookModel::post() {
     if (run != _run) return;
     dispatch(outcome > 0 ? events::FacebookEvent::POST_COMPLETE : events::FacebookEvent::CANCEL);
   });
+  // A dialog that cannot be loaded leaves a blank screen: it goes, and the customer is told.
+  _feedWebView->onLoadError([this, alive, run](const std::string&, const std::string&) {
+    if (alive.expired() || run != _run || !_feedWebView) return;
+    closeFeed();
+    stopped("feed dialog");
+  });
   const std::string address = feedAddress(_social.shareImageUrl(), _social.paintBy);
   runtime::core::Log::info("facebook: feed dialog " + runtime::social::SocialAddress::withoutQuery(address));
   _feedWebView->loadUrl(address);
