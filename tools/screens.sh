@@ -80,6 +80,11 @@ wait 40
 shot custom/paint+colour_sheet
 tap 540 t600
 wait 40
+tap 140 b75
+wait 40
+shot custom/paint+pen_sheet
+tap 540 t600
+wait 40
 tap 940 t84
 wait 120
 shot menu/filter
@@ -174,13 +179,77 @@ wait 120
 shot mypage/index
 EOF
 
+cat > "$work/collaboration.road" <<'EOF'
+wait 150
+tap 540 b160
+wait 90
+tap 540 t500
+wait 210
+tap 540 t400
+wait 300
+tap 540 t1105
+wait 60
+tap 680 t1105
+wait 200
+tap 540 t800
+wait 120
+shot shopping/pattern_list
+page {"data":{"type":"ready"}}
+wait 60
+page {"data":{"psGroupId":"10000001"}}
+wait 120
+shot shopping/pattern_detail
+page {"data":{"type":"ready"}}
+wait 60
+page {"data":{"psGroupId":"10000001"}}
+wait 240
+shot custom/collaboration_pattern
+tap 540 b140
+wait 80
+shot custom/collaboration_pattern+pattern_sheet
+EOF
+
+cat > "$work/texture.road" <<'EOF'
+wait 150
+tap 540 b160
+wait 90
+tap 540 t500
+wait 210
+tap 540 t400
+wait 300
+tap 540 t1105
+wait 60
+tap 940 t1105
+wait 200
+tap 540 t800
+wait 120
+page {"data":{"type":"ready"}}
+wait 60
+page {"data":{"psGroupId":"00000000"}}
+wait 120
+page {"data":{"type":"ready"}}
+wait 60
+page {"data":{"psGroupId":"00000000"}}
+wait 240
+shot custom/pattern
+tap 410 b75
+wait 60
+shot custom/pattern+texture_sheet
+tap 540 t500
+wait 60
+tap 670 b75
+wait 60
+shot custom/pattern+colour_set_sheet
+EOF
+
 status=0
 for size in 540x960 768x1024 480x1040; do
   w=${size%x*} h=${size#*x}
-  for road in eyeglass sunglass text menus; do
+  for road in eyeglass sunglass text menus collaboration texture; do
     script_for "$work/$road.road" "$w" "$h" > "$work/$road-$size.txt"
     storage="$work/storage-$road-$size"
-    storage_for "$storage" title part part2 menu_type custom_paint custom_zoom custom_text menu_filter
+    storage_for "$storage" title part part2 menu_type menu_filter custom_paint custom_zoom custom_text custom_photo \
+      custom_effect custom_pattern custom_pattern_rotate custom_collaboration
     frames="$work/frames-$road-$size"
     if ! "$app" --script "$work/$road-$size.txt" --storage "$storage" --out "$frames" --size "$size" \
         > "$work/$road-$size.log" 2>&1; then
