@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "main/Launcher.h"
+#include "main/VeskHostApp.h"
+#include "runtime/core/Log.h"
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/sql/SqlConnection.h"
@@ -176,6 +178,46 @@ TEST(GalleryAndMypageEndToEnd, AfterAStartMypageSharesADesignOfAnOpenSetAndRefus
   auto refused = shot(out, "refused");
   EXPECT_TRUE(near(refused->getPixel(60, 450), 0xDA0024, 40));
   EXPECT_FALSE(near(refused->getPixel(270, 700), 0xDA0024, 40));
+}
+
+// The gallery's rows name their pictures relative to the assets: started again from the same
+// storage with the assets folder moved, every row still shows its picture.
+TEST(GalleryAndMypageEndToEnd, GalleryPicturesFollowAMovedAssetsFolder) {
+  namespace fs = std::filesystem;
+  vesk::testing::TempDir dir;
+  const auto storage = dir.path() / "storage";
+  const auto out = dir.path() / "frames";
+  const fs::path first = dir.path() / "assets";
+  fs::copy(vesk::main::VeskHostApp::assetsDir(), first, fs::copy_options::recursive);
+  std::vector<std::string> lines;
+  auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { lines.emplace_back(line); });
+  auto run = [&](const fs::path& assets, const std::string& script) {
+    setenv("VESK_ASSETS_DIR", assets.c_str(), 1);
+    const int rc = Launcher::run({"--script", writeScript(dir.path(), "s.txt", script).string(), "--storage",
+                                  storage.string(), "--out", out.string(), "--size", "540x960"});
+    unsetenv("VESK_ASSETS_DIR");
+    return rc;
+  };
+  const std::string gallery = "wait 150\ntap 490 40\nwait 60\ntap 200 330\nwait 120\nshot gallery\n";
+  ASSERT_EQ(run(first, "wait 150\ntap 270 880\nwait 90\n" + gallery), 0);
+  fs::rename(out / "gallery.png", out / "before.png");
+  const fs::path moved = dir.path() / "assets-moved";
+  fs::rename(first, moved);
+  lines.clear();
+  ASSERT_EQ(run(moved, gallery), 0);
+  runtime::core::Log::setSink(previous);
+  for (const auto& l : lines) EXPECT_EQ(l.find("io error"), std::string::npos) << l;
+  // The same rows as before the move: row 0's icon and its picture of a frame.
+  auto before = shot(out, "before"), after = shot(out, "gallery");
+  int differing = 0;
+  for (int y = 84; y < 960; y += 2)
+    for (int x = 0; x < 540; x += 2) differing += !near(before->getPixel(x, y), after->getPixel(x, y), 8);
+  EXPECT_LT(differing, 200);
+  EXPECT_FALSE(near(after->getPixel(55, 133), 0xFFFFFF, 8));
+  int framed = 0;
+  for (int y = 200; y < 380; y += 2)
+    for (int x = 100; x < 440; x += 2) framed += !near(after->getPixel(x, y), 0xFFFFFF, 8);
+  EXPECT_GT(framed, 3000);
 }
 
 }  // namespace
