@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -59,6 +61,27 @@ class SocialClientsTest : public ::testing::Test {
   std::unique_ptr<SocialStandIn> standIn;
   std::shared_ptr<services::CurlHttpClient> http;
 };
+
+// An API that never answers ends at the request's time-out, and one that answers past the
+// body's bound ends at the bound: both as failures, never as a wait or a 20 MB string.
+TEST_F(SocialClientsTest, SilenceEndsAtTheTimeOutAndAHugeBodyAtItsBound) {
+  for (auto fault : {SocialStandIn::Fault::Silence, SocialStandIn::Fault::HugeBody}) {
+    SocialStandIn::Options o;
+    o.outDir = dir.path() / "posts";
+    o.fault = fault;
+    SocialStandIn faulty(o);
+    faulty.start();
+    auto request = services::HttpRequest::postForm(faulty.url() + "/oauth/request_token", {});
+    request.timeoutMs = 400;
+    request.maxBodyBytes = 1 << 20;
+    std::optional<services::HttpResponse> answer;
+    http->send(request, [&](const services::HttpResponse& r) { answer = r; });
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->succeeded());
+    EXPECT_EQ(answer->timedOut, fault == SocialStandIn::Fault::Silence);
+    EXPECT_TRUE(answer->body.empty());
+  }
+}
 
 TEST_F(SocialClientsTest, TwitterFlowTweetsWithTheImage) {
   auto client = twitter();
