@@ -8,6 +8,7 @@
 #include "app/VeskStr.h"
 #include "app/core/AppBindings.h"
 #include "app/core/display/CustomContainer.h"
+#include "app/core/display/PressRule.h"
 #include "app/core/display/UserInterfaceContainer.h"
 #include "app/external/sdk/VeskSdk.h"
 #include "app/external/sdk/VeskSdkBindings.h"
@@ -189,7 +190,10 @@ std::shared_ptr<core::display::UserInterfaceContainer> Vesk::customUserInterface
 std::shared_ptr<runtime::display::Stage> Vesk::stage() { return globals().stage; }
 void Vesk::setStage(std::shared_ptr<runtime::display::Stage> stage) {
   globals().stage = std::move(stage);
-  if (globals().stage) bindAlerts();
+  if (globals().stage) {
+    core::display::PressRule::observe(*globals().stage);
+    bindAlerts();
+  }
 }
 
 std::shared_ptr<runtime::display::Stage> Vesk::engine2d() { return globals().engine2d; }
@@ -282,6 +286,7 @@ void Vesk::reset() {
   external::sdk::VeskSdkBindings::setAlert(nullptr);
   external::sdk::VeskSdkBindings::setYesNoAlert(nullptr);
   globals() = Globals{};
+  core::display::PressRule::reset();
   core::AppBindings::setStageWidth(1080);
   core::AppBindings::setContentScale(1);
   core::AppBindings::setCustomContainer({});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/AppBindings.h"
+#include "app/core/display/PressRule.h"
 #include "app/drag/IDragContainer.h"
 #include "app/drag/MatrixHelper.h"
 #include "runtime/display/Stage.h"
@@ -135,7 +136,7 @@ void MultiDraggable::releaseDrag() {
 }
 
 void MultiDraggable::_touchBeginHandler(TouchEvent& event) {
-  if (!acceptsTouch()) return;
+  if (!acceptsTouch() || core::display::PressRule::ignores(event.touchPointID())) return;
   if (_touchIdList.empty()) {
     if (selected != -1 && selected != _id) {
       // A holder that can no longer finish its drag gives the selection back.

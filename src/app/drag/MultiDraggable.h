@@ -34,6 +34,11 @@ class MultiDraggable : public runtime::display::Sprite, public impl::IDisposable
   const std::vector<int>& touchIdList() const { return _touchIdList; }
   const std::optional<runtime::geom::Point>& origin() const { return _origin; }
 
+  // The fingers down go on from the object's placement of now (after it was moved by code).
+  void restartGesture() {
+    if (!_touchIdList.empty()) resync();
+  }
+
   void dispose() override;
 
  protected:

@@ -79,6 +79,7 @@ void Stage::pointer(int id, TouchPhase phase, double x, double y) {
     if (id == 0 && phase == TouchPhase::Moved && touches_.empty()) mouse(TouchPhase::Stationary, x, y);
     return;
   }
+  if (pointerObserver_) pointerObserver_(id, phase);
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.px = t.x;

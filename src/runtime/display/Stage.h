@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ class Stage : public DisplayObjectContainer {
   // Input in stage units. A moved or ended phase for a finger that is not down is ignored
   // (except mouse hover moves for id 0).
   void pointer(int id, events::TouchPhase phase, double x, double y);
+  // Hears every pointer change this stage takes (a finger's id and its phase) before any
+  // object hears it. One observer; an empty function removes it.
+  using PointerObserver = std::function<void(int id, events::TouchPhase phase)>;
+  void setPointerObserver(PointerObserver observer) { pointerObserver_ = std::move(observer); }
   void key(unsigned keyCode, bool down, unsigned charCode = 0, const std::string& name = {});
   // Forgets every finger (each gets an ended phase).
   void cancelTouches();
@@ -90,6 +95,7 @@ class Stage : public DisplayObjectContainer {
   DisplayObject* mouseDownRaw_ = nullptr;
   std::weak_ptr<DisplayObject> overTarget_;
   bool overIsStage_ = false;
+  PointerObserver pointerObserver_;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -1,6 +1,8 @@
 #include "app/display/custom/TextPressPlacer.h"
 
 #include "app/Vesk.h"
+#include "app/core/display/PressRule.h"
+#include "app/drag/MultiDraggable.h"
 #include "app/models/GlobalModel.h"
 #include "app/models/custom/CustomModel.h"
 #include "app/models/custom/view3d/View3dModel.h"
@@ -25,7 +27,7 @@ TextPressPlacer::TextPressPlacer(runtime::display::DisplayObject& object, std::f
     : _object(object), _isEmpty(std::move(isEmpty)), _focus(std::move(focus)) {
   _listener = runtime::events::makeListener([this](runtime::events::Event& e) {
     auto* me = dynamic_cast<MouseEvent*>(&e);
-    if (!me) return;
+    if (!me || core::display::PressRule::ignoresPrimary()) return;
     press(me->stageX(), me->stageY(), dynamic_cast<const runtime::display::DisplayObject*>(e.target()));
   });
 }
@@ -63,6 +65,8 @@ void TextPressPlacer::press(double stageX, double stageY, const runtime::display
   if (!(p.y > 0 && p.y < custom->outputHeight() * toContent)) return;
   _focus();
   _object.setPosition(p.x, p.y - TOP_OFFSET * toContent);
+  // The same press may have begun a drag of the object: it goes on from the new place.
+  if (auto* drag = dynamic_cast<drag::MultiDraggable*>(&_object)) drag->restartGesture();
 }
 
 }  // namespace vesk::display::custom

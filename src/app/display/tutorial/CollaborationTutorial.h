@@ -10,7 +10,7 @@ class CollaborationTutorial : public PhotoTutorial {
  public:
   static constexpr const char* KEY = "custom_collaboration";
 
-  CollaborationTutorial() : PhotoTutorial(KEY, "138") {}
+  CollaborationTutorial() : PhotoTutorial(KEY, "138", "_collaborationTool") {}
 };
 
 }  // namespace vesk::display::tutorial

@@ -48,7 +48,7 @@ void CustomHeaderTutorial::init() {
                          Tweens::to(self, {{"sliderPosition", 0}}, 0.6, Easing::cubicInOut)})}));
   pushWaitTapOrTimeoutCommand(1.2);
   pushTweenCommand(Tweens::serial({Tweens::parallel({fadeCaption(0), Tweens::to(_slider, {{"alpha", 0}}, 0.2)}),
-                                   spotlightSet(zoomX(), zoomY(), VeskStr::getStringById("034"), besideY())}));
+                                   spotlightSet(zoomAim(), VeskStr::getStringById("034"), besideY())}));
   pushWaitTapOrTimeoutCommand(1.2);
   pushEditorClosing(false);
   execute();

@@ -14,14 +14,16 @@ void PaintTutorial::init() {
   const double s = S(), middle = W() / 2, y = toolBarY(), captionY = aboveToolBarY();
 
   pushOpening(0.4);
-  pushTweenCommand(firstSpotlight(middle - 400 * s, y, captionY));
+  // The tool bar's five buttons, left to right: brush, fill, eraser, reset, colour.
+  pushTweenCommand(firstSpotlight({middle - 400 * s, y, "_item0"}, captionY));
   const struct {
     double dx;
     const char* id;
-  } steps[] = {{-200, "040"}, {0, "036"}, {200, "037"}, {400, "038"}};
+    const char* button;
+  } steps[] = {{-200, "040", "_item1"}, {0, "036", "_item2"}, {200, "037", "_item3"}, {400, "038", "_color"}};
   for (const auto& step : steps) {
     pushWaitTapOrTimeoutCommand(1.2);
-    pushTweenCommand(spotlightChange(middle + step.dx * s, y, VeskStr::getStringById(step.id), captionY));
+    pushTweenCommand(spotlightChange({middle + step.dx * s, y, step.button}, VeskStr::getStringById(step.id), captionY));
   }
   pushHeaderBlock(1.6);
   pushWaitTapOrTimeoutCommand(1.2);

@@ -5,7 +5,7 @@
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
 #include "app/core/display/UserInterfaceContainer.h"
-#include "app/display/custom/normal/pattern/TexturePanel.h"
+#include "app/display/custom/normal/pattern/PatternTool.h"
 
 namespace vesk::display::tutorial {
 
@@ -16,22 +16,18 @@ void PatternTutorial::init() {
   addCaption(VeskStr::getStringById("117"));
   addRing("CircleEffectAsset");
   _shape = Shape::Circle;
-  const double x = W() / 2 - 100 * S(), y = toolBarY(), captionY = aboveToolBarY();
+  const Aim texture{W() / 2 - 100 * S(), toolBarY(), "_texture"};
+  const double captionY = aboveToolBarY();
 
   pushOpening(0.4);
-  pushTweenCommand(firstSpotlight(x, y, captionY));
+  pushTweenCommand(firstSpotlight(texture, captionY));
   pushWaitTapOrTimeoutCommand(1.2);
   pushHeaderBlock(1.6);
   pushWaitTapOrTimeoutCommand(1.2);
-  pushTweenCommand(spotlightChange(x, y, "", captionY, false));
+  pushTweenCommand(spotlightChange(texture, "", captionY, false));
   pushWaitTapOrTimeoutCommand(1.2);
   pushTweenCommand(fadeCaptionAndRing(0));
-  pushFuncCommand([] {
-    auto ui = Vesk::customUserInterfaceContainer();
-    if (!ui) return;
-    ui->addChild(std::make_shared<custom::normal::pattern::TexturePanel>(
-        [](const std::string&, double) {}, std::string(), 0.0));
-  });
+  pushFuncCommand([] { custom::normal::pattern::PatternTool::open(); });
   pushClosing();
   pushFuncCommand([] { setCustomHeaderComplete(true); });
   execute();

@@ -25,7 +25,7 @@ void PatternTutorial2::init() {
   auto weak = weakAs<PatternTutorial2>();
 
   pushOpening(0.4);
-  pushTweenCommand(spotlightChange(x, y, "配色を回転", y - 430 * s, false));
+  pushTweenCommand(spotlightChange({x, y, "_pattern0"}, "配色を回転", y - 430 * s, false));
   pushWaitTapOrTimeoutCommand(1.2);
   pushTweenCommand(fadeCaptionAndRing(0));
   pushFuncCommand([] {

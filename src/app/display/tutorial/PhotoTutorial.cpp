@@ -4,10 +4,10 @@
 
 namespace vesk::display::tutorial {
 
-PhotoTutorial::PhotoTutorial() : PhotoTutorial(KEY, "045") {}
+PhotoTutorial::PhotoTutorial() : PhotoTutorial(KEY, "045", "_photoButton") {}
 
-PhotoTutorial::PhotoTutorial(std::string key, std::string captionId)
-    : AbstractTutorial(std::move(key)), _captionId(std::move(captionId)) {}
+PhotoTutorial::PhotoTutorial(std::string key, std::string captionId, std::string button)
+    : AbstractTutorial(std::move(key)), _captionId(std::move(captionId)), _button(std::move(button)) {}
 
 void PhotoTutorial::init() {
   AbstractTutorial::init();
@@ -15,7 +15,7 @@ void PhotoTutorial::init() {
   addRing("CircleEffectAsset");
   _shape = Shape::Circle;
   pushOpening(0.4);
-  pushTweenCommand(firstSpotlight(W() / 2, toolBarY(), aboveToolBarY()));
+  pushTweenCommand(firstSpotlight({W() / 2, toolBarY(), _button}, aboveToolBarY()));
   pushHeaderBlock(1.6);
   pushWaitTapOrTimeoutCommand(1.2);
   pushEditorClosing(true);

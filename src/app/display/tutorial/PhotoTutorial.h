@@ -16,10 +16,12 @@ class PhotoTutorial : public core::display::tutorial::AbstractTutorial {
   void init() override;
 
  protected:
-  PhotoTutorial(std::string key, std::string captionId);
+  // The first spotlight goes on the tool bar's control of that name.
+  PhotoTutorial(std::string key, std::string captionId, std::string button);
 
  private:
   std::string _captionId;
+  std::string _button;
 };
 
 }  // namespace vesk::display::tutorial

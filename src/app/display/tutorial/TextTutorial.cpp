@@ -49,12 +49,12 @@ void TextTutorial::init() {
                                      })}));
   pushWaitTapOrTimeoutCommand(1.2);
   pushTweenCommand(Tweens::parallel(
-      {Tweens::func(hideFont), spotlightChange(w / 2 + 400 * s, toolBarY(), VeskStr::getStringById("038"), aboveToolBarY())}));
+      {Tweens::func(hideFont), spotlightChange({w / 2 + 400 * s, toolBarY(), "_colorButton"}, VeskStr::getStringById("038"), aboveToolBarY())}));
   pushHeaderBlock(1.2);
   pushWaitTapOrTimeoutCommand(1.2);
   // The right end of the input field the screen puts at (74, 528).
   pushTweenCommand(Tweens::parallel(
-      {Tweens::func(hideFont), spotlightChange(950 * s, 587 * s, VeskStr::getStringById("043"), 587 * s + 180 * s)}));
+      {Tweens::func(hideFont), spotlightChange({950 * s, 587 * s}, VeskStr::getStringById("043"), 587 * s + 180 * s)}));
   pushWaitTapOrTimeoutCommand(1.2);
   pushTweenCommand(fadeCaptionAndRing(0));
   pushHideBlackCommand();

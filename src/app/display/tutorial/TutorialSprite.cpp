@@ -176,6 +176,8 @@ void TutorialSprite::layoutPages() {
   const int frame = _clip->currentFrame();
   const double shown = frame >= LAST_FRAME ? PAGES - 1 : (frame - 1) / 100.0;
   for (int k = 0; k < PAGES; ++k) _clip->child("_page" + std::to_string(k))->setX((k - shown) * CLIP_WIDTH);
+  // The close button takes a tap only on the last frame, so it shows only there.
+  _clip->child("_btn")->setVisible(frame >= LAST_FRAME);
 }
 
 void TutorialSprite::setProperty(std::string_view name, double value) {

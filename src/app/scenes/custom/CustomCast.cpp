@@ -37,8 +37,10 @@ void CustomCast::create() {
   _slider->setPosition(240, top + 32);
   _zoomButton = std::make_shared<display::custom::CustomZoomButton>();
   _zoomButton->setPosition(886, top + 72);
+  _zoomButton->setName("_zoomButton");
   _previewButton = std::make_shared<display::custom::CustomPreviewButton>();
   _previewButton->setPosition(74, top + 76);
+  _previewButton->setName("_previewButton");
 }
 
 void CustomCast::destroy() {

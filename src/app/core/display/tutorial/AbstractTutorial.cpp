@@ -5,6 +5,7 @@
 
 #include "app/Vesk.h"
 #include "app/VeskStr.h"
+#include "app/core/display/UserInterfaceContainer.h"
 #include "app/events/VeskEvent.h"
 #include "app/framework/command/Func.h"
 #include "app/framework/command/Listen.h"
@@ -209,9 +210,9 @@ double AbstractTutorial::zoomY() const { return (Vesk::headerHeight() + 121) * _
 void AbstractTutorial::pushHeaderBlock(double seconds) {
   if (customHeaderComplete()) return;
   pushWaitTapOrTimeoutCommand(seconds);
-  pushTweenCommand(spotlightChange(previewX(), previewY(), VeskStr::getStringById("035"), besideY()));
+  pushTweenCommand(spotlightChange(previewAim(), VeskStr::getStringById("035"), besideY()));
   pushWaitTapOrTimeoutCommand(seconds);
-  pushTweenCommand(spotlightChange(zoomX(), zoomY(), VeskStr::getStringById("033"), besideY()));
+  pushTweenCommand(spotlightChange(zoomAim(), VeskStr::getStringById("033"), besideY()));
 }
 
 TweenPtr AbstractTutorial::fadeCaptionAndRing(double alpha) {
@@ -420,20 +421,47 @@ TweenPtr AbstractTutorial::fadeBlack(double alpha, double seconds) {
   return Tweens::to(_blackSprite, {{"alpha", alpha}}, seconds, Easing::sineInOut);
 }
 
-TweenPtr AbstractTutorial::spotlightChange(double x, double y, const std::string& text, double captionY,
-                                           bool reassertBlack) {
-  return Tweens::serial({fadeCaption(0), spotlightSet(x, y, text, captionY, reassertBlack)});
+namespace {
+// The first shown object of that name below a container, depth first.
+runtime::display::DisplayObject* findShown(runtime::display::DisplayObject& root, const std::string& name) {
+  auto* container = dynamic_cast<runtime::display::DisplayObjectContainer*>(&root);
+  if (!container) return nullptr;
+  for (const auto& child : container->children()) {
+    if (!child->visible()) continue;
+    if (child->name() == name) return child.get();
+    if (auto* found = findShown(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+runtime::geom::Point AbstractTutorial::placeOf(const Aim& aim) const {
+  if (aim.control.empty()) return {aim.x, aim.y};
+  auto ui = Vesk::customUserInterfaceContainer();
+  auto* s = stage();
+  if (!ui || !s || ui->stage() != s) return {aim.x, aim.y};
+  auto* control = findShown(*ui, aim.control);
+  if (!control) return {aim.x, aim.y};
+  const auto b = control->getBounds(s);
+  if (!(b.width > 0) || !(b.height > 0)) return {aim.x, aim.y};
+  return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-TweenPtr AbstractTutorial::spotlightSet(double x, double y, const std::string& text, double captionY,
+TweenPtr AbstractTutorial::spotlightChange(const Aim& aim, const std::string& text, double captionY,
+                                           bool reassertBlack) {
+  return Tweens::serial({fadeCaption(0), spotlightSet(aim, text, captionY, reassertBlack)});
+}
+
+TweenPtr AbstractTutorial::spotlightSet(const Aim& aim, const std::string& text, double captionY,
                                         bool reassertBlack) {
   std::weak_ptr<AbstractTutorial> weak = weakSelf();
-  std::vector<TweenPtr> inParallel{Tweens::func([weak, x, y, text, captionY] {
+  std::vector<TweenPtr> inParallel{Tweens::func([weak, aim, text, captionY] {
     auto self = weak.lock();
     if (!self || !self->_caption) return;
     self->setCaptionText(text);
     self->_caption->setY(captionY);
-    self->setCircleForCaption(x, y);
+    const auto at = self->placeOf(aim);
+    self->setCircleForCaption(at.x, at.y);
     self->showRing();
     self->updateMask();
   })};
@@ -442,13 +470,14 @@ TweenPtr AbstractTutorial::spotlightSet(double x, double y, const std::string& t
   return Tweens::parallel(std::move(inParallel));
 }
 
-TweenPtr AbstractTutorial::firstSpotlight(double x, double y, double captionY) {
+TweenPtr AbstractTutorial::firstSpotlight(const Aim& aim, double captionY) {
   std::weak_ptr<AbstractTutorial> weak = weakSelf();
-  return Tweens::parallel({fadeCaption(1), Tweens::func([weak, x, y, captionY] {
+  return Tweens::parallel({fadeCaption(1), Tweens::func([weak, aim, captionY] {
                              auto self = weak.lock();
                              if (!self || !self->_caption) return;
                              self->_caption->setY(captionY);
-                             self->setCircleForCaption(x, y);
+                             const auto at = self->placeOf(aim);
+                             self->setCircleForCaption(at.x, at.y);
                              self->showRing();
                              self->updateMask();
                            })});

@@ -73,6 +73,15 @@ class AbstractTutorial : public DisposableSprite {
  protected:
   enum class Shape { Rect, Circle, None };
 
+  // Where a circle spotlight goes: on the control of that name in the editor's tool layer,
+  // at the centre of its bounds as the step runs (tool bars are laid out and grown after the
+  // script was built); at the fixed place (device pixels) while no such control shows.
+  struct Aim {
+    double x = 0, y = 0;
+    std::string control;
+  };
+  runtime::geom::Point placeOf(const Aim& aim) const;
+
   void pushWaitCommand(double seconds);
   void pushFuncCommand(std::function<void()> func);
   void pushShowBlackCommand();
@@ -96,6 +105,8 @@ class AbstractTutorial : public DisposableSprite {
   double zoomX() const { return _W - 144 * _s; }
   double zoomY() const;
   double besideY() const { return 614 * _s; }
+  Aim previewAim() const { return {previewX(), previewY(), "_previewButton"}; }
+  Aim zoomAim() const { return {zoomX(), zoomY(), "_zoomButton"}; }
   // The four editor-button steps, when the header flag is not set at the time of the call.
   void pushHeaderBlock(double seconds);
   // The caption and the ring fade out, dimmed out, completed; then the header flag if asked.
@@ -126,13 +137,13 @@ class AbstractTutorial : public DisposableSprite {
   runtime::tween::TweenPtr fadeBlack(double alpha, double seconds);
   // The change to a circle spotlight: caption out, then in parallel the new place and text
   // set at once, the dim layer to 0.8 and the caption in. An empty optional text keeps it.
-  runtime::tween::TweenPtr spotlightChange(double x, double y, const std::string& text, double captionY,
+  runtime::tween::TweenPtr spotlightChange(const Aim& aim, const std::string& text, double captionY,
                                            bool reassertBlack = true);
   // The second half of it: the new place and text at once, the dim layer and the caption in.
-  runtime::tween::TweenPtr spotlightSet(double x, double y, const std::string& text, double captionY,
+  runtime::tween::TweenPtr spotlightSet(const Aim& aim, const std::string& text, double captionY,
                                         bool reassertBlack = true);
   // The first circle spotlight: no fade out before it.
-  runtime::tween::TweenPtr firstSpotlight(double x, double y, double captionY);
+  runtime::tween::TweenPtr firstSpotlight(const Aim& aim, double captionY);
   std::weak_ptr<AbstractTutorial> weakSelf() { return sharedAs<AbstractTutorial>(); }
   template <typename T>
   std::weak_ptr<T> weakAs() {

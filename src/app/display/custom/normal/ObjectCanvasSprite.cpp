@@ -45,6 +45,16 @@ void ObjectCanvasSprite::drawBackdrop() {
   }
 }
 
+void ObjectCanvasSprite::drawTouchArea() {
+  auto custom = Vesk::model().custom();
+  const double s = custom->outputToContentScale();
+  auto& g = graphics();
+  g.clear();
+  g.beginFill(0, 0);
+  g.drawRect(0, 0, custom->outputWidth() * s, custom->outputHeight() * s);
+  g.endFill();
+}
+
 void ObjectCanvasSprite::replaceMask() {
   if (_backdrop) _backdrop->setMask(nullptr);
   if (_mask) _mask->removeFromParent();

@@ -37,6 +37,9 @@ class ObjectCanvasSprite : public core::display::DisposableSprite {
  protected:
   // Fills the backdrop with the committed print (left empty without one).
   void drawBackdrop();
+  // An invisible fill of the canvas itself over the print, so that a finger anywhere on the
+  // print reaches the object's drag, with or without a committed print under it.
+  void drawTouchArea();
   // A new print-area mask on the backdrop.
   void replaceMask();
   // Drops the margin overlay and the guide.

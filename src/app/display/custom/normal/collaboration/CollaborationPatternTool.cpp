@@ -27,6 +27,7 @@ constexpr double PRESSED = 71.4 / 119;
 }
 
 CollaborationPatternTool::CollaborationPatternTool() {
+  setName("_collaborationTool");
   _indexHandler = framework::models::makeHandler([this] { drawIcon(); });
   _hideHandler = framework::models::makeHandler([this] { setVisible(false); });
   _showHandler = framework::models::makeHandler([this] { setVisible(true); });

@@ -1,6 +1,7 @@
 #include "app/display/custom/normal/paint/PaintCanvasSprite.h"
 
 #include "app/Vesk.h"
+#include "app/core/display/PressRule.h"
 #include "app/core/display/PrintArea.h"
 #include "app/display/custom/normal/paint/Brush.h"
 #include "app/display/custom/normal/paint/Eraser.h"
@@ -116,6 +117,7 @@ void PaintCanvasSprite::onRemoved() {
 }
 
 void PaintCanvasSprite::onStage(runtime::events::Event& e, int phase) {
+  if (core::display::PressRule::ignoresPrimary()) return;
   if (phase == 2) return release();
   auto* me = dynamic_cast<MouseEvent*>(&e);
   if (!me) return;

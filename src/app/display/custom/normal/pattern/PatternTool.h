@@ -25,8 +25,9 @@ class PatternTool : public core::display::DisposableSprite {
 
   void init() override;
   void dispose() override;
-  // Opens the texture sheet.
-  void open();
+  // Opens the texture sheet on the texture model: a tapped texture becomes the current one.
+  // The texture tutorial opens the same sheet.
+  static void open();
   // Opens the colour-set sheet.
   void openColors();
   framework::command::CommandPtr getHideTween();

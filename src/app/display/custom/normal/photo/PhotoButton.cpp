@@ -23,6 +23,7 @@ std::shared_ptr<PhotoModel> model() { return Vesk::model().custom()->photo(); }
 }  // namespace
 
 PhotoButton::PhotoButton() {
+  setName("_photoButton");
   _clickListener = runtime::events::makeListener([this](runtime::events::Event&) { press(); });
   _photoStateHandler = framework::models::makeHandler([this] { onPhotoState(); });
   _designStateHandler = framework::models::makeHandler([this] { onDesignState(); });

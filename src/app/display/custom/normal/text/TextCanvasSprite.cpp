@@ -39,8 +39,20 @@ void TextCanvasSprite::updateReflect(bool on) {
   if (_textObject) _textObject->updateReflect(on);
 }
 
+double TextCanvasSprite::startY() {
+  auto custom = Vesk::model().custom();
+  return -TextObject::TOP_OFFSET * custom->outputToContentScale();
+}
+
+double TextCanvasSprite::centredX() const {
+  auto custom = Vesk::model().custom();
+  const auto free =
+      static_cast<std::int64_t>(custom->outputWidth() * custom->outputToContentScale() - _textObject->width());
+  return static_cast<double>(free >> 1);
+}
+
 void TextCanvasSprite::build() {
-  graphics().clear();
+  drawTouchArea();
   dropOverlays();
   if (_textObject) {
     _textObject->dispose();
@@ -51,10 +63,16 @@ void TextCanvasSprite::build() {
 
   auto custom = Vesk::model().custom();
   auto model = custom->text();
-  const double s = custom->outputToContentScale();
   _textObject = std::make_shared<TextObject>();
-  const auto free = static_cast<std::int64_t>(custom->outputWidth() * s - _textObject->width());
-  _textObject->setPosition(static_cast<double>(free >> 1), -TextObject::TOP_OFFSET * s);
+  _startX = centredX();
+  _textObject->setPosition(_startX, startY());
+  // Until a finger places it, the line stays centred as it grows with the typing.
+  _textObject->onTextChanged = [this] {
+    if (!_textObject || _textObject->transformationMatrix() != runtime::geom::Matrix(1, 0, 0, 1, _startX, startY()))
+      return;
+    _startX = centredX();
+    _textObject->setX(_startX);
+  };
   attachTextDrag(
       *_textObject, *_textObject->field(), [model](const runtime::geom::Matrix& m) { model->matrix = m; },
       [model] { return !model->value().empty(); });

@@ -27,12 +27,16 @@ class TextCanvasSprite : public ObjectCanvasSprite, public models::custom::IText
   }
 
   const std::shared_ptr<TextObject>& textObject() const { return _textObject; }
+  // The start placement of the line: its top this far above the print's top, centred across.
+  static double startY();
 
  private:
   void build();
+  double centredX() const;
 
   std::shared_ptr<TextObject> _textObject;
   runtime::events::Listener _addedListener;
+  double _startX = 0;
 };
 
 }  // namespace vesk::display::custom::normal::text

@@ -63,9 +63,13 @@ void TextObject::applyFormatTo(runtime::text::TextField& field, const std::strin
 void TextObject::applyFormat() {
   auto m = model();
   applyFormatTo(*_field, m->fontName(), m->color());
+  if (onTextChanged) onTextChanged();
 }
 
-void TextObject::showValue() { _field->setText(model()->value()); }
+void TextObject::showValue() {
+  _field->setText(model()->value());
+  if (onTextChanged) onTextChanged();
+}
 
 double TextObject::textWidth() const { return _field->width(); }
 double TextObject::textHeight() const { return _field->height(); }
@@ -83,6 +87,7 @@ void TextObject::updateReflect(bool on) {
 void TextObject::dispose() {
   _placer.stop();
   _subscriptions.clear();
+  onTextChanged = nullptr;
   if (_field) {
     if (_field->hasFocus()) _field->setFocus(false);
     _field->removeFromParent();

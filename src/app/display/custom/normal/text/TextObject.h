@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ class TextObject : public drag::MultiDraggable {
   void stagePress(double stageX, double stageY, const runtime::display::DisplayObject* target) {
     _placer.press(stageX, stageY, target);
   }
+
+  // Called after the shown text or its format changed (so its width may have).
+  std::function<void()> onTextChanged;
 
   void dispose() override;
 

@@ -1,6 +1,7 @@
 #include "app/display/custom/sunglass/paint/PaintCanvasSprite.h"
 
 #include "app/Vesk.h"
+#include "app/core/display/PressRule.h"
 #include "app/datas/custom/collaboration/PsGroupData.h"
 #include "app/display/custom/sunglass/LensBackdrop.h"
 #include "app/display/custom/sunglass/paint/Line.h"
@@ -71,7 +72,7 @@ void PaintCanvasSprite::onRemoved() {
 
 void PaintCanvasSprite::onStage(runtime::events::Event& e, int phase) {
   auto* me = dynamic_cast<MouseEvent*>(&e);
-  if (!me) return;
+  if (!me || core::display::PressRule::ignoresPrimary()) return;
   const auto local = globalToLocal({me->stageX(), me->stageY()});
   if (phase == 0) press(local.x, local.y);
   else if (phase == 1) move(local.x, local.y);

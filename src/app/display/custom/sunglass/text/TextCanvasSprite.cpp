@@ -64,6 +64,7 @@ void TextCanvasSprite::reset() {
 }
 
 void TextCanvasSprite::build() {
+  drawTouchArea();
   dropOverlays();
   if (_textObject) {
     _textObject->dispose();
