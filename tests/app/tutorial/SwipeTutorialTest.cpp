@@ -87,7 +87,9 @@ TEST_F(SwipeTutorialTest, TheCloseButtonCountsOnlyOnTheLastFrameThenWritesTheFla
   auto t = show();
   EXPECT_EQ(t->buttonFrame(), 1);
   const auto button = driver.onStage(*t, 0, 1540);
+  const auto shown = [&] { return t->clip()->child("_btn")->visible(); };
   for (int page = 0; page < 3; ++page) {
+    EXPECT_FALSE(shown()) << "page " << page;
     driver.tap(button.x, button.y);
     driver.frames(40);
     EXPECT_TRUE(t->stage()) << "page " << page;
@@ -95,12 +97,14 @@ TEST_F(SwipeTutorialTest, TheCloseButtonCountsOnlyOnTheLastFrameThenWritesTheFla
   }
   // Still moving towards frame 300: a tap in the middle of the settling counts nothing.
   t->setPosition(2.9);
+  EXPECT_FALSE(shown());
   driver.tap(button.x, button.y);
   EXPECT_NE(t->clip()->currentFrame(), 300);
   driver.frames(40);
   EXPECT_TRUE(t->stage());
   EXPECT_FALSE(std::filesystem::exists(flagPath("glasses_tutorial")));
   t->setPosition(3);
+  EXPECT_TRUE(shown()) << "the last page in place";
   driver.tap(button.x, button.y);
   EXPECT_EQ(t->buttonFrame(), 2);
   driver.frames(14);

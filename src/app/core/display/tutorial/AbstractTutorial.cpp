@@ -433,6 +433,22 @@ runtime::display::DisplayObject* findShown(runtime::display::DisplayObject& root
   }
   return nullptr;
 }
+
+// Where an object and its shown children draw, in the space `m` maps to, within their clip
+// rectangles.
+runtime::geom::Rectangle shownBounds(const runtime::display::DisplayObject& o, const runtime::geom::Matrix& m) {
+  runtime::geom::Rectangle r;
+  if (const auto own = o.localBoundsSelf(); !own.isEmpty()) r = m.transformRect(own);
+  if (auto* c = dynamic_cast<const runtime::display::DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children()) {
+      if (!child->visible() || child->isMask()) continue;
+      auto cm = child->transformationMatrix();
+      cm.concat(m);
+      r = r.unite(shownBounds(*child, cm));
+    }
+  if (o.clipRect()) r = r.intersection(m.transformRect(*o.clipRect()));
+  return r;
+}
 }  // namespace
 
 runtime::geom::Point AbstractTutorial::placeOf(const Aim& aim) const {
@@ -442,7 +458,7 @@ runtime::geom::Point AbstractTutorial::placeOf(const Aim& aim) const {
   if (!ui || !s || ui->stage() != s) return {aim.x, aim.y};
   auto* control = findShown(*ui, aim.control);
   if (!control) return {aim.x, aim.y};
-  const auto b = control->getBounds(s);
+  const auto b = shownBounds(*control, control->getTransformationMatrix(s));
   if (!(b.width > 0) || !(b.height > 0)) return {aim.x, aim.y};
   return {b.x + b.width / 2, b.y + b.height / 2};
 }

@@ -47,6 +47,8 @@ void PatternTool::init() {
   addChild(_asset);
   _textureIcon = runtime::artwork::ArtworkLibrary::instance().create("TextureIconAsset");
   _textureIcon->setMouseEnabled(false);
+  // The icons' drawings reach past their disc; the clip keeps them, and their bounds, to the button.
+  _textureIcon->setClipRect(runtime::geom::Rectangle(-TEXTURE_SIZE / 2, -TEXTURE_SIZE / 2, TEXTURE_SIZE, TEXTURE_SIZE));
   if (auto button = std::dynamic_pointer_cast<runtime::display::DisplayObjectContainer>(textureButton()))
     button->addChild(_textureIcon);
   _asset->child("_pattern/_rotate_icon")->setVisible(false);
