@@ -47,8 +47,10 @@ class PatternFixture : public MenuFixture {
     collaboration_ = Vesk::model().collaboration();
     models::custom::normal::CollaborationBindings::bind(collaboration_, custom_);
     texture = custom_->texture();
-    // The tutorials of these tools were seen before: taps reach the sheets and canvases at once.
-    for (const char* key : {"custom_pattern", "custom_pattern_rotate", "custom_collaboration", "custom_zoom"})
+    // The part index's tutorials and those of these tools were seen before: taps reach the
+    // sheets and canvases at once.
+    for (const char* key :
+         {"part", "part2", "custom_pattern", "custom_pattern_rotate", "custom_collaboration", "custom_zoom"})
       runtime::services::StorageFile(services_.storage->applicationStorage() / (std::string("tutorial_") + key))
           .write({{"completed", true}});
   }
