@@ -200,7 +200,7 @@ TEST(TouchRoutesEndToEnd, TextMovesScalesAndTurnsOnPaintedAndBlankTempleFaces) {
 }
 
 // Device pixels of a 540 x 960 window: the lens print from (27, 429), 486 x 157; the lens
-// menu's pen at (50, 922), text at (270, 922), photo at (380, 922); the tools' close at (435, 922).
+// menu's pen at (105, 922), text at (325, 922), photo at (435, 922); the tools' close at (435, 922).
 constexpr const char* TO_LENS_MENU =
     "wait 150\ntap 270 880\nwait 90\n"  // terms
     "tap 270 700\nwait 170\n"           // sunglasses
@@ -211,16 +211,16 @@ TEST(TouchRoutesEndToEnd, LensTextMovesScalesAndTurnsOnBlankAndPaintedLenses) {
   std::string script = TO_LENS_MENU;
   script +=
       // Text on the blank lens print.
-      "tap 270 922\nwait 200\ntype VESK\nwait 10\nshot b_typed\n"
+      "tap 325 922\nwait 200\ntype VESK\nwait 10\nshot b_typed\n"
       "drag 120 500 200 520 15\nwait 10\nshot b_dragged\n"
       "pinch 205 515 60 100 20\nwait 10\nshot b_pinched\n" +
       turn(205, 515, 40, 20) +
       "wait 10\nshot b_turned\n"
       "tap 435 922\nwait 100\n"  // close: into the lens print
       // A pen line across the left lens, closed into the print.
-      "tap 50 922\nwait 200\ndrag 60 575 220 575 20\nwait 10\nshot pen\ntap 435 922\nwait 100\n"
+      "tap 105 922\nwait 200\ndrag 60 575 220 575 20\nwait 10\nshot pen\ntap 435 922\nwait 100\n"
       // Text again on the painted print, moved by fingers anywhere on it.
-      "tap 270 922\nwait 200\ntype VESK\nwait 10\nshot p_typed\n"
+      "tap 325 922\nwait 200\ntype VESK\nwait 10\nshot p_typed\n"
       "drag 330 530 280 520 15\nwait 10\nshot p_dragged\n"
       "pinch 230 515 80 60 20\nwait 10\nshot p_pinched\n" +
       turn(230, 515, 40, -20) +
@@ -280,10 +280,10 @@ TEST(TouchRoutesEndToEnd, TouchesMadeUnderAnAlertOrATutorialReachNoTool) {
   // Lens tools: the back button's yes/no question, answered いいえ at (383, 570), which lies on
   // the right lens; the touches land on the question's text, over the lenses.
   const std::vector<OverlayCase> lens = {
-      {"pen", "tap 50 922\nwait 200\n", "tap 45 40\nwait 60\ndrag 100 470 440 500 20\n", "tap 383 570\nwait 60\n"},
-      {"lens_photo", "tap 435 922\nwait 100\ntap 380 922\nwait 200\ntap 105 922\nwait 5\npick two.png\nwait 30\n",
+      {"pen", "tap 105 922\nwait 200\n", "tap 45 40\nwait 60\ndrag 100 470 440 500 20\n", "tap 383 570\nwait 60\n"},
+      {"lens_photo", "tap 435 922\nwait 100\ntap 435 922\nwait 200\ntap 105 922\nwait 5\npick two.png\nwait 30\n",
        "tap 45 40\nwait 60\ndrag 440 470 100 500 20\npinch 270 450 60 140 10\n", "tap 383 570\nwait 60\n"},
-      {"lens_text", "tap 435 922\nwait 100\ntap 270 922\nwait 200\ntype VESK\nwait 10\n",
+      {"lens_text", "tap 435 922\nwait 100\ntap 325 922\nwait 200\ntype VESK\nwait 10\n",
        "tap 45 40\nwait 60\ndrag 100 500 400 470 20\npinch 270 450 60 140 10\n", "tap 383 570\nwait 60\n"},
   };
   // Eyeglass tools: the paint tutorial shown on the first visit of the paint tool, and the photo
@@ -352,6 +352,7 @@ TEST(TouchRoutesEndToEnd, TouchesMadeUnderAnAlertOrATutorialReachNoTool) {
   EXPECT_EQ(pen, 0) << "no pen line along the drag";
   EXPECT_TRUE(near(print->getPixel(330, 300), 0xFFFFFF)) << "the photo where it was placed";
   EXPECT_TRUE(near(print->getPixel(1200, 300), 0x000000));
+  EXPECT_GT(pixelsNear(*print, 0x000000, 80, 165, 500, 235, 60), 500) << "the text where it was placed";
   const auto folder = templeRun.design();
   ASSERT_FALSE(folder.empty()) << "the eyeglass design was saved";
   if (auto face = runtime::bitmap::PngCodec::readFile(folder / "outer_left.png")) {
@@ -361,6 +362,10 @@ TEST(TouchRoutesEndToEnd, TouchesMadeUnderAnAlertOrATutorialReachNoTool) {
         paint += (face->getPixel32(x, y) >> 24) > 0x20 && !near(face->getPixel(x, y), 0xFFFFFF, 30);
     EXPECT_EQ(paint, 0) << "nothing painted on the face";
   }
+  auto photoFace = runtime::bitmap::PngCodec::readFile(folder / "outer_right.png");
+  ASSERT_TRUE(photoFace) << "the photo's face";
+  EXPECT_TRUE(near(photoFace->getPixel(200, 156), 0xFF0000)) << "the photo where it was placed";
+  EXPECT_TRUE(near(photoFace->getPixel(1373, 156), 0x0000FF));
 }
 
 // The app run in this process by the headless host on a script, with a look at the display
