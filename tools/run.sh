@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the app: a window when a display is there, else headless.
+# Sets up, builds the app alone (its assets are in the tree) and runs it: a window when a
+# display is there, else headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh >&2
+bash tools/build.sh vesk >&2
 exec "${BUILD_DIR:-build}/vesk" "$@"

@@ -499,6 +499,37 @@ void VeskApp::takeSnapshots(View3dModel& model) {
   const bool sunglassMode = Vesk::model().custom() && Vesk::model().custom()->mode() == "sunglass";
   const bool sunglassFrame = model.glasses() && model.glasses()->type() == "sunglass";
 
+  auto restore = [&] {
+    model.rotationX = rx;
+    model.rotationY = ry;
+    if (camera) {
+      camera->setPosition(cameraPosition);
+      camera->setFieldOfView(fov);
+    }
+    document->y = viewY;
+    model.updateRotate();
+    if (model.shadow()) model.shadow()->setScale(glm::vec3(1, 1, 1));
+  };
+  try {
+    grabSnapshots(model, sunglassMode, sunglassFrame);
+  } catch (const std::exception& e) {
+    // Still announced, without previews: whoever waits for them tells the customer.
+    Log::error(std::string("3D snapshot failed: ") + e.what());
+    model.snapshotA.reset();
+    model.snapshotB.reset();
+    restore();
+    model.dispatch("view3d_snapshot");
+    return;
+  }
+  restore();
+  runtime::core::guard("3D frame", [&] { document->render(); });
+  model.dispatch("view3d_snapshot");
+}
+
+void VeskApp::grabSnapshots(View3dModel& model, bool sunglassMode, bool sunglassFrame) {
+  auto document = Vesk::view3dDocument();
+  auto camera = model.camera();
+  const glm::vec3 cameraPosition = camera ? camera->position() : glm::vec3(0);
   document->y = View3dModel::defaultRect.y;
   model.rotationY = sunglassMode ? 15 : 45;
   model.rotationX = sunglassFrame ? -5 : -10;
@@ -533,18 +564,6 @@ void VeskApp::takeSnapshots(View3dModel& model) {
   model.rotationY = -model.rotationY;
   model.updateRotate();
   model.snapshotB = place(trimGrab(*grab()));
-
-  model.rotationX = rx;
-  model.rotationY = ry;
-  if (camera) {
-    camera->setPosition(cameraPosition);
-    camera->setFieldOfView(fov);
-  }
-  document->y = viewY;
-  model.updateRotate();
-  if (model.shadow()) model.shadow()->setScale(glm::vec3(1, 1, 1));
-  document->render();
-  model.dispatch("view3d_snapshot");
 }
 
 }  // namespace vesk

@@ -64,8 +64,11 @@ class VeskApp : public runtime::display::Sprite {
   // Cuts a grab to the smallest rectangle of pixels that are not white (with the looser test
   // when that is taller than wide); null when nothing but white was grabbed.
   static std::shared_ptr<runtime::bitmap::BitmapData> trimGrab(const runtime::bitmap::BitmapData& grab);
-  // The two 800 x 334 previews of the design's model, then "view3d_snapshot" on it.
+  // The two 800 x 334 previews of the design's model, then "view3d_snapshot" on it (without
+  // previews when they could not be made).
   void takeSnapshots(models::custom::view3d::View3dModel& model);
+  // Poses the model for each preview and grabs it; throws when the 3D view cannot render.
+  void grabSnapshots(models::custom::view3d::View3dModel& model, bool sunglassMode, bool sunglassFrame);
 
  protected:
   // Builds the 2D layer, the 3D view and the shell once the GPU context exists; a throw ends

@@ -164,6 +164,7 @@ const std::map<std::string, std::string>& table() {
         {"144", "保存データに問題があったため、マイデザインの一覧を作り直しました。"},
         {"145", "ご利用規約への同意を保存できませんでした。次回の起動時にもう一度表示されます。"},
         {"146", "データの保存先を利用できないため、アプリを起動できませんでした。保存先をご確認ください。"},
+        {"147", "3D画像を作成できませんでした。しばらくたってから再度お試しください。"},
     };
     for (const auto& [id, text] : ja) t[std::string("_STR_JA_") + id] = text;
     const VeskSettings& s = VeskSettings::current();

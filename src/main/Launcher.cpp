@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 
 #include "app/view3d/View3dDocument.h"
@@ -49,33 +51,42 @@ int Launcher::run(const std::vector<std::string>& args) {
               << runtime::gl::view::View3D::kMaxSide << " pixels a side\n";
     return 2;
   }
-  if (!options.scriptFile.empty() && !options.headless) {
-    // Scripts drive the virtual clock; they only make sense without a window.
-    options.headless = true;
-  }
+  bool noDisplay = false;
   if (!options.headless && !displayAvailable()) {
-    runtime::core::Log::info("no display found: running headless");
     options.headless = true;
+    noDisplay = true;
+  }
+  std::optional<runtime::host::InputScript> script;
+  if (!options.scriptFile.empty()) {
+    try {
+      script = runtime::host::InputScript::load(options.scriptFile);
+    } catch (const std::exception& e) {
+      std::cerr << "vesk: " << e.what() << "\n";
+      return 2;
+    }
   }
 
   VeskHostApp app;
   if (options.headless) {
     runtime::host::HeadlessHost host(options);
-    if (!options.scriptFile.empty()) {
-      try {
-        host.setScript(runtime::host::InputScript::load(options.scriptFile));
-      } catch (const std::exception& e) {
-        std::cerr << "vesk: " << e.what() << "\n";
-        return 2;
-      }
-    }
+    if (script) host.setScript(std::move(*script));
     int rc = host.run(app);
-    std::cout << "vesk: wrote " << host.written().size() << " frame(s) to " << host.options().outDir << "\n";
+    std::error_code ec;
+    auto out = std::filesystem::absolute(host.options().outDir, ec);
+    if (ec) out = host.options().outDir;
+    // One line says where the run's pictures are, and why there was no window.
+    std::cout << "vesk: " << (noDisplay ? "no display, ran headless: " : "ran headless: ") << "wrote "
+              << host.written().size() << " frame(s) to " << out.lexically_normal().string() << "\n";
     return rc;
   }
   try {
+    if (options.outDir.empty()) options.outDir = "vesk-frames";
     runtime::host::GtkHost host(options);
-    return host.run(app);
+    if (script) host.setScript(std::move(*script));
+    int rc = host.run(app);
+    if (script)
+      std::cout << "vesk: wrote " << host.written().size() << " shot(s) to " << host.options().outDir << "\n";
+    return rc;
   } catch (const std::exception& e) {
     std::cerr << "vesk: " << e.what() << "\n";
     return 1;

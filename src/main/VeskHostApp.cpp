@@ -28,6 +28,7 @@
 #include "app/models/custom/view3d/View3dModel.h"
 #include "app/models/social/SocialModel.h"
 #include "main/StandInPageFactory.h"
+#include "main/WindowPageFactory.h"
 #include "runtime/artwork/ArtworkLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/HostContext.h"
@@ -55,6 +56,9 @@ void VeskHostApp::start(runtime::host::HostContext& host) {
   if (host.headless()) {
     pages_ = std::make_shared<StandInPageFactory>(host.loop());
     services_.webViews = pages_;
+  } else if (services_.webViews) {
+    windowPages_ = std::make_shared<WindowPageFactory>(services_.webViews);
+    services_.webViews = windowPages_;
   }
   runtime::services::HostServices::setCurrent(&services_);
   started_ = true;
@@ -154,10 +158,12 @@ void VeskHostApp::stop() {
   compositor_.reset();
   service_.reset();
   pages_.reset();
+  windowPages_.reset();
   runtime::services::HostServices::setCurrent(nullptr);
 }
 
 bool VeskHostApp::pageMessage(const std::string& json) {
+  if (windowPages_) return windowPages_->sendPageMessage(json);
   if (!pages_) return false;
   auto view = pages_->shownLocalPage();
   // The message takes a real page's way in: the app's own checks decide whether it counts.

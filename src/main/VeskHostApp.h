@@ -17,6 +17,7 @@ class AndroidPrdDocument;
 namespace vesk::main {
 
 class StandInPageFactory;
+class WindowPageFactory;
 
 // The app as a host runs it: the host's services, the embedded order service as the order
 // extension, the compositor of the three layers and the document on its classic stage.
@@ -46,6 +47,7 @@ class VeskHostApp : public runtime::host::Application {
  private:
   runtime::services::HostServices services_;
   std::shared_ptr<StandInPageFactory> pages_;  // headless only
+  std::shared_ptr<WindowPageFactory> windowPages_;  // window only
   std::unique_ptr<runtime::compositor::Compositor> compositor_;
   std::shared_ptr<service::EmbeddedOrderService> service_;
   std::shared_ptr<AndroidPrdDocument> document_;

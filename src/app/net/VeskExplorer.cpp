@@ -115,12 +115,26 @@ std::string textOf(const nlohmann::ordered_json& object, const char* key) {
 
 Matrix mirrorMatrix(int width) { return Matrix(-1, 0, 0, 1, width, 0); }
 
+// Files of the earlier save that this one does not write again are kept, then the new folder
+// takes the old one's place.
+void commitFolder(const fs::path& staging, const fs::path& folder) {
+  for (const auto& old : Files::list(folder)) {
+    const fs::path name = old.filename();
+    if (name == VeskExplorer::COLLABORATION_JSON || Files::exists(staging / name)) continue;
+    std::error_code ec;
+    if (fs::is_regular_file(old, ec)) fs::copy_file(old, staging / name);
+  }
+  Files::replaceDirectory(staging, folder);
+}
+
 }  // namespace
 
 struct VeskExplorer::SaveState {
   std::function<void()> callback;
   std::shared_ptr<datas::custom::CustomData> data;
   fs::path folder;
+  // Where the new files are written before they replace the folder.
+  fs::path staging;
   bool sunglass = false;
   std::string texture, previewA, previewB;
   std::string lens, outerLeft, outerRight, innerLeft, innerRight;
@@ -177,6 +191,7 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
   state->callback = std::move(callback);
   state->data = data;
   state->folder = Vesk::projectDir() / data->directory;
+  state->staging = Vesk::projectDir() / (data->directory + ".saving");
   state->sunglass = _model.isSunglass();
   runtime::core::Log::info("保存先＞" + state->folder.string());
   display::SaveOrSending::show(type);
@@ -226,7 +241,11 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
   if (!state->sunglass) list->addCommands(next(), std::make_shared<Wait>(0.1));
   list->addCommands(step([state](VeskExplorer&) {
     DesignImages images = state->images.get();
-    writeDesignImages(state->folder, images);
+    // The new files go into a folder of their own first, which replaces the design folder
+    // in one step once it is complete: a run that ends half-way leaves the earlier save whole.
+    Files::remove(state->staging);
+    Files::createDirectory(state->staging);
+    writeDesignImages(state->staging, images);
     for (const auto& image : images) {
       if (image.name == "texture.png") state->texture = image.bytes;
       else if (image.name == "preview_01.png") state->previewA = image.bytes;
@@ -252,6 +271,12 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
       const auto path = [&](const char* name) { return (state->folder / name).string(); };
       auto service = sdk();
       auto& data = *state->data;
+      glassesObject["myDesignId"] = data.designId;
+      Files::write(state->staging / GLASSES_JSON, glassesObject.dump());
+      // A set used by an earlier save and dropped since is not carried over: it must not
+      // come back on open.
+      if (collaborationObject) Files::write(state->staging / COLLABORATION_JSON, collaborationObject->dump());
+      commitFolder(state->staging, state->folder);
       if (data.id && !data.designId.empty()) {
         // An update the service did not take is told as a failed registration is; the files
         // and the row are kept all the same.
@@ -286,13 +311,9 @@ void VeskExplorer::save(std::function<void()> callback, const std::string& type)
         state->registered = !myDesignId.empty();
         data.designId = myDesignId;
       }
-      glassesObject["myDesignId"] = data.designId;
-      Files::write(state->folder / GLASSES_JSON, glassesObject.dump());
-      if (collaborationObject) {
-        Files::write(state->folder / COLLABORATION_JSON, collaborationObject->dump());
-      } else {
-        // A set used by an earlier save and dropped since must not come back on open.
-        Files::remove(state->folder / COLLABORATION_JSON);
+      if (glassesObject["myDesignId"] != data.designId) {
+        glassesObject["myDesignId"] = data.designId;
+        Files::write(state->folder / GLASSES_JSON, glassesObject.dump());
       }
       state->insert = std::make_shared<commands::sql::SQLInsert>(Vesk::sqlConnection(), state->data);
       return state->insert;

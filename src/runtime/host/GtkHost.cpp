@@ -1,6 +1,9 @@
 #include "runtime/host/GtkHost.h"
 
+#include <glib-unix.h>
+
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "runtime/core/Guard.h"
@@ -22,6 +25,7 @@ GtkHost::GtkHost(LaunchOptions options) : options_(std::move(options)) {
 }
 
 GtkHost::~GtkHost() {
+  unwatchSignals();
   if (im_) g_object_unref(im_);
   if (window_) gtk_window_destroy(GTK_WINDOW(window_));
   if (mainLoop_) g_main_loop_unref(mainLoop_);
@@ -41,6 +45,13 @@ void GtkHost::toDevice(double wx, double wy, double& x, double& y) const {
   double ox = (w - options_.width * s) / 2, oy = (h - options_.height * s) / 2;
   x = (wx - ox) / s;
   y = (wy - oy) / s;
+}
+
+void GtkHost::toWindow(double x, double y, double& wx, double& wy) const {
+  double s = displayScale();
+  int w = gtk_widget_get_width(area_), h = gtk_widget_get_height(area_);
+  wx = (w - options_.width * s) / 2 + x * s;
+  wy = (h - options_.height * s) / 2 + y * s;
 }
 
 void GtkHost::setSoftKeyboard(bool visible) {
@@ -79,12 +90,97 @@ void GtkHost::quit() {
 
 bool GtkHost::tickOnce() {
   bool changed = true;
+  std::vector<std::string> shots;
+  if (script_) playScript(ticked_, shots);
   core::guard("tick", [&] {
     app_->tick();
     changed = app_->frameChanged();
   });
   ++ticked_;
+  for (const auto& name : shots) writeShot(name);
   return changed;
+}
+
+void GtkHost::playScript(int frame, std::vector<std::string>& shots) {
+  const auto& actions = script_->actions();
+  auto fault = [&](int line, const std::string& message) {
+    core::Log::error(ScriptError(line, message).what());
+    scriptFailed_ = true;
+  };
+  while (nextAction_ < actions.size() && actions[nextAction_].frame <= frame) {
+    const auto& a = actions[nextAction_++];
+    switch (a.kind) {
+      case InputScript::Action::Kind::Pointer: {
+        double wx = 0, wy = 0;
+        toWindow(a.pointer.x, a.pointer.y, wx, wy);
+        pointerAt(wx, wy, a.pointer);
+        break;
+      }
+      case InputScript::Action::Kind::Key:
+        keyAt(a.key.back ? GDK_KEY_Escape : gdk_keyval_from_name(a.key.name.c_str()), a.key.down);
+        break;
+      case InputScript::Action::Kind::Text:
+        if (!keyboard_) core::Log::warn("window: text typed while no input field has the keyboard");
+        commitText(a.text);
+        break;
+      case InputScript::Action::Kind::Shot:
+        shots.push_back(a.text);
+        break;
+      case InputScript::Action::Kind::Page: {
+        bool shown = false;
+        core::guard("page message", [&] { shown = app_->pageMessage(a.text); });
+        if (!shown) fault(a.line, "page: no local page is shown");
+        break;
+      }
+      case InputScript::Action::Kind::Pick: {
+        bool taken = false;
+        core::guard("pick", [&] { taken = app_->pick(a.pick); });
+        if (taken)
+          pickLines_.push_back(a.line);
+        else
+          fault(a.line, "pick: this run has no scripted camera roll");
+        break;
+      }
+    }
+  }
+}
+
+void GtkHost::writeShot(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(options_.outDir) / (name + ".png");
+  bool ok = false;
+  core::guard("writing a shot", [&] {
+    // The window's own renderer draws the overlay (frame and web views) as it shows it.
+    GtkWidget* shown = overlay_;
+    const int w = gtk_widget_get_width(shown), h = gtk_widget_get_height(shown);
+    GtkNative* native = gtk_widget_get_native(shown);
+    GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
+    if (w <= 0 || h <= 0 || !renderer) return;
+    GdkPaintable* paintable = gtk_widget_paintable_new(shown);
+    GtkSnapshot* snapshot = gtk_snapshot_new();
+    gdk_paintable_snapshot(paintable, GDK_SNAPSHOT(snapshot), w, h);
+    GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+    g_object_unref(paintable);
+    if (!node) return;
+    // The frame's rectangle, from the drawing area's coordinates into the overlay's.
+    double x = 0, y = 0;
+    toWindow(0, 0, x, y);
+    graphene_point_t from = GRAPHENE_POINT_INIT(static_cast<float>(x), static_cast<float>(y)), at = from;
+    if (!gtk_widget_compute_point(area_, shown, &from, &at)) at = from;
+    const double scale = displayScale();
+    graphene_rect_t bounds = GRAPHENE_RECT_INIT(at.x, at.y, static_cast<float>(options_.width * scale),
+                                                static_cast<float>(options_.height * scale));
+    GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
+    gsk_render_node_unref(node);
+    if (!texture) return;
+    ok = gdk_texture_save_to_png(texture, path.c_str());
+    g_object_unref(texture);
+  });
+  if (ok) {
+    written_.push_back(path);
+  } else {
+    core::Log::error("window: cannot write " + path.string());
+    writeFailed_ = true;
+  }
 }
 
 gboolean GtkHost::onTick(GtkWidget*, GdkFrameClock* clock, gpointer self) {
@@ -108,6 +204,7 @@ gboolean GtkHost::onTick(GtkWidget*, GdkFrameClock* clock, gpointer self) {
   // A still screen is not drawn again (the window keeps what it shows).
   if (changed || !h->drawn_) gtk_widget_queue_draw(h->area_);
   if (h->options_.frames > 0 && h->ticked_ >= h->options_.frames && h->drawn_) h->quit();
+  if (h->script_ && (h->scriptFailed_ || (h->options_.frames <= 0 && h->ticked_ > h->script_->length()))) h->quit();
   return G_SOURCE_CONTINUE;
 }
 
@@ -145,7 +242,6 @@ gboolean GtkHost::onLegacyEvent(GtkEventControllerLegacy*, GdkEvent* event, gpoi
     wy = out.y;
   }
   PointerInput p;
-  h->toDevice(wx, wy, p.x, p.y);
   switch (gdk_event_get_event_type(event)) {
     case GDK_BUTTON_PRESS:
       if (gdk_button_event_get_button(event) != 1) return FALSE;
@@ -177,38 +273,41 @@ gboolean GtkHost::onLegacyEvent(GtkEventControllerLegacy*, GdkEvent* event, gpoi
     default:
       return FALSE;
   }
-  core::guard("pointer input", [&] { h->app_->pointer(p); });
+  h->pointerAt(wx, wy, p);
   return TRUE;
 }
 
-gboolean GtkHost::onKeyPressed(GtkEventControllerKey*, guint keyval, guint, GdkModifierType, gpointer self) {
-  auto* h = static_cast<GtkHost*>(self);
+void GtkHost::pointerAt(double wx, double wy, PointerInput p) {
+  toDevice(wx, wy, p.x, p.y);
+  core::guard("pointer input", [&] { app_->pointer(p); });
+}
+
+void GtkHost::keyAt(guint keyval, bool down) {
   KeyInput k;
   k.keyCode = gdk_keyval_to_unicode(keyval);
-  k.down = true;
+  k.down = down;
   k.back = keyval == GDK_KEY_Escape;
   const char* name = gdk_keyval_name(keyval);
   k.name = k.back ? "back" : (name ? name : "");
-  core::guard("key input", [&] { h->app_->key(k); });
+  core::guard("key input", [&] { app_->key(k); });
+}
+
+void GtkHost::commitText(const std::string& text) {
+  if (!keyboard_) return;
+  core::guard("text input", [&] { app_->text(text); });
+}
+
+gboolean GtkHost::onKeyPressed(GtkEventControllerKey*, guint keyval, guint, GdkModifierType, gpointer self) {
+  static_cast<GtkHost*>(self)->keyAt(keyval, true);
   return TRUE;
 }
 
 void GtkHost::onKeyReleased(GtkEventControllerKey*, guint keyval, guint, GdkModifierType, gpointer self) {
-  auto* h = static_cast<GtkHost*>(self);
-  KeyInput k;
-  k.keyCode = gdk_keyval_to_unicode(keyval);
-  k.down = false;
-  k.back = keyval == GDK_KEY_Escape;
-  const char* name = gdk_keyval_name(keyval);
-  k.name = k.back ? "back" : (name ? name : "");
-  core::guard("key input", [&] { h->app_->key(k); });
+  static_cast<GtkHost*>(self)->keyAt(keyval, false);
 }
 
 void GtkHost::onCommit(GtkIMContext*, const char* text, gpointer self) {
-  auto* h = static_cast<GtkHost*>(self);
-  if (!h->keyboard_ || !text) return;
-  std::string t(text);
-  core::guard("text input", [&] { h->app_->text(t); });
+  if (text) static_cast<GtkHost*>(self)->commitText(text);
 }
 
 gboolean GtkHost::onCloseRequest(GtkWindow*, gpointer self) {
@@ -216,9 +315,41 @@ gboolean GtkHost::onCloseRequest(GtkWindow*, gpointer self) {
   return FALSE;
 }
 
+void GtkHost::watchSignals() {
+  struct Watch {
+    int number;
+    const char* name;
+  };
+  static const Watch watches[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& w : watches) {
+    // The handler runs from the main loop, between two steps of whatever the app does, so a
+    // step (a design folder put in place, a file written) is never cut in two.
+    struct Context {
+      GtkHost* host;
+      const char* name;
+    };
+    auto* context = new Context{this, w.name};
+    signalSources_.push_back(g_unix_signal_add_full(
+        G_PRIORITY_HIGH, w.number,
+        +[](gpointer data) -> gboolean {
+          auto* c = static_cast<Context*>(data);
+          core::Log::info(std::string("window: ") + c->name + " received, quitting");
+          c->host->quit();
+          return G_SOURCE_CONTINUE;
+        },
+        context, +[](gpointer data) { delete static_cast<Context*>(data); }));
+  }
+}
+
+void GtkHost::unwatchSignals() {
+  for (guint id : signalSources_) g_source_remove(id);
+  signalSources_.clear();
+}
+
 int GtkHost::run(Application& app) {
   app_ = &app;
   mainLoop_ = g_main_loop_new(nullptr, FALSE);
+  watchSignals();
   window_ = gtk_window_new();
   g_object_ref_sink(window_);
   gtk_window_set_title(GTK_WINDOW(window_), "vesk");
@@ -263,11 +394,24 @@ int GtkHost::run(Application& app) {
   }
   gtk_widget_add_tick_callback(area_, &GtkHost::onTick, this, nullptr);
   gtk_window_present(GTK_WINDOW(window_));
+  if (script_) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.outDir, ec);
+  }
   g_main_loop_run(mainLoop_);
+  if (script_) {
+    // Picks are taken in order, so the ones left are the last ones given.
+    const int left = std::min<int>(app.picksWaiting(), static_cast<int>(pickLines_.size()));
+    for (int i = static_cast<int>(pickLines_.size()) - left; i < static_cast<int>(pickLines_.size()); ++i) {
+      core::Log::error(ScriptError(pickLines_[i], "pick: no camera-roll browse took this answer").what());
+      scriptFailed_ = true;
+    }
+  }
   core::guard("stop", [&] { app.stop(); });
   gtk_widget_set_visible(window_, FALSE);
   app_ = nullptr;
-  return 0;
+  if (scriptFailed_) return kScriptFailed;
+  return writeFailed_ ? 1 : 0;
 }
 
 }  // namespace runtime::host

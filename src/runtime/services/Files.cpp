@@ -1,6 +1,10 @@
 #include "runtime/services/Files.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -62,6 +66,33 @@ void Files::copy(const fs::path& source, const fs::path& target, bool replace) {
   } else {
     fs::copy_file(source, target);
   }
+}
+
+void Files::replaceDirectory(const fs::path& source, const fs::path& target) {
+  if (!fs::is_directory(source)) {
+    throw fs::filesystem_error("Files::replaceDirectory: no such folder", source, target,
+                               std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  if (!fs::exists(fs::symlink_status(target))) {
+    fs::rename(source, target);
+    return;
+  }
+  // Swapped in one step; source then holds the old contents.
+  if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS) {
+      throw fs::filesystem_error("Files::replaceDirectory", source, target, std::error_code(error, std::generic_category()));
+    }
+    // A file system that cannot swap: the old folder steps aside for the shortest moment.
+    fs::path aside = target;
+    aside += ".old";
+    fs::remove_all(aside);
+    fs::rename(target, aside);
+    fs::rename(source, target);
+    fs::remove_all(aside);
+    return;
+  }
+  fs::remove_all(source);
 }
 
 void Files::remove(const fs::path& path) { fs::remove_all(path); }

@@ -30,6 +30,10 @@ class Files {
   // Copies a file or a whole folder to target. With replace, an existing target is deleted
   // first; without it an existing target is an error.
   static void copy(const std::filesystem::path& source, const std::filesystem::path& target, bool replace);
+  // Puts the folder source in target's place in one step, so that target is at every moment
+  // either its old whole self or source's; its old contents are deleted after. A missing
+  // target is fine.
+  static void replaceDirectory(const std::filesystem::path& source, const std::filesystem::path& target);
   // Deletes a file or a folder with everything in it; a missing path is fine.
   static void remove(const std::filesystem::path& path);
 };

@@ -11,6 +11,9 @@ MixerSoundPlayer::MixerSoundPlayer() {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "vesk");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "event");
   SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
+  // SDL's event start-up would catch SIGINT and SIGTERM for a quit event nobody reads; the
+  // host ends the run on them instead.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     core::Log::warn(std::string("sounds off: no audio: ") + SDL_GetError());
     return;

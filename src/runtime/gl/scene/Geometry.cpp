@@ -54,7 +54,10 @@ void Geometry::computeNormals() {
 }
 
 void Geometry::bind() {
+  const std::uint64_t generation = context::GlContext::currentGeneration();
+  if (vao_ != 0 && generation_ != generation) vao_ = vbo_ = ibo_ = 0;
   if (vao_ == 0) {
+    generation_ = generation;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -80,7 +83,7 @@ void Geometry::bind() {
 }
 
 void Geometry::release() {
-  if (vao_ != 0 && context::GlContext::exists()) {
+  if (vao_ != 0 && generation_ == context::GlContext::currentGeneration()) {
     context::ContextScope scope;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);

@@ -10,7 +10,8 @@
 namespace runtime::gl::scene {
 
 // Triangles of one mesh: positions, normals and texture coordinates per vertex, and indices.
-// The GPU buffers are made on the first render and again after the data changes.
+// The GPU buffers are made on the first render, again after the data changes and again after
+// the context was made anew.
 class Geometry {
  public:
   struct Vertex {
@@ -47,6 +48,8 @@ class Geometry {
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   GLuint ibo_ = 0;
+  // The context generation the buffers were made in (an older one's names are gone).
+  std::uint64_t generation_ = 0;
   bool dirty_ = true;
   std::uint64_t version_ = 0;
 };

@@ -7,7 +7,10 @@ namespace runtime::gl::textures {
 TextureBase::~TextureBase() { releaseName(); }
 
 GLuint TextureBase::prepare() {
+  const std::uint64_t generation = context::GlContext::currentGeneration();
+  if (name_ != 0 && generation_ != generation) name_ = 0;
   if (name_ == 0) {
+    generation_ = generation;
     glGenTextures(1, &name_);
     dirty_ = true;
   }
@@ -25,7 +28,7 @@ void TextureBase::dispose() {
 }
 
 void TextureBase::releaseName() {
-  if (name_ != 0 && context::GlContext::exists()) {
+  if (name_ != 0 && generation_ == context::GlContext::currentGeneration()) {
     context::ContextScope scope;
     glDeleteTextures(1, &name_);
   }

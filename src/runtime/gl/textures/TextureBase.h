@@ -2,11 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+
 #include "runtime/gl/library/Asset.h"
 
 namespace runtime::gl::textures {
 
-// A GPU texture made lazily from its source on the first render that needs it.
+// A GPU texture made lazily from its source on the first render that needs it, and uploaded
+// again after the context was made anew.
 class TextureBase : public library::Asset {
  public:
   using library::Asset::Asset;
@@ -32,6 +35,8 @@ class TextureBase : public library::Asset {
 
  private:
   GLuint name_ = 0;
+  // The context generation the name was made in (an older one's names are gone).
+  std::uint64_t generation_ = 0;
   bool dirty_ = true;
 };
 

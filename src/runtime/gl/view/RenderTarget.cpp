@@ -9,7 +9,7 @@
 namespace runtime::gl::view {
 
 RenderTarget::~RenderTarget() {
-  if (drawFbo_ != 0 && context::GlContext::exists()) {
+  if (drawFbo_ != 0 && generation_ == context::GlContext::currentGeneration()) {
     context::ContextScope scope;
     release();
   }
@@ -29,8 +29,15 @@ void RenderTarget::release() {
 
 void RenderTarget::bind(int width, int height, int samples) {
   if (width <= 0 || height <= 0) throw context::GlError("RenderTarget::bind: size must be positive");
+  const std::uint64_t generation = context::GlContext::currentGeneration();
+  if (generation_ != generation) {
+    drawFbo_ = colorRb_ = depthRb_ = resolveFbo_ = resolveRb_ = 0;
+    width_ = height_ = 0;
+    samples_ = -1;
+  }
   if (width != width_ || height != height_ || samples != samples_) {
     release();
+    generation_ = generation;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int used = std::clamp(samples, 0, static_cast<int>(maxSamples));

@@ -34,6 +34,8 @@ class RenderTarget {
   GLuint depthRb_ = 0;
   GLuint resolveFbo_ = 0;
   GLuint resolveRb_ = 0;
+  // The context generation the buffers were made in (an older one's names are gone).
+  std::uint64_t generation_ = 0;
   std::vector<std::uint8_t> pixels_;
 };
 

@@ -82,6 +82,12 @@ void Renderer::draw(const scene::Scene3D& scene, const scene::Camera& camera, in
   Collected items;
   collect(*scene.root(), glm::mat4(1.0f), view, items);
 
+  // Programs linked in a context that was made anew since are gone: link them again.
+  if ((skyProgram_ && !skyProgram_->current()) || (!programs_.empty() && !programs_.begin()->second->current())) {
+    programs_.clear();
+    skyProgram_.reset();
+  }
+
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);

@@ -29,7 +29,8 @@ GLuint compile(GLenum stage, const std::string& source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource)
+    : generation_(context::GlContext::currentGeneration()) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
   GLuint fs = 0;
   try {
@@ -60,11 +61,13 @@ ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string&
 }
 
 ShaderProgram::~ShaderProgram() {
-  if (program_ != 0 && context::GlContext::exists()) {
+  if (program_ != 0 && current()) {
     context::ContextScope scope;
     glDeleteProgram(program_);
   }
 }
+
+bool ShaderProgram::current() const { return generation_ == context::GlContext::currentGeneration(); }
 
 GLint ShaderProgram::uniform(const std::string& name) {
   auto it = uniforms_.find(name);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -19,9 +20,13 @@ class ShaderProgram {
   void use() const { glUseProgram(program_); }
   // -1 when the program has no such uniform (then setting it is a no-op in GL).
   GLint uniform(const std::string& name);
+  // Whether it was linked in the context of now (not in one made anew since).
+  bool current() const;
 
  private:
   GLuint program_ = 0;
+  // The context generation it was linked in.
+  std::uint64_t generation_ = 0;
   std::unordered_map<std::string, GLint> uniforms_;
 };
 

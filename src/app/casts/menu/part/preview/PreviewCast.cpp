@@ -187,10 +187,18 @@ void PreviewCast::whenSaved(const std::string& kind, std::function<void()> then)
     return;
   }
   _waiting = true;
+  // None queued (an earlier one could not be made): the next frame tries again.
+  view3d->queueSnapshot = true;
   _road = std::make_shared<SerialList>(std::make_shared<framework::command::Listen>(view3d, events::View3dEvent::SNAPSHOT),
-                                       std::make_shared<Func>([this, alive, save] {
+                                       std::make_shared<Func>([this, alive, save, view3d] {
                                          if (alive.expired()) return;
                                          _waiting = false;
+                                         if (!view3d->snapshotA || !view3d->snapshotB) {
+                                           // Nothing is saved or sent without its previews; the
+                                           // design and the screen stay as they are.
+                                           Vesk::model().alert(str("008"), str("147"));
+                                           return;
+                                         }
                                          save();
                                        }));
   _road->execute();
