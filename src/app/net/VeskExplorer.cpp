@@ -130,6 +130,11 @@ void commitFolder(const fs::path& staging, const fs::path& folder) {
 }  // namespace
 
 struct VeskExplorer::SaveState {
+  // A save that never got to put its folder in place (the run ended) leaves nothing behind.
+  ~SaveState() {
+    std::error_code ec;
+    if (!staging.empty()) fs::remove_all(staging, ec);
+  }
   std::function<void()> callback;
   std::shared_ptr<datas::custom::CustomData> data;
   fs::path folder;
