@@ -73,9 +73,15 @@ void Files::replaceDirectory(const fs::path& source, const fs::path& target) {
     throw fs::filesystem_error("Files::replaceDirectory: no such folder", source, target,
                                std::make_error_code(std::errc::no_such_file_or_directory));
   }
-  if (!fs::exists(fs::symlink_status(target))) {
+  const auto status = fs::symlink_status(target);
+  if (!fs::exists(status)) {
     fs::rename(source, target);
     return;
+  }
+  // Only a folder is replaced: anything else in its place is kept and the call fails.
+  if (!fs::is_directory(status)) {
+    throw fs::filesystem_error("Files::replaceDirectory: target is not a folder", source, target,
+                               std::make_error_code(std::errc::not_a_directory));
   }
   // Swapped in one step; source then holds the old contents.
   if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {

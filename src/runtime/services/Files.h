@@ -32,7 +32,7 @@ class Files {
   static void copy(const std::filesystem::path& source, const std::filesystem::path& target, bool replace);
   // Puts the folder source in target's place in one step, so that target is at every moment
   // either its old whole self or source's; its old contents are deleted after. A missing
-  // target is fine.
+  // target is fine; a target that is not a folder is left as it is and the call throws.
   static void replaceDirectory(const std::filesystem::path& source, const std::filesystem::path& target);
   // Deletes a file or a folder with everything in it; a missing path is fine.
   static void remove(const std::filesystem::path& path);

@@ -1,6 +1,9 @@
 // Render plus read-back of the eyeglass model: one snapshot-sized frame (800 x 334) and one
 // full-window frame (540 x 960), with and without multisampling; and the frame after a print
 // compose, which uploads the 1024 x 1024 print texture again. Reports frames per second.
+// Against them, what every render spends on its context: the whole scope (make current, the
+// check that it is, release) and the check alone.
+#include <EGL/egl.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/gl/context/GlContext.h"
 #include "runtime/gl/library/AssetLibrary.h"
 #include "runtime/gl/loaders/Loader3D.h"
 #include "runtime/gl/scene/SkyBox.h"
@@ -62,6 +66,26 @@ void BM_FullWindowAfterPrintCompose540x960(benchmark::State& state) {
   renderModel(state, "KVA-21B-731", 540, 960, true);
 }
 
+void BM_ContextScope(benchmark::State& state) {
+  context::GlContext::shared();
+  for (auto _ : state) {
+    context::ContextScope scope;
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_CurrentCheck(benchmark::State& state) {
+  auto& gl = context::GlContext::shared();
+  context::ContextScope scope;
+  const EGLContext ours = eglGetCurrentContext();
+  for (auto _ : state) {
+    bool current = eglGetCurrentContext() == ours && gl.generation() == context::GlContext::currentGeneration();
+    benchmark::DoNotOptimize(current);
+  }
+}
+
+BENCHMARK(BM_ContextScope)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CurrentCheck)->Unit(benchmark::kNanosecond)->UseRealTime();
 BENCHMARK(BM_Snapshot800x334)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullWindow540x960)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SunglassFullWindow540x960)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

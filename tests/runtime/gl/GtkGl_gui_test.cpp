@@ -1,5 +1,6 @@
 // The 3D context and GTK's GL renderer on one thread: the 3D view renders between GTK's frames
-// (from a tick callback, as the app's frame loop does), and both keep drawing what they should.
+// (from a tick callback, as the app's frame loop does), and both keep drawing what they should,
+// also across a loss of the 3D engine's display half-way (made again on the next render).
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/gl/context/GlContext.h"
 #include "runtime/gl/materials/ColorMaterial.h"
 #include "runtime/gl/scene/Mesh.h"
 #include "runtime/gl/scene/PointLight.h"
@@ -25,6 +27,10 @@ struct FrameRun {
   view::View3D* view = nullptr;
   int frames = 0;
   int framesWanted = 20;
+  // The tick before whose render the engine's display is terminated.
+  int lossAt = 10;
+  scene::Object3D* nudged = nullptr;  // moved a little then, so that the view renders again
+  bool renderedAfterLoss = false;
   bool gtkContextKept = true;
   bool gtkHadContext = false;
   std::vector<std::uint32_t> centres;
@@ -41,7 +47,12 @@ gboolean onTick(GtkWidget*, GdkFrameClock*, gpointer data) {
   GdkGLContext* before = gdk_gl_context_get_current();
   if (before != nullptr) run->gtkHadContext = true;
   try {
+    if (run->frames == run->lossAt) {
+      context::GlContext::shared().terminateDisplayForTesting();
+      run->nudged->setPosition(glm::vec3(0, 0, 1));
+    }
     run->view->render();
+    if (run->frames == run->lossAt) run->renderedAfterLoss = run->view->rendered();
     run->centres.push_back(run->view->bitmap()->getPixel32(run->view->width() / 2, run->view->height() / 2));
   } catch (const std::exception& e) {
     run->error = e.what();
@@ -82,6 +93,7 @@ TEST(GtkGl, ThreeDRendersBetweenFramesOfGtksGlRendererAndBothKeepDrawing) {
 
   FrameRun run;
   view::View3D view(64, 48);
+  const auto generation = context::GlContext::shared().generation();
   view.setBackgroundColor(0x00FF00);
   view.setAntiAlias(0);
   // A blue square in the middle, lit so that material colours show as they are.
@@ -99,6 +111,7 @@ TEST(GtkGl, ThreeDRendersBetweenFramesOfGtksGlRendererAndBothKeepDrawing) {
   view.scene()->addChild(quad);
   view.camera()->setPosition(glm::vec3(0, 0, -100));
   run.view = &view;
+  run.nudged = quad.get();
 
   run.window = gtk_window_new();
   gtk_window_set_default_size(GTK_WINDOW(run.window), 120, 120);
@@ -127,6 +140,8 @@ TEST(GtkGl, ThreeDRendersBetweenFramesOfGtksGlRendererAndBothKeepDrawing) {
   }
 
   EXPECT_EQ(run.frames, run.framesWanted);
+  EXPECT_TRUE(run.renderedAfterLoss);
+  EXPECT_EQ(context::GlContext::shared().generation(), generation + 1) << "made again once, after the loss";
   EXPECT_TRUE(run.gtkHadContext) << "GTK's context was expected current inside its tick";
   EXPECT_TRUE(run.gtkContextKept) << "GTK's current context must be current again after a 3D render";
   for (std::uint32_t c : run.centres) EXPECT_EQ(c, 0xFF0000FFu) << std::hex << c;

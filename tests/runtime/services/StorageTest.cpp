@@ -156,3 +156,28 @@ TEST(Files, CopiesAndDeletesWholeFolders) {
   EXPECT_FALSE(Files::read(dir.path() / "nothing-here").has_value());
   EXPECT_THROW(Files::copy(dir.path() / "nothing-here", dst, true), fs::filesystem_error);
 }
+
+TEST(Files, ReplaceDirectoryPutsANewFolderInPlaceAndKeepsAnythingElse) {
+  vesk::testing::TempDir dir;
+  const fs::path target = dir.path() / "1700000000001";
+  const fs::path next = dir.path() / "1700000000001.saving";
+  // Into an empty place, then over an earlier folder: only the new files are left.
+  Files::write(next / "a.png", "first");
+  Files::replaceDirectory(next, target);
+  EXPECT_EQ(*Files::read(target / "a.png"), "first");
+  EXPECT_FALSE(Files::exists(next));
+  Files::write(next / "b.png", "second");
+  Files::replaceDirectory(next, target);
+  EXPECT_EQ(*Files::read(target / "b.png"), "second");
+  EXPECT_FALSE(Files::exists(target / "a.png"));
+  EXPECT_FALSE(Files::exists(next));
+  // A file in the folder's place is kept, and so is the new folder.
+  const fs::path file = dir.path() / "1700000000002";
+  Files::write(file, "not a folder");
+  Files::write(next / "c.png", "third");
+  EXPECT_THROW(Files::replaceDirectory(next, file), fs::filesystem_error);
+  EXPECT_EQ(*Files::read(file), "not a folder");
+  EXPECT_EQ(*Files::read(next / "c.png"), "third");
+  EXPECT_THROW(Files::replaceDirectory(dir.path() / "nothing-here", target), fs::filesystem_error);
+  EXPECT_EQ(*Files::read(target / "b.png"), "second");
+}
