@@ -181,6 +181,11 @@ bool VeskHostApp::pageMessage(const std::string& json) {
   return true;
 }
 
+bool VeskHostApp::localPageShown() const {
+  if (windowPages_) return windowPages_->shownLocalPage() != nullptr;
+  return pages_ && pages_->shownLocalPage() != nullptr;
+}
+
 bool VeskHostApp::pick(const runtime::host::PickInput& pick) {
   auto roll = std::dynamic_pointer_cast<runtime::services::ScriptedCameraRoll>(services_.cameraRoll);
   if (!roll) return false;

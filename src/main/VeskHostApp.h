@@ -38,6 +38,7 @@ class VeskHostApp : public runtime::host::Application {
   void text(const std::string& utf8) override;
   void stop() override;
   bool pageMessage(const std::string& json) override;
+  bool localPageShown() const override;
   bool pick(const runtime::host::PickInput& pick) override;
   int picksWaiting() const override;
 

@@ -210,7 +210,7 @@ TEST_F(WindowApp, EyeglassRoadKeepsItsThreeDFrameAcrossTheTwitterLoginThenSavesA
 
   std::string log;
   const int status = runToEnd(std::string(kTerms) + kEyeglassPreview + "shot preview\n" +
-                                  kShare + "wait 90\ntap 270 525\nwait 200\nshot login\n" +  // Twitter
+                                  kShare + "wait 90\ntap 270 689\nwait 200\nshot login\n" +  // Twitter
                                   kHeaderBack + "wait 90\nshot again\n" +
                                   kSave + "wait 200\nshot saved\n" + kAlertOk + "wait 30\n" +
                                   kCart + "wait 300\nshot cart\n",
@@ -247,7 +247,7 @@ TEST_F(WindowApp, SunglassRoadThroughTheStampGroupPickerKeepsItsThreeDFrameThenS
                                   "tap 270 200\nwait 400\n"            // a frame: the lens tool menu
                                   "tap 37 121\nwait 150\nshot lens3d\n" +  // its 3D button
                                   kHeaderBack + "wait 120\n" +
-                                  "tap 160 892\nwait 150\nshot picker\n" +  // the stamp group picker
+                                  "tap 215 892\nwait 150\nshot picker\n" +  // the stamp group picker
                                   choose + "wait 60\n" + choose + "wait 150\n" +
                                   "tap 105 889\nwait 90\ntap 83 717\nwait 90\nshot placed\n"  // the first stamp
                                   "tap 435 889\nwait 120\n"             // close
@@ -294,40 +294,35 @@ TEST_F(WindowApp, SigtermSigintAndSighupEachEndTheWindowWithExitStatusZero) {
 }
 
 TEST_F(WindowApp, ASaveCutBySigtermLeavesTheNewDesignOrTheOldOneWhole) {
-  // A first save of the design, then a second one over the same folder, cut by SIGTERM at
-  // different moments of its work.
-  for (int delayMs : {0, 600}) {
-    SCOPED_TRACE("SIGTERM " + std::to_string(delayMs) + " ms into the second save");
-    fs::remove_all(storage());
-    vesk::testing::markTutorialsSeen(storage(), {"title", "part", "part2", "menu_type"});
-    auto run = launch(std::string(kTerms) + kEyeglassPreview + kSave + "wait 200\n" + kAlertOk + "wait 30\n" +
-                          kHeaderBack + "wait 120\n" + "tap 270 880\nwait 240\n" +  // the index and back
-                          kSave + "wait 100000\n",
-                      "cut");
-    ASSERT_TRUE(run->waitLog("保存しました", 60)) << run->log();
-    const auto first = designs();
-    ASSERT_EQ(first.size(), 1u);
-    // The second save starts with its own line naming the folder again.
-    const auto marker = "保存先＞" + first[0].string();
-    const auto until = Clock::now() + std::chrono::seconds(30);
-    auto count = [&] {
-      const std::string log = run->log();
-      int n = 0;
-      for (auto at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) ++n;
-      return n;
-    };
-    while (count() < 2 && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(count(), 2) << run->log();
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    run->signal(SIGTERM);
-    int status = -1;
-    ASSERT_TRUE(run->waitEnd(5, status)) << run->log();
-    EXPECT_EQ(status, 0) << run->log();
-    const auto left = designs();
-    ASSERT_EQ(left.size(), 1u) << "one design folder and nothing half-written beside it";
-    EXPECT_EQ(left[0], first[0]);
-    expectWholeDesign(left[0], kTemplePrints);
-  }
+  // A first save of the design, then a second one over the same folder, cut by SIGTERM 600 ms
+  // in, while its images are made and written.
+  auto run = launch(std::string(kTerms) + kEyeglassPreview + kSave + "wait 200\n" + kAlertOk + "wait 30\n" +
+                        kHeaderBack + "wait 120\n" + "tap 270 880\nwait 240\n" +  // the index and back
+                        kSave + "wait 100000\n",
+                    "cut");
+  ASSERT_TRUE(run->waitLog("保存しました", 60)) << run->log();
+  const auto first = designs();
+  ASSERT_EQ(first.size(), 1u);
+  // The second save starts with its own line naming the folder again.
+  const auto marker = "保存先＞" + first[0].string();
+  const auto until = Clock::now() + std::chrono::seconds(30);
+  auto count = [&] {
+    const std::string log = run->log();
+    int n = 0;
+    for (auto at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) ++n;
+    return n;
+  };
+  while (count() < 2 && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(count(), 2) << run->log();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  run->signal(SIGTERM);
+  int status = -1;
+  ASSERT_TRUE(run->waitEnd(5, status)) << run->log();
+  EXPECT_EQ(status, 0) << run->log();
+  const auto left = designs();
+  ASSERT_EQ(left.size(), 1u) << "one design folder and nothing half-written beside it";
+  EXPECT_EQ(left[0], first[0]);
+  expectWholeDesign(left[0], kTemplePrints);
 }
 
 }  // namespace

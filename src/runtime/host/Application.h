@@ -29,6 +29,8 @@ class Application {
   // Script lines of headless runs. The local page on show sends json as its page message, as a
   // real page's message arrives; false when no local page is shown.
   virtual bool pageMessage(const std::string& /*json*/) { return false; }
+  // Whether a local page is on show to take one (a window's script waits a while for one).
+  virtual bool localPageShown() const { return false; }
   // The next camera-roll browse (or the one open now) takes this answer; false when the run
   // has no scripted camera roll.
   virtual bool pick(const PickInput& /*pick*/) { return false; }

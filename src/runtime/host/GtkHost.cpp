@@ -16,6 +16,8 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
 // At most this many catch-up ticks per frame-clock update, so a stall never spirals.
 constexpr int kMaxCatchUp = 4;
+// A script waits at most this many ticks (10 s) for one page to load.
+constexpr int kMaxHeldTicks = 600;
 }  // namespace
 
 GtkHost::GtkHost(LaunchOptions options) : options_(std::move(options)) {
@@ -91,7 +93,19 @@ void GtkHost::quit() {
 bool GtkHost::tickOnce() {
   bool changed = true;
   std::vector<std::string> shots;
-  if (script_) playScript(ticked_, shots);
+  if (script_) {
+    const auto& actions = script_->actions();
+    const bool pageDue = nextAction_ < actions.size() && actions[nextAction_].frame <= scriptFrame_ &&
+                         actions[nextAction_].kind == InputScript::Action::Kind::Page;
+    bool pageWaits = false;
+    if (pageDue) core::guard("page message", [&] { pageWaits = !app_->localPageShown(); });
+    if ((pageLoading() || pageWaits) && heldTicks_ < kMaxHeldTicks) {
+      ++heldTicks_;
+    } else {
+      heldTicks_ = 0;
+      playScript(scriptFrame_++, shots);
+    }
+  }
   core::guard("tick", [&] {
     app_->tick();
     changed = app_->frameChanged();
@@ -143,6 +157,19 @@ void GtkHost::playScript(int frame, std::vector<std::string>& shots) {
       }
     }
   }
+}
+
+bool GtkHost::pageLoading() const {
+  if (!overlay_) return false;
+  for (GtkWidget* child = gtk_widget_get_first_child(overlay_); child; child = gtk_widget_get_next_sibling(child)) {
+    if (child == area_ || !gtk_widget_get_visible(child)) continue;
+    // Web views say so through their "is-loading" property; the host needs no web engine.
+    if (!g_object_class_find_property(G_OBJECT_GET_CLASS(child), "is-loading")) continue;
+    gboolean loading = FALSE;
+    g_object_get(child, "is-loading", &loading, nullptr);
+    if (loading) return true;
+  }
+  return false;
 }
 
 void GtkHost::writeShot(const std::string& name) {
@@ -204,7 +231,7 @@ gboolean GtkHost::onTick(GtkWidget*, GdkFrameClock* clock, gpointer self) {
   // A still screen is not drawn again (the window keeps what it shows).
   if (changed || !h->drawn_) gtk_widget_queue_draw(h->area_);
   if (h->options_.frames > 0 && h->ticked_ >= h->options_.frames && h->drawn_) h->quit();
-  if (h->script_ && (h->scriptFailed_ || (h->options_.frames <= 0 && h->ticked_ > h->script_->length()))) h->quit();
+  if (h->script_ && (h->scriptFailed_ || (h->options_.frames <= 0 && h->scriptFrame_ > h->script_->length()))) h->quit();
   return G_SOURCE_CONTINUE;
 }
 

@@ -71,6 +71,9 @@ class GtkHost : public HostContext {
   void commitText(const std::string& text);
   // Feeds the script lines due before tick `frame`; shots are kept for after it.
   void playScript(int frame, std::vector<std::string>& shots);
+  // Whether a web view on show is loading its page. The script waits for it (as a headless
+  // run waits for the network answers under way), and a `page` line for a local page on show.
+  bool pageLoading() const;
   // What the window shows over the frame's rectangle, as a PNG file in the output folder.
   void writeShot(const std::string& name);
   // Ticks once; true when the frame changed.
@@ -89,6 +92,9 @@ class GtkHost : public HostContext {
   std::vector<guint> signalSources_;
   std::optional<InputScript> script_;
   std::size_t nextAction_ = 0;
+  // The script's own frame: it stands still while a page loads, for a while at most.
+  int scriptFrame_ = 0;
+  int heldTicks_ = 0;
   std::vector<int> pickLines_;
   std::vector<std::filesystem::path> written_;
   bool scriptFailed_ = false;
