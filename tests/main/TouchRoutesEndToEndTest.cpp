@@ -555,10 +555,11 @@ TEST(TouchRoutesEndToEnd, TheTextureTutorialsSheetChoiceIsSaved) {
   ASSERT_EQ(run.go(script), 0);
 
   auto sheet = run.frame("sheet");
-  EXPECT_GT(pixelsNear(*sheet, 0xDA0024, 0, 650, 110, 750, 30), 100) << "the tutorial's sheet, the first texture marked";
+  // The first two icons' marks: the first from x 0 to 95, the second from 105 to 200.
+  EXPECT_GT(pixelsNear(*sheet, 0xDA0024, 0, 650, 95, 750, 30), 100) << "the tutorial's sheet, the first texture marked";
   auto reopened = run.frame("reopened");
-  EXPECT_GT(pixelsNear(*reopened, 0xDA0024, 110, 650, 215, 750, 30), 100) << "the chosen texture marked";
-  EXPECT_LT(pixelsNear(*reopened, 0xDA0024, 0, 650, 110, 750, 30), 20);
+  EXPECT_GT(pixelsNear(*reopened, 0xDA0024, 105, 650, 200, 750, 30), 100) << "the chosen texture marked";
+  EXPECT_LT(pixelsNear(*reopened, 0xDA0024, 0, 650, 95, 750, 30), 20);
 
   const auto folder = run.design();
   ASSERT_FALSE(folder.empty());

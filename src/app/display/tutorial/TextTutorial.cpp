@@ -54,7 +54,7 @@ void TextTutorial::init() {
   pushWaitTapOrTimeoutCommand(1.2);
   // The right end of the input field the screen puts at (74, 528).
   pushTweenCommand(Tweens::parallel(
-      {Tweens::func(hideFont), spotlightChange({950 * s, 587 * s}, VeskStr::getStringById("043"), 587 * s + 180 * s)}));
+      {Tweens::func(hideFont), spotlightChange({950 * s, 587 * s, ""}, VeskStr::getStringById("043"), 587 * s + 180 * s)}));
   pushWaitTapOrTimeoutCommand(1.2);
   pushTweenCommand(fadeCaptionAndRing(0));
   pushHideBlackCommand();
