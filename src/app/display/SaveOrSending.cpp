@@ -34,10 +34,9 @@ void SaveOrSending::resetInstance() {
   overlay.reset();
 }
 
-SaveOrSending::SaveOrSending() : _dim(std::make_shared<runtime::display::Shape>()) {
+SaveOrSending::SaveOrSending() {
   setAlpha(0);
   setVisible(false);
-  addChild(_dim);
   _addedToStage = runtime::events::makeListener([this](runtime::events::Event&) { addedToStage(); });
   addEventListener(runtime::events::Event::ADDED_TO_STAGE, _addedToStage);
 }
@@ -46,10 +45,10 @@ void SaveOrSending::addedToStage() {
   auto* stage = this->stage();
   if (!_dimDrawn) {
     const double top = Vesk::statusBarHeight() * Vesk::contentScale();
-    auto& g = _dim->graphics();
-    g.beginFill(0x000000, 0.5);
-    g.drawRect(0, top, stage->stageWidth(), stage->stageHeight() - top);
-    g.endFill();
+    _dim = std::make_shared<runtime::display::Quad>(stage->stageWidth(), stage->stageHeight() - top, 0x000000);
+    _dim->setY(top);
+    _dim->setAlpha(0.5);
+    addChildAt(_dim, 0);
     _dimDrawn = true;
   }
   if (!_clip) return;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/artwork/ArtworkClip.h"
-#include "runtime/display/Shape.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/tween/Tween.h"
@@ -36,7 +36,8 @@ class SaveOrSending : public runtime::display::Sprite {
   void addedToStage();
   void stopAnimation();
 
-  std::shared_ptr<runtime::display::Shape> _dim;
+  // A solid quad: the compositor blends it over a kept still screen in one pass while it fades.
+  std::shared_ptr<runtime::display::Quad> _dim;
   runtime::artwork::ArtworkClipPtr _clip;
   runtime::events::Listener _addedToStage;
   runtime::tween::TweenPtr _animation;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <exception>
 #include <future>
 #include <system_error>
 
@@ -376,7 +377,22 @@ void VeskExplorer::encodeDesignImages(DesignImages& images) {
 }
 
 void VeskExplorer::writeDesignImages(const fs::path& folder, const DesignImages& images) {
-  for (const auto& image : images) Files::write(folder / image.name, image.bytes);
+  // Side by side: each file waits for the disk to take it (a flush per file and folder), and
+  // waits that overlap end together. Every write is waited for, then the first failure passed on.
+  Files::createDirectory(folder);
+  std::vector<std::future<void>> writes;
+  writes.reserve(images.size());
+  for (const auto& image : images)
+    writes.push_back(std::async(std::launch::async, [&folder, &image] { Files::write(folder / image.name, image.bytes); }));
+  std::exception_ptr failure;
+  for (auto& write : writes) {
+    try {
+      write.get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void VeskExplorer::finishSave(const std::shared_ptr<SaveState>& state) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <typeinfo>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,6 +14,7 @@
 #endif
 
 #include "runtime/display/DamageTracker.h"
+#include "runtime/display/Quad.h"
 #include "runtime/events/KeyboardEvent.h"
 
 namespace runtime::compositor {
@@ -198,10 +200,11 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   if (!changed_) return *frame_;
 
   if (whole) {
-    cairo_t* cr = cairo_create(frame_->surface());
-    paint(cr, has3d ? layer3d : nullptr, nullptr, nullptr);
-    cairo_destroy(cr);
+    paintWhole(has3d ? layer3d : nullptr);
   } else {
+    // The screen under a top overlay is kept only across whole paints.
+    underTop_.reset();
+    underTopKey_ = lastWholeKey_ = 0;
     // Carries the clips of the trees without the damage (see Renderer::setDamage).
     cairo_rectangle_t extents{0, 0, double(width_), double(height_)};
     cairo_surface_t* logicalSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
@@ -233,6 +236,133 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   }
   frame_->markDirty();
   return *frame_;
+}
+
+std::uint64_t Compositor::underTopKey(const bitmap::BitmapData* layer3d) const {
+  using display::DamageTracker;
+  const auto& kids = classic_->children();
+  if (!tracking_ || kids.empty() || !classic_->visible() || classic_->alpha() != 1 || classic_->clipRect() ||
+      classic_->blendMode() != bitmap::BlendMode::Normal || display::Renderer::drawsAsLayer(*classic_))
+    return 0;
+  std::uint64_t h = 0x2545F4914F6CDD1Dull;
+  h = DamageTracker::mix(h, layer3d);
+  if (layer3d) h = DamageTracker::mix(h, static_cast<std::uint64_t>(layer3d->version()));
+  const geom::Rectangle r = layer3dRect_.value_or(geom::Rectangle(0, 0, width_, height_));
+  for (double v : {r.x, r.y, r.width, r.height}) h = DamageTracker::mix(h, v);
+  h = DamageTracker::mix(h, static_cast<std::uint64_t>(background_));
+  for (const auto& c : {layer2d_->color(), classic_->color()})
+    h = DamageTracker::mix(h, c ? (std::uint64_t{*c} | (std::uint64_t{1} << 32)) : std::uint64_t{0});
+  // Each tree as a layer sees it (content, children, their placement), with its own placement.
+  auto placed = [&h](const display::DisplayObject& o) {
+    h = DamageTracker::mix(h, &o);
+    h = DamageTracker::mix(h, static_cast<std::uint64_t>(o.visible()));
+    h = DamageTracker::mix(h, o.alpha());
+    h = DamageTracker::mix(h, static_cast<std::uint64_t>(o.blendMode()));
+    const geom::Matrix m = o.transformationMatrix();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = DamageTracker::mix(h, v);
+    h = DamageTracker::mix(h, DamageTracker::layerSignature(o));
+  };
+  placed(*layer2d_);
+  h = DamageTracker::mix(h, static_cast<std::uint64_t>(kids.size()));
+  for (std::size_t i = 0; i + 1 < kids.size(); ++i) placed(*kids[i]);
+  h = DamageTracker::mix(h, kids.back().get());
+  return h == 0 ? 1 : h;
+}
+
+void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
+  const std::uint64_t key = underTopKey(layer3d);
+  const std::size_t top = classic_->children().size() - (key ? 1 : 0);
+  if (key != 0 && (key == underTopKey_ || key == lastWholeKey_)) {
+    if (key != underTopKey_) {
+      // The second whole paint over the same screen: the screen is kept from now on. It is
+      // painted as the frame would be (a quad over the 3D image goes straight into the frame).
+      if (!underTop_) underTop_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u);
+      std::swap(frame_, underTop_);
+      cairo_t* uc = cairo_create(frame_->surface());
+      paint(uc, layer3d, nullptr, nullptr, top);
+      cairo_destroy(uc);
+      std::swap(frame_, underTop_);
+      underTopKey_ = key;
+    }
+    const display::DisplayObject& t = *classic_->children()[top];
+    const bool dimmed = copyUnderDim(t);
+    if (!dimmed) std::memcpy(frame_->data(), underTop_->data(), static_cast<std::size_t>(frame_->stride()) * height_);
+    frame_->markDirty();
+    cairo_t* cr = cairo_create(frame_->surface());
+    display::Renderer renderer{geom::Matrix()};
+    if (!dimmed) {
+      renderer.drawChildren(cr, *classic_, geom::Matrix(), top, top + 1);
+    } else {
+      // The rest of the overlay, as its own paint would draw it after the quad.
+      const auto& kids = static_cast<const display::DisplayObjectContainer&>(t).children();
+      const geom::Matrix m = placedTop(t);
+      for (std::size_t i = 1; i < kids.size(); ++i) renderer.drawObject(cr, *kids[i], m, t.alpha());
+    }
+    cairo_destroy(cr);
+    lastWholeKey_ = key;
+    return;
+  }
+  lastWholeKey_ = key;
+  underTop_.reset();
+  underTopKey_ = 0;
+  cairo_t* cr = cairo_create(frame_->surface());
+  paint(cr, layer3d, nullptr, nullptr);
+  cairo_destroy(cr);
+}
+
+geom::Matrix Compositor::placedTop(const display::DisplayObject& top) const {
+  geom::Matrix m = top.transformationMatrix();
+  m.concat(classic_->transformationMatrix());
+  return m;
+}
+
+bool Compositor::copyUnderDim(const display::DisplayObject& top) {
+  using display::Renderer;
+  const auto* overlay = dynamic_cast<const display::DisplayObjectContainer*>(&top);
+  if (!overlay || overlay->numChildren() == 0 || !top.visible() || top.isMask() || top.alpha() <= 0 || top.clipRect() ||
+      Renderer::drawsAsLayer(top) || top.blendMode() != bitmap::BlendMode::Normal || !top.localBoundsSelf().isEmpty())
+    return false;
+  const display::DisplayObject& c = *overlay->children().front();
+  if (typeid(c) != typeid(display::Quad) || !c.visible() || c.isMask() || c.clipRect() || Renderer::drawsAsLayer(c) ||
+      c.blendMode() != bitmap::BlendMode::Normal || !static_cast<const display::Quad&>(c).isRectangular())
+    return false;
+  geom::Matrix m = c.transformationMatrix();
+  m.concat(placedTop(top));
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  const geom::Rectangle b = c.localBoundsSelf();
+  const double l = m.a * b.x + m.tx, r = m.a * b.right() + m.tx, t = m.d * b.y + m.ty, btm = m.d * b.bottom() + m.ty;
+  auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v); };
+  if (!whole(l) || !whole(r) || !whole(t) || !whole(btm) || r <= l || btm <= t) return false;
+  // The quad's premultiplied colour, as its own paint puts it over a transparent pixel.
+  if (!probe_) probe_ = std::make_unique<bitmap::BitmapData>(1, 1, true, 0);
+  std::memset(probe_->data(), 0, 4);
+  probe_->markDirty();
+  {
+    cairo_t* pc = cairo_create(probe_->surface());
+    geom::Matrix toProbe = placedTop(top);
+    toProbe.translate(-l, -t);
+    Renderer(geom::Matrix()).drawObject(pc, c, toProbe, top.alpha());
+    cairo_destroy(pc);
+  }
+  std::uint32_t color;
+  std::memcpy(&color, probe_->data(), 4);
+  const int x0 = std::clamp(static_cast<int>(l), 0, width_), x1 = std::clamp(static_cast<int>(r), 0, width_);
+  const int y0 = std::clamp(static_cast<int>(t), 0, height_), y1 = std::clamp(static_cast<int>(btm), 0, height_);
+  const unsigned char* src = underTop_->data();
+  unsigned char* dst = frame_->data();
+  const int stride = frame_->stride();
+  for (int y = 0; y < height_; ++y) {
+    const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * stride);
+    auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * stride);
+    if (y < y0 || y >= y1 || x1 <= x0) {
+      std::memcpy(d, s, static_cast<std::size_t>(width_) * 4);
+      continue;
+    }
+    std::memcpy(d, s, static_cast<std::size_t>(x0) * 4);
+    overSolid(s + x0, d + x0, x1 - x0, color);
+    std::memcpy(d + x1, s + x1, static_cast<std::size_t>(width_ - x1) * 4);
+  }
+  return true;
 }
 
 bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect,
@@ -276,7 +406,7 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
 }
 
 void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
-                       cairo_t* logical) {
+                       cairo_t* logical, std::size_t classicEnd) {
   const double s = contentScale();
   const geom::Matrix base2d(s, 0, 0, s, 0, 0), baseClassic;
   // What an opaque stage colour or an opaque child hides is not painted at all.
@@ -314,7 +444,7 @@ void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std
       cairo_restore(cr);
     }
   }
-  auto paintStage = [&](const display::Stage& stage, const geom::Matrix& base, int from) {
+  auto paintStage = [&](const display::Stage& stage, const geom::Matrix& base, int from, std::size_t end) {
     if (auto c = stage.color()) {
       cairo_save(cr);
       // Opaque: it replaces what lies below.
@@ -325,11 +455,12 @@ void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std
     }
     display::Renderer renderer(base);
     if (rects) renderer.setDamage(cr, rects, logical);
-    if (from > 0) renderer.drawChildren(cr, stage, base, static_cast<std::size_t>(from));
+    if (from > 0 || end < stage.children().size())
+      renderer.drawChildren(cr, stage, base, static_cast<std::size_t>(std::max(from, 0)), end);
     else renderer.drawObject(cr, stage, base, 1.0);
   };
-  if (!classicCovers) paintStage(*layer2d_, base2d, std::max(from2d, static_cast<int>(first2d)));
-  paintStage(*classic_, baseClassic, classicFrom);
+  if (!classicCovers) paintStage(*layer2d_, base2d, std::max(from2d, static_cast<int>(first2d)), SIZE_MAX);
+  paintStage(*classic_, baseClassic, classicFrom, classicEnd);
 }
 
 void Compositor::pointer(const host::PointerInput& in) {

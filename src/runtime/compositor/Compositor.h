@@ -88,15 +88,33 @@ class Compositor {
   // The changed areas of this compose, merged into a few whole-pixel rectangles; empty when
   // nothing changed. `whole` when all of the frame is painted.
   void collectDamage(const Under& under, bool& whole);
-  // Paints the layers on `cr`; with `rects`, only the objects that meet them.
+  // Paints the layers on `cr`; with `rects`, only the objects that meet them; of the classic
+  // stage only the children before `classicEnd`.
   void paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,
-             cairo_t* logical);
+             cairo_t* logical, std::size_t classicEnd = SIZE_MAX);
+  // A whole paint. While the classic stage's last child changes over a still screen (an overlay
+  // fading in over the whole frame), the frame under that child is kept from the second such
+  // paint on, and each later one is a copy of it with the child painted over.
+  void paintWhole(const bitmap::BitmapData* layer3d);
+  // What the frame under the classic stage's last child depends on; 0 when that child cannot
+  // be painted apart (damage tracking off, a classic stage that is not plain, no child).
+  std::uint64_t underTopKey(const bitmap::BitmapData* layer3d) const;
+  // For paintWhole: when the top child is a container whose first child is a solid quad on
+  // whole pixels (an overlay's dim), copies the kept screen into the frame and blends the quad
+  // over it in the same pass, as its own paint would. False (nothing done) otherwise.
+  bool copyUnderDim(const display::DisplayObject& top);
+  // The top child's matrix on the frame.
+  geom::Matrix placedTop(const display::DisplayObject& top) const;
 
   // In a whole paint under a 3D image that fills the frame, a first 2D child that is a solid
   // quad on whole pixels: copies the image into the frame and blends the quad over it in the
   // same pass, as the two paints would make it. False (nothing painted) for any other case.
   bool copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect, const geom::Matrix& base2d);
 
+  // The frame under the classic stage's last child (see paintWhole), and the keys of that image
+  // and of the last whole paint.
+  std::unique_ptr<bitmap::BitmapData> underTop_;
+  std::uint64_t underTopKey_ = 0, lastWholeKey_ = 0;
   std::uint32_t background_ = 0xFFFFFF;
   std::optional<geom::Rectangle> layer3dRect_;
   bool tracking_ = true;

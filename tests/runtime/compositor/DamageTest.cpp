@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -233,6 +234,56 @@ TEST(Damage, RandomChangesComposeTheSameFrameAsAWholeRedraw) {
     }
     // The frames did come from partial repaints.
     EXPECT_GT(partial, 10);
+  }
+}
+
+// An overlay fading in over the whole frame (the saving overlay: a dim quad and a moving layered
+// badge): whole paints in a row over a still screen, which keep the screen under it and blend
+// the quad over it, then a change under it and a 3D image, frames while it only moves, and
+// another fading overlay (a shape) on top of it.
+TEST(Damage, AnOverlayFadingOverAStillScreenEqualsAWholeRedraw) {
+  World damaged(true), whole(false);
+  auto overlayIn = [](World& w) {
+    auto overlay = std::make_shared<display::Sprite>();
+    auto dim = std::make_shared<display::Quad>(240, 320, 0x000000);
+    dim->setAlpha(0.5);
+    overlay->addChild(dim);
+    auto badge = std::make_shared<display::Sprite>();
+    badge->graphics().beginFill(0xF04060, 0.9);
+    badge->graphics().drawCircle(0, 0, 40);
+    badge->graphics().beginFill(0xFFFFFF);
+    badge->graphics().drawCircle(10, 0, 20);
+    badge->setBlendMode(bitmap::BlendMode::Layer);
+    badge->setPosition(120, 320);
+    overlay->addChild(badge);
+    overlay->setAlpha(0);
+    w.compositor.stage().addChild(overlay);
+    return overlay;
+  };
+  bitmap::BitmapData layer3d(240, 320, false, 0xFF102030);
+  layer3d.fillRect({40, 40, 100, 100}, 0xFF60A040);
+  std::vector<std::shared_ptr<display::Sprite>> a{overlayIn(damaged)}, b{overlayIn(whole)};
+  for (int frame = 0; frame < 40; ++frame) {
+    auto step = [frame, &layer3d](World& w, std::vector<std::shared_ptr<display::Sprite>>& overlays) {
+      auto& top = overlays.back();
+      if (top->alpha() < 1) top->setAlpha(std::min(1.0, top->alpha() + 0.1));
+      overlays.front()->getChildAt(1)->setY(320 - frame * 3.3);
+      if (frame == 6) w.objects[3]->setX(w.objects[3]->x() + 7);
+      if (frame == 12) w.objects[0]->setAlpha(0.4);
+      if (frame == 25) overlays.push_back([&] {
+        auto o = std::make_shared<display::Sprite>();
+        o->graphics().beginFill(0xFFFFFF, 0.3);
+        o->graphics().drawRect(0, 0, 240, 320);
+        o->setAlpha(0);
+        w.compositor.stage().addChild(o);
+        return o;
+      }());
+      w.compositor.tick(frame >= 18 ? &layer3d : nullptr);
+    };
+    step(damaged, a);
+    step(whole, b);
+    ASSERT_EQ(firstDifference(*damaged.compositor.frame(), *whole.compositor.frame()), "") << "frame " << frame;
+    if (frame == 20) layer3d.fillRect({0, 0, 30, 30}, 0xFFC08040);
   }
 }
 
