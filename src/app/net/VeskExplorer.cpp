@@ -396,6 +396,10 @@ void VeskExplorer::writeDesignImages(const fs::path& folder, const DesignImages&
 }
 
 void VeskExplorer::finishSave(const std::shared_ptr<SaveState>& state) {
+  // The finished list stays with the store until the next save: it must not keep what the
+  // caller's callback holds (often the design model, which holds this store).
+  auto callback = std::move(state->callback);
+  state->callback = nullptr;
   display::SaveOrSending::hide();
   if (state->failed || !state->registered) {
     // Never "saved" for a design that is not kept or not registered: the caller's callback
@@ -405,7 +409,7 @@ void VeskExplorer::finishSave(const std::shared_ptr<SaveState>& state) {
     return;
   }
   runtime::core::Log::info("保存しました");
-  if (state->callback) state->callback();
+  if (callback) callback();
 }
 
 void VeskExplorer::cancelOpen(const std::shared_ptr<OpenState>& state, const char* messageId) {

@@ -287,7 +287,12 @@ void PsGroupData::loadCopyright(std::function<void()> callback) {
   auto loader = std::make_shared<LoadImage>(url);
   std::weak_ptr<PsGroupData> weak = weak_from_this();
   std::weak_ptr<LoadImage> weakLoader = loader;
-  auto list = std::make_shared<SerialList>(loader, std::make_shared<Func>([weak, weakLoader, callback, failed] {
+  // Taken once: the finished load stays with the set, and a callback that names the set must
+  // not keep it alive through it.
+  auto pending = std::make_shared<std::function<void()>>(std::move(callback));
+  auto list = std::make_shared<SerialList>(loader, std::make_shared<Func>([weak, weakLoader, pending, failed] {
+    const auto callback = std::move(*pending);
+    *pending = nullptr;
     auto self = weak.lock();
     auto l = weakLoader.lock();
     if (!self || !l) return;
