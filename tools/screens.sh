@@ -101,7 +101,7 @@ shot menu/part/preview+share_panel
 tap 540 b50
 wait 120
 tap 940 t56
-wait 60
+wait 150
 shot menu/part/preview+side_menu
 EOF
 
@@ -162,7 +162,7 @@ wait 150
 tap 540 b160
 wait 90
 tap 980 t80
-wait 60
+wait 150
 shot mode+side_menu
 tap 400 m657
 wait 120
