@@ -140,8 +140,11 @@ BitmapData::BitmapData(cairo_surface_t* adopted, bool transparent)
 BitmapData::~BitmapData() { dispose(); }
 
 void BitmapData::dispose() {
-  if (surface_) cairo_surface_destroy(surface_);
+  if (!surface_) return;
+  cairo_surface_destroy(surface_);
   surface_ = nullptr;
+  // Whoever shows it sees the change.
+  core::Stamp::next();
 }
 
 void BitmapData::checkLive(const char* what) const {

@@ -13,6 +13,7 @@
 #include <immintrin.h>
 #endif
 
+#include "runtime/core/Stamp.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/Quad.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -152,12 +153,16 @@ void Compositor::collectDamage(const Under& under, bool& whole) {
   take(*classic_);
   if (!tracking_) {
     whole = true;
+    // Nothing is known of what changes meanwhile.
+    stamp_ = 0;
     return;
   }
   // The walks keep every record current, also on frames painted whole.
+  display::DamageTracker::noticeChanges(core::Stamp::current() != stamp_);
   const double s = contentScale();
   display::DamageTracker::collect(*layer2d_, geom::Matrix(s, 0, 0, s, 0, 0), raw);
   display::DamageTracker::collect(*classic_, geom::Matrix(), raw);
+  display::DamageTracker::settle();
   if (under.background != under_.background || under.color2d != under_.color2d ||
       under.colorClassic != under_.colorClassic)
     whole = true;
@@ -197,7 +202,10 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   }
   if (whole) damage_.assign(1, all);
   changed_ = !damage_.empty();
-  if (!changed_) return *frame_;
+  if (!changed_) {
+    if (tracking_) stamp_ = core::Stamp::current();
+    return *frame_;
+  }
 
   if (whole) {
     paintWhole(has3d ? layer3d : nullptr);
@@ -235,6 +243,9 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
     cairo_surface_destroy(logicalSurface);
   }
   frame_->markDirty();
+  // Painting changes only the painter's own surfaces (and the frame): no content stamp the
+  // walks watch moves before the next change outside.
+  if (tracking_) stamp_ = core::Stamp::current();
   return *frame_;
 }
 

@@ -121,6 +121,8 @@ class Compositor {
   bool changed_ = false;
   Under under_;
   std::vector<geom::Rectangle> damage_;
+  // core::Stamp at the end of the last compose (0: unknown).
+  std::uint64_t stamp_ = 0;
 };
 
 }  // namespace runtime::compositor

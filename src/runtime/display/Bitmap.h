@@ -17,9 +17,15 @@ class Bitmap : public DisplayObject {
       : data_(std::move(data)), smoothing_(smoothing) {}
 
   const std::shared_ptr<bitmap::BitmapData>& bitmapData() const { return data_; }
-  void setBitmapData(std::shared_ptr<bitmap::BitmapData> d) { data_ = std::move(d); }
+  void setBitmapData(std::shared_ptr<bitmap::BitmapData> d) {
+    data_ = std::move(d);
+    markChanged();
+  }
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool s) { smoothing_ = s; }
+  void setSmoothing(bool s) {
+    smoothing_ = s;
+    markChanged();
+  }
 
   bool interactive() const override { return false; }
   geom::Rectangle localBoundsSelf() const override;

@@ -100,16 +100,137 @@ std::uint64_t DamageTracker::subtreeSignature(const DisplayObject& o, std::uint6
   return h;
 }
 
+std::vector<const DisplayObject*>& DamageTracker::watched() {
+  static std::vector<const DisplayObject*> list;
+  return list;
+}
+
+std::vector<const DisplayObject*>& DamageTracker::effects() {
+  static std::vector<const DisplayObject*> list;
+  return list;
+}
+
+namespace {
+
+void addTo(std::vector<const DisplayObject*>& list, std::size_t& slot, const DisplayObject& o) {
+  if (slot != SIZE_MAX) return;
+  slot = list.size();
+  list.push_back(&o);
+}
+
+}  // namespace
+
+void DamageTracker::watch(const DisplayObject& o) {
+  if (o.watchSlot_ != SIZE_MAX) return;
+  o.damage_.content = o.contentStamp();
+  addTo(watched(), o.watchSlot_, o);
+}
+
+void DamageTracker::unwatch(const DisplayObject& o) {
+  if (o.watchSlot_ == SIZE_MAX) return;
+  auto& list = watched();
+  // The last one takes the freed place.
+  list[o.watchSlot_] = list.back();
+  list[o.watchSlot_]->watchSlot_ = o.watchSlot_;
+  list.pop_back();
+  o.watchSlot_ = SIZE_MAX;
+}
+
+void DamageTracker::watchBelow(const DisplayObject& o) {
+  watch(o);
+  if (o.mask_) watchBelow(*o.mask_);
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids) watchBelow(*c);
+}
+
+void DamageTracker::updateEffects(const DisplayObject& o) {
+  auto& self = const_cast<DisplayObject&>(o);
+  if (o.mask_ || !o.filters_.empty()) {
+    if (o.effectSlot_ == SIZE_MAX) {
+      self.damage_.filters = filtersSignature(o);
+      addTo(effects(), self.effectSlot_, o);
+    }
+  } else {
+    removeEffects(o);
+  }
+}
+
+void DamageTracker::removeEffects(const DisplayObject& o) {
+  if (o.effectSlot_ == SIZE_MAX) return;
+  auto& list = effects();
+  auto& self = const_cast<DisplayObject&>(o);
+  list[o.effectSlot_] = list.back();
+  const_cast<DisplayObject*>(list[o.effectSlot_])->effectSlot_ = o.effectSlot_;
+  list.pop_back();
+  self.effectSlot_ = SIZE_MAX;
+}
+
+std::uint64_t DamageTracker::filtersSignature(const DisplayObject& o) {
+  std::uint64_t h = 0x2545F4914F6CDD1Dull;
+  for (const auto& f : o.filters_) {
+    h = mix(h, f.get());
+    if (f) h = mixRect(h, f->outset({0, 0, 1, 1}));
+  }
+  return h;
+}
+
+void DamageTracker::raise(const DisplayObject& o) { const_cast<DisplayObject&>(o).markChanged(); }
+
+void DamageTracker::noticeChanges(bool contentMayHaveChanged) {
+  if (contentMayHaveChanged) {
+    for (const DisplayObject* o : watched()) {
+      const std::uint64_t c = o->contentStamp();
+      if (c == o->damage_.content) continue;
+      o->damage_.content = c;
+      raise(*o);
+    }
+  }
+  // A filter may be changed in place; a mask changes with its own changes and, when it sits
+  // in a tree, with those of its ancestors. Twice: a mask may itself have a masked child.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const DisplayObject* o : effects()) {
+      bool changed = false;
+      if (!o->filters_.empty()) {
+        const std::uint64_t f = filtersSignature(*o);
+        changed = f != o->damage_.filters;
+        o->damage_.filters = f;
+      }
+      if (const DisplayObject* mask = o->mask_.get()) {
+        changed = changed || mask->childChanged_;
+        for (const DisplayObject* p = mask; p && !changed; p = p->parent_) changed = p->changed_;
+      }
+      if (changed && !o->changed_) raise(*o);
+    }
+}
+
+void DamageTracker::settle() {
+  for (const DisplayObject* o : effects())
+    if (o->mask_ && !o->mask_->parent_ && !o->changed_) clearFlags(*o->mask_);
+}
+
+void DamageTracker::clearFlags(const DisplayObject& o) {
+  if (!o.changed_ && !o.childChanged_) return;
+  o.changed_ = o.childChanged_ = false;
+  if (const auto* kids = childrenOf(o))
+    for (const auto& c : *kids) clearFlags(*c);
+}
+
 void DamageTracker::collect(const DisplayObject& root, const geom::Matrix& base, std::vector<geom::Rectangle>& out) {
-  visit(root, base, 1.0, 0, out);
+  const std::uint64_t b = mixMatrix(0x6A09E667F3BCC909ull, base);
+  const bool moved = root.damage_.base != b;
+  root.damage_.base = b;
+  visit(root, base, 1.0, 0, moved, out);
 }
 
 void DamageTracker::visit(const DisplayObject& o, const geom::Matrix& parent, double parentAlpha,
-                          std::uint64_t clipHash, std::vector<geom::Rectangle>& out) {
+                          std::uint64_t clipHash, bool force, std::vector<geom::Rectangle>& out) {
+  // Nothing changed in it nor above it: its records stand.
+  if (!force && !o.changed_ && !o.childChanged_) return;
   DisplayObject::DamageRecord& r = o.damage_;
   const double alpha = parentAlpha * o.alpha_;
   if (!o.visible_ || o.isMask() || alpha <= 0) {
     forget(o, out);
+    clearFlags(o);
     return;
   }
   geom::Matrix m = o.transformationMatrix();
@@ -117,13 +238,21 @@ void DamageTracker::visit(const DisplayObject& o, const geom::Matrix& parent, do
   const double det = m.a * m.d - m.b * m.c;
   if (det == 0 || !std::isfinite(det)) {
     forget(o, out);
+    clearFlags(o);
     return;
   }
+  watch(o);
+  r.content = o.contentStamp();
   std::uint64_t h = mixMatrix(clipHash, m);
   h = mix(h, alpha);
   h = ownSignature(o, h);
 
   if (Renderer::drawsAsLayer(o)) {
+    // Its whole subtree is its content: watched, and not walked again until it changes.
+    watchBelow(o);
+    if (o.mask_) clearFlags(*o.mask_);
+    clearFlags(o);
+    r.kidsCurrent = false;
     h = subtreeSignature(o, mix(h, std::uint64_t{1}));
     if (r.painted && r.signature == h) return;
     geom::Rectangle area = o.boundsIn(m);
@@ -154,17 +283,24 @@ void DamageTracker::visit(const DisplayObject& o, const geom::Matrix& parent, do
   if (const auto* kids = childrenOf(o)) {
     std::uint64_t childClip = clipHash;
     if (o.clipRect_) childClip = mixRect(mixMatrix(mix(clipHash, &o), m), *o.clipRect_);
+    // The children are placed anew when what this object hands down to them changed.
+    const std::uint64_t context = mix(mixMatrix(childClip, m), alpha);
+    const bool placed = force || !r.kidsCurrent || r.childContext != context;
     for (const auto& child : *kids) {
-      visit(*child, m, alpha, childClip, out);
+      visit(*child, m, alpha, childClip, placed, out);
       if (child->damage_.painted) subtree = subtree.unite(child->damage_.subtree);
     }
+    r.childContext = context;
+    r.kidsCurrent = true;
   }
   r.subtree = subtree;
+  o.changed_ = o.childChanged_ = false;
 }
 
 void DamageTracker::clearBelow(const DisplayObject& o) {
   if (!o.damage_.painted) return;
   o.damage_.painted = false;
+  o.damage_.kidsCurrent = false;
   if (const auto* kids = childrenOf(o))
     for (const auto& c : *kids) clearBelow(*c);
 }
@@ -174,6 +310,8 @@ void DamageTracker::forget(const DisplayObject& o, std::vector<geom::Rectangle>&
   if (!r.painted) return;
   out.push_back(r.own);
   r.painted = false;
+  r.kidsCurrent = false;
+  unwatch(o);
   if (const auto* kids = childrenOf(o))
     for (const auto& c : *kids) forget(*c, out);
 }
@@ -181,6 +319,7 @@ void DamageTracker::forget(const DisplayObject& o, std::vector<geom::Rectangle>&
 void DamageTracker::touch(const DisplayObject& o) {
   if (!o.damage_.painted) return;
   o.damage_.signature = ~o.damage_.signature;
+  raise(o);
   if (const auto* kids = childrenOf(o))
     for (const auto& c : *kids) touch(*c);
 }

@@ -17,10 +17,22 @@ class DisplayObject;
 // and collects the old and the new area of those that differ. An object drawn as one layer
 // (filters, mask, colour transform, layer blend) is compared with its whole subtree at once
 // and damages its whole layer. Areas are in the pixels of the frame.
+//
+// The walk visits only the objects marked changed since their last visit and their ancestors
+// (see DisplayObject::markChanged), and the subtrees whose placement, alpha or clip changed
+// above them; the rest keep their records. What changes without a setter of the object is
+// looked for before the walks (noticeChanges): the content stamps of the objects the walks
+// saw, when any versioned thing changed since; the filters and the masks of the objects that
+// have them, every time.
 class DamageTracker {
  public:
+  // Marks what changed without a setter of its own. contentMayHaveChanged: some version stamp
+  // (see core::Stamp) moved since the last call.
+  static void noticeChanges(bool contentMayHaveChanged);
   // Walks `root` placed by `base` (root space to frame pixels) and adds the changed areas.
   static void collect(const DisplayObject& root, const geom::Matrix& base, std::vector<geom::Rectangle>& out);
+  // After the walks: masks outside any tree were taken in by their users' walks.
+  static void settle();
   // The object and its subtree leave the screen: their painted areas are damaged.
   static void forget(const DisplayObject& object, std::vector<geom::Rectangle>& out);
   // The object must be painted again where it is (its place in the paint order changed).
@@ -45,10 +57,25 @@ class DamageTracker {
     return mix(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
   }
 
+  // Bookkeeping of the lists of noticeChanges (the object's constructor and setters use these).
+  static void unwatch(const DisplayObject& o);
+  static void updateEffects(const DisplayObject& o);
+  static void removeEffects(const DisplayObject& o);
+
  private:
   static void visit(const DisplayObject& o, const geom::Matrix& parent, double parentAlpha, std::uint64_t clipHash,
-                    std::vector<geom::Rectangle>& out);
+                    bool force, std::vector<geom::Rectangle>& out);
   static void clearBelow(const DisplayObject& o);
+  // The flags of markChanged, cleared in the subtree.
+  static void clearFlags(const DisplayObject& o);
+  static void raise(const DisplayObject& o);
+  // Keeps the object's content stamp in view of noticeChanges.
+  static void watch(const DisplayObject& o);
+  // watch for the subtree and the masks in it (the content of a layer).
+  static void watchBelow(const DisplayObject& o);
+  static std::uint64_t filtersSignature(const DisplayObject& o);
+  static std::vector<const DisplayObject*>& watched();
+  static std::vector<const DisplayObject*>& effects();
   // A signature of everything in the subtree that changes how its layer looks.
   static std::uint64_t subtreeSignature(const DisplayObject& o, std::uint64_t h);
   static std::uint64_t ownSignature(const DisplayObject& o, std::uint64_t h);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Renderer.h"
@@ -21,6 +22,24 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
   if (mask_) --mask_->maskUsers_;
+  DamageTracker::unwatch(*this);
+  DamageTracker::removeEffects(*this);
+}
+
+void DisplayObject::markChanged() {
+  changed_ = true;
+  for (DisplayObject* p = parent_; p && !p->childChanged_; p = p->parent_) p->childChanged_ = true;
+}
+
+void DisplayObject::listenersChanged() {
+  const bool listens = hasEventListener(events::Event::ENTER_FRAME);
+  if (listens == listensFrame_) return;
+  listensFrame_ = listens;
+  addFrameListeners(listens ? 1 : -1);
+}
+
+void DisplayObject::addFrameListeners(int n) {
+  for (DisplayObject* o = this; o; o = o->parent_) o->frameListeners_ += n;
 }
 
 Stage* DisplayObject::stage() const {
@@ -54,13 +73,13 @@ void DisplayObject::setRotation(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r > 180) r -= 360;
   if (r < -180) r += 360;
-  rotation_ = r;
+  set(rotation_, r);
 }
 
 void DisplayObject::alignPivot(double fx, double fy) {
   geom::Rectangle b = getBounds(this);
-  pivotX_ = b.x + b.width * fx;
-  pivotY_ = b.y + b.height * fy;
+  set(pivotX_, b.x + b.width * fx);
+  set(pivotY_, b.y + b.height * fy);
 }
 
 geom::Matrix DisplayObject::transformationMatrix() const {
@@ -100,6 +119,7 @@ void DisplayObject::setTransformationMatrix(const geom::Matrix& m) {
   }
   x_ = m.tx + pivotX_ * m.a + pivotY_ * m.c;
   y_ = m.ty + pivotX_ * m.b + pivotY_ * m.d;
+  markChanged();
 }
 
 double DisplayObject::width() const { return getBounds(parent_).width; }
@@ -110,6 +130,7 @@ void DisplayObject::setWidth(double w) {
   scaleX_ = 1;
   double actual = width();
   scaleX_ = actual != 0 ? w / actual : keep;
+  markChanged();
 }
 
 void DisplayObject::setHeight(double h) {
@@ -117,22 +138,40 @@ void DisplayObject::setHeight(double h) {
   scaleY_ = 1;
   double actual = height();
   scaleY_ = actual != 0 ? h / actual : keep;
+  markChanged();
 }
 
-void DisplayObject::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
+void DisplayObject::setAlpha(double a) { set(alpha_, std::clamp(a, 0.0, 1.0)); }
+
+void DisplayObject::setFilters(std::vector<std::shared_ptr<bitmap::BitmapFilter>> f) {
+  filters_ = std::move(f);
+  markChanged();
+  DamageTracker::updateEffects(*this);
+}
 
 void DisplayObject::setTouchable(bool v) { touchable_ = v; }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
   if (mask.get() == this) throw std::invalid_argument("DisplayObject::setMask: an object cannot mask itself");
-  if (mask_) --mask_->maskUsers_;
+  if (mask_ == mask) return;
+  // A mask is not drawn itself: the old one may show again, the new one no longer.
+  if (mask_) {
+    --mask_->maskUsers_;
+    mask_->markChanged();
+  }
   mask_ = std::move(mask);
-  if (mask_) ++mask_->maskUsers_;
+  if (mask_) {
+    ++mask_->maskUsers_;
+    mask_->markChanged();
+  }
+  markChanged();
+  DamageTracker::updateEffects(*this);
 }
 
 void DisplayObject::setColorTransform(const geom::ColorTransform& ct) {
   colorTransform_ = ct;
   brightness_ = 0;
+  markChanged();
 }
 
 void DisplayObject::setBrightness(double b) {
@@ -147,6 +186,7 @@ void DisplayObject::setBrightness(double b) {
   ct.alphaMultiplier = colorTransform_.alphaMultiplier;
   ct.alphaOffset = colorTransform_.alphaOffset;
   colorTransform_ = ct;
+  markChanged();
 }
 
 void DisplayObject::setTint(std::uint32_t rgb, double amount) {
@@ -159,6 +199,7 @@ void DisplayObject::setTint(std::uint32_t rgb, double amount) {
   ct.alphaOffset = colorTransform_.alphaOffset;
   colorTransform_ = ct;
   brightness_ = 0;
+  markChanged();
 }
 
 geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* target) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,17 +60,23 @@ class DisplayObject : public events::EventDispatcher,
   double skewY() const { return skewY_; }
   double pivotX() const { return pivotX_; }
   double pivotY() const { return pivotY_; }
-  void setX(double v) { x_ = v; }
-  void setY(double v) { y_ = v; }
-  void setPosition(double px, double py) { x_ = px; y_ = py; }
-  void setScaleX(double v) { scaleX_ = v; }
-  void setScaleY(double v) { scaleY_ = v; }
-  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  void setX(double v) { set(x_, v); }
+  void setY(double v) { set(y_, v); }
+  void setPosition(double px, double py) {
+    set(x_, px);
+    set(y_, py);
+  }
+  void setScaleX(double v) { set(scaleX_, v); }
+  void setScaleY(double v) { set(scaleY_, v); }
+  void setScale(double v) {
+    set(scaleX_, v);
+    set(scaleY_, v);
+  }
   void setRotation(double degrees);
-  void setSkewX(double v) { skewX_ = v; }
-  void setSkewY(double v) { skewY_ = v; }
-  void setPivotX(double v) { pivotX_ = v; }
-  void setPivotY(double v) { pivotY_ = v; }
+  void setSkewX(double v) { set(skewX_, v); }
+  void setSkewY(double v) { set(skewY_, v); }
+  void setPivotX(double v) { set(pivotX_, v); }
+  void setPivotY(double v) { set(pivotY_, v); }
   void alignPivot(double fx = 0.5, double fy = 0.5);
   // Local to parent space.
   geom::Matrix transformationMatrix() const;
@@ -85,7 +92,7 @@ class DisplayObject : public events::EventDispatcher,
   double alpha() const { return alpha_; }
   void setAlpha(double a);
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) { set(visible_, v); }
 
   // Input. touchable off takes the object and its children out of hit testing; mouseEnabled
   // off lets input through this object (its children still take it); mouseChildren off makes
@@ -106,7 +113,10 @@ class DisplayObject : public events::EventDispatcher,
   void setMask(std::shared_ptr<DisplayObject> mask);
   // In local coordinates.
   const std::optional<geom::Rectangle>& clipRect() const { return clipRect_; }
-  void setClipRect(std::optional<geom::Rectangle> r) { clipRect_ = r; }
+  void setClipRect(std::optional<geom::Rectangle> r) {
+    clipRect_ = r;
+    markChanged();
+  }
 
   // Colour. brightness -1 black, 0 as is, 1 white; tint amount 0..1; saturation 1 as is, 0 grey.
   const geom::ColorTransform& colorTransform() const { return colorTransform_; }
@@ -115,12 +125,12 @@ class DisplayObject : public events::EventDispatcher,
   void setBrightness(double b);
   void setTint(std::uint32_t rgb, double amount);
   double saturation() const { return saturation_; }
-  void setSaturation(double s) { saturation_ = s; }
+  void setSaturation(double s) { set(saturation_, s); }
 
   const std::vector<std::shared_ptr<bitmap::BitmapFilter>>& filters() const { return filters_; }
-  void setFilters(std::vector<std::shared_ptr<bitmap::BitmapFilter>> f) { filters_ = std::move(f); }
+  void setFilters(std::vector<std::shared_ptr<bitmap::BitmapFilter>> f);
   bitmap::BlendMode blendMode() const { return blendMode_; }
-  void setBlendMode(bitmap::BlendMode m) { blendMode_ = m; }
+  void setBlendMode(bitmap::BlendMode m) { set(blendMode_, m); }
 
   // Coordinates. Global means the space of the topmost ancestor (the stage's units).
   // Maps local coordinates into targetSpace (the root's space when null).
@@ -161,6 +171,12 @@ class DisplayObject : public events::EventDispatcher,
   // Draws this object's content (without its own transform, alpha and colour) into a bitmap.
   void drawInto(bitmap::BitmapData& target, const bitmap::DrawOptions& options) const override;
 
+  // Marks the object as changed since its last paint, and its ancestors as holding a change,
+  // so the damage walk visits it (and skips the subtrees that hold none). Every setter that can
+  // change the pixels calls it; so must a subclass whose paint changes without a new
+  // contentStamp() (a change that moves the stamp is noticed anyway).
+  void markChanged();
+
   // Properties by name: x y scaleX scaleY scale rotation skewX skewY pivotX pivotY alpha
   // visible width height touchable mouseEnabled mouseChildren brightness saturation.
   void setProperty(std::string_view name, double value) override;
@@ -172,6 +188,7 @@ class DisplayObject : public events::EventDispatcher,
 
  protected:
   events::EventDispatcher* eventParent() const override;
+  void listenersChanged() override;
   // Sends the event to this object and (for containers) every object below it, without bubbling.
   virtual void broadcast(events::Event& event);
   void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
@@ -184,6 +201,16 @@ class DisplayObject : public events::EventDispatcher,
   friend class DamageTracker;
   friend class DisplayObjectContainer;
   friend class Renderer;
+  friend class Stage;
+
+  template <typename T>
+  void set(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    markChanged();
+  }
+  // Adds n to the count of enter-frame listeners of this object's subtree and its ancestors'.
+  void addFrameListeners(int n);
 
   // What the compositor last painted of this object, in frame pixels.
   struct DamageRecord {
@@ -191,6 +218,14 @@ class DisplayObject : public events::EventDispatcher,
     geom::Rectangle own;      // the own content (a layered object: its whole layer)
     geom::Rectangle subtree;  // with the children
     bool painted = false;
+    // The children's records are current for the placement, alpha and clip this object
+    // handed down at the last walk (childContext), so an unchanged child can be skipped.
+    bool kidsCurrent = false;
+    std::uint64_t childContext = 0;
+    // What the walk saw of the object: its contentStamp, its filters and its root's placement.
+    std::uint64_t content = 0;
+    std::uint64_t filters = 0;
+    std::uint64_t base = 0;
   };
 
   DisplayObjectContainer* parent_ = nullptr;
@@ -220,6 +255,16 @@ class DisplayObject : public events::EventDispatcher,
   mutable std::unique_ptr<bitmap::BitmapData> unblurredNext_;
   mutable std::uint64_t unblurredKey_ = 0;
   mutable DamageRecord damage_;
+  // Changed since the walk last visited it / something below it changed (see markChanged).
+  // A flagged object's ancestors are all flagged.
+  mutable bool changed_ = true;
+  mutable bool childChanged_ = false;
+  // Places in the damage tracker's lists (SIZE_MAX: not in them).
+  mutable std::size_t watchSlot_ = SIZE_MAX;
+  std::size_t effectSlot_ = SIZE_MAX;
+  // Whether this object listens for enter-frame events, and how many in its subtree do.
+  bool listensFrame_ = false;
+  int frameListeners_ = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -53,6 +53,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
   }
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  if (child->frameListeners_) addFrameListeners(child->frameListeners_);
+  markChanged();
+  child->markChanged();
   events::Event added(events::Event::ADDED, true);
   child->dispatchEvent(added);
   if (child->parent_ == this && stage() && subtreeListens(*child, events::Event::ADDED_TO_STAGE)) {
@@ -94,6 +97,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     if (Stage* s = stage()) DamageTracker::forget(*child, s->removedDamage());
     children_.erase(it);
     child->parent_ = nullptr;
+    if (child->frameListeners_) addFrameListeners(-child->frameListeners_);
+    markChanged();
+    // Placed anew wherever it goes next.
+    child->markChanged();
   }
   if (dispose) child->dispose();
   return child;
@@ -128,7 +135,10 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   if (index < 0 || index >= numChildren())
     throw std::out_of_range("DisplayObjectContainer::setChildIndex: " + rangeText(index, numChildren() - 1));
   auto c = children_[old];
-  if (old != index) DamageTracker::touch(*c);
+  if (old != index) {
+    DamageTracker::touch(*c);
+    markChanged();
+  }
   children_.erase(children_.begin() + old);
   children_.insert(children_.begin() + index, std::move(c));
 }
@@ -146,6 +156,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   DamageTracker::touch(*children_[a]);
   DamageTracker::touch(*children_[b]);
   std::swap(children_[a], children_[b]);
+  markChanged();
 }
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
@@ -153,7 +164,10 @@ void DisplayObjectContainer::sortChildren(const std::function<bool(const Display
   std::stable_sort(children_.begin(), children_.end(),
                    [&](const auto& x, const auto& y) { return less(*x, *y); });
   for (std::size_t i = 0; i < children_.size(); ++i)
-    if (children_[i] != before[i]) DamageTracker::touch(*children_[i]);
+    if (children_[i] != before[i]) {
+      DamageTracker::touch(*children_[i]);
+      markChanged();
+    }
 }
 
 void DisplayObjectContainer::dispose() {

@@ -14,7 +14,10 @@ class Quad : public DisplayObject {
   Quad(double width, double height, std::uint32_t rgb = 0xFFFFFF);
 
   std::uint32_t color() const { return color_; }
-  void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
+  void setColor(std::uint32_t rgb) {
+    color_ = rgb & 0xFFFFFF;
+    markChanged();
+  }
   geom::Point vertexPosition(int index) const;
   void setVertexPosition(int index, double x, double y);
   // Puts the vertices back on the rectangle of the size.

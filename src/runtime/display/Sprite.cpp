@@ -5,7 +5,10 @@
 namespace runtime::display {
 
 Graphics& Sprite::graphics() {
-  if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  if (!graphics_) {
+    graphics_ = std::make_unique<Graphics>();
+    markChanged();
+  }
   return *graphics_;
 }
 

@@ -20,6 +20,7 @@ void Stage::setSize(double w, double h) {
   if (w == stageWidth_ && h == stageHeight_) return;
   stageWidth_ = w;
   stageHeight_ = h;
+  markChanged();
   dispatchEventWith(events::Event::RESIZE);
 }
 
@@ -33,7 +34,9 @@ void Stage::setFrameRate(double fps) {
 
 void Stage::collectFrameTargets(DisplayObjectContainer& c) {
   for (const auto& child : c.children()) {
-    if (child->hasEventListener(events::Event::ENTER_FRAME)) frameTargets_.push_back(child);
+    // Subtrees without a listener are passed over.
+    if (child->frameListeners_ == 0) continue;
+    if (child->listensFrame_) frameTargets_.push_back(child);
     if (auto* cc = dynamic_cast<DisplayObjectContainer*>(child.get())) collectFrameTargets(*cc);
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/core/Stamp.h"
 #include "runtime/geom/Rectangle.h"
 
 namespace runtime::display {
@@ -34,7 +35,11 @@ class Texture {
   double pixelHeight() const { return frame_ ? frame_->height : region_.height; }
   double width() const { return pixelWidth() / scale_; }
   double height() const { return pixelHeight() / scale_; }
-  void dispose() { bitmap_.reset(); }
+  void dispose() {
+    bitmap_.reset();
+    // Images that show it see the change.
+    core::Stamp::next();
+  }
 
  private:
   std::shared_ptr<bitmap::BitmapData> bitmap_;

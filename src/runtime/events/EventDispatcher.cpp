@@ -30,6 +30,7 @@ void EventDispatcher::addEventListener(std::string_view type, const Listener& li
   auto copy = std::make_shared<std::vector<Listener>>(old);
   copy->push_back(listener);
   e->listeners = std::move(copy);
+  listenersChanged();
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener, bool useCapture) {
@@ -40,17 +41,22 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listener&
   if (it == old.end()) return;
   if (old.size() == 1) {
     entries_.erase(entries_.begin() + (e - entries_.data()));
-    return;
+  } else {
+    auto copy = std::make_shared<std::vector<Listener>>(old);
+    copy->erase(copy->begin() + (it - old.begin()));
+    e->listeners = std::move(copy);
   }
-  auto copy = std::make_shared<std::vector<Listener>>(old);
-  copy->erase(copy->begin() + (it - old.begin()));
-  e->listeners = std::move(copy);
+  listenersChanged();
 }
 
-void EventDispatcher::removeEventListeners() { entries_.clear(); }
+void EventDispatcher::removeEventListeners() {
+  entries_.clear();
+  listenersChanged();
+}
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
   std::erase_if(entries_, [type](const Entry& e) { return e.type == type; });
+  listenersChanged();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {

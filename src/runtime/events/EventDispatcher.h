@@ -60,6 +60,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  protected:
   // The next object on the capture/bubble path: the display parent.
   virtual EventDispatcher* eventParent() const { return nullptr; }
+  // Called after listeners were added or removed.
+  virtual void listenersChanged() {}
   // Runs this object's listeners of one phase; used by broadcasts of the display list.
   void invokeListeners(Event& event, bool capturePhase);
 

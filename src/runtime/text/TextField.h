@@ -58,13 +58,25 @@ class TextField : public display::DisplayObject {
   bool needsSoftKeyboard() const { return needsSoftKeyboard_; }
   void setNeedsSoftKeyboard(bool v) { needsSoftKeyboard_ = v; }
   bool background() const { return background_; }
-  void setBackground(bool v) { background_ = v; }
+  void setBackground(bool v) {
+    background_ = v;
+    markChanged();
+  }
   std::uint32_t backgroundColor() const { return backgroundColor_; }
-  void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb; }
+  void setBackgroundColor(std::uint32_t rgb) {
+    backgroundColor_ = rgb;
+    markChanged();
+  }
   bool border() const { return border_; }
-  void setBorder(bool v) { border_ = v; }
+  void setBorder(bool v) {
+    border_ = v;
+    markChanged();
+  }
   std::uint32_t borderColor() const { return borderColor_; }
-  void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb; }
+  void setBorderColor(std::uint32_t rgb) {
+    borderColor_ = rgb;
+    markChanged();
+  }
 
   // The laid-out text's size (margins included, gutter excluded) and line count.
   double textWidth() const { return layout_.textWidth(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextureAtlas.h"
@@ -34,6 +36,13 @@ void checker(bitmap::BitmapData& b, int cell, std::uint32_t a, std::uint32_t c) 
       b.fillRect({double(x), double(y), double(cell), double(cell)}, ((x + y) / cell) % 2 ? a : c);
 }
 
+int countObjects(const display::DisplayObject& o) {
+  int n = 1;
+  if (auto* c = dynamic_cast<const display::DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children()) n += countObjects(*child);
+  return n;
+}
+
 std::shared_ptr<text::TextField> label(const std::string& s, double size, std::uint32_t rgb) {
   auto t = std::make_shared<text::TextField>();
   text::TextFormat f;
@@ -48,23 +57,27 @@ std::shared_ptr<text::TextField> label(const std::string& s, double size, std::u
 // A screen of the app at phone size: the 3D view under everything, the 2D layer with a
 // translucent full-screen backdrop, a header, a grid of atlas icons, list rows and buttons,
 // and the classic layer with a full-screen frame overlay, a bottom panel of swatches and
-// labels, and one blurred veil.
+// labels, and one blurred veil. With `objects` above the screen's own count, a long clipped
+// list of rows (a plain sprite holding a quad and an atlas icon each) fills the rest: most of
+// it lies below the frame, as a scroll list's rows do.
 struct Screen {
-  Screen() : compositor(kWidth, kHeight, &engine), layer3d(kWidth, kHeight, false, 0xFF203040) {
+  explicit Screen(int objects = 0)
+      : compositor(kWidth, kHeight, &engine), layer3d(kWidth, kHeight, false, 0xFF203040) {
     checker(layer3d, 96, 0xFF304860, 0xFF506880);
     build2d();
     buildClassic();
+    buildList(objects);
   }
 
   void build2d() {
     auto& s = compositor.stage2d();
+    atlasBitmap = std::make_shared<bitmap::BitmapData>(512, 512, true, 0);
+    checker(*atlasBitmap, 16, 0xFF40A0E0, 0x80FFFFFF);
     auto backdrop = std::make_shared<display::Quad>(1080, s.stageHeight(), 0xF4F0E8);
     backdrop->setAlpha(0.35);
     s.addChild(backdrop);
     s.addChild(std::make_shared<display::Quad>(1080, 160, 0xC00000));
 
-    auto atlasBitmap = std::make_shared<bitmap::BitmapData>(512, 512, true, 0);
-    checker(*atlasBitmap, 16, 0xFF40A0E0, 0x80FFFFFF);
     display::TextureAtlas atlas(display::Texture::fromBitmapData(atlasBitmap));
     for (int i = 0; i < 64; ++i)
       atlas.addRegion("icon_" + std::to_string(i), {double(i % 8 * 64), double(i / 8 * 64), 64, 64});
@@ -145,6 +158,25 @@ struct Screen {
     s.addChild(label("Header title", 48, 0xFFFFFF))->setPosition(400, 50);
   }
 
+  int objectCount() { return countObjects(compositor.stage2d()) + countObjects(compositor.stage()); }
+
+  void buildList(int objects) {
+    const int rows = (objects - objectCount()) / 3;
+    if (rows <= 0) return;
+    auto icon = display::Texture::fromTexture(display::Texture::fromBitmapData(atlasBitmap), {0, 0, 32, 32});
+    auto list = std::make_shared<display::Sprite>();
+    list->setPosition(40, 1240);
+    list->setClipRect(geom::Rectangle(0, 0, 1000, 480));
+    for (int i = 0; i < rows; ++i) {
+      auto row = std::make_shared<display::Sprite>();
+      row->setY(i * 40);
+      row->addChild(std::make_shared<display::Quad>(1000, 36, i % 2 ? 0xE8ECF0 : 0xF8F8F8));
+      row->addChild(std::make_shared<display::Image>(icon))->setPosition(8, 2);
+      list->addChild(row);
+    }
+    compositor.stage2d().addChild(list);
+  }
+
   // Clips stand still (a screen at rest).
   void stopClips() {
     for (const auto& c : compositor.stage2d().children())
@@ -160,6 +192,7 @@ struct Screen {
   tween::TweenEngine engine;
   compositor::Compositor compositor;
   bitmap::BitmapData layer3d;
+  std::shared_ptr<bitmap::BitmapData> atlasBitmap;
   std::vector<std::shared_ptr<display::Image>> icons;
   std::shared_ptr<display::Sprite> panel;
   std::shared_ptr<display::Sprite> veil;
@@ -201,15 +234,9 @@ void measureInBlends(benchmark::State& state, Frame&& frame) {
   state.counters["blends"] = total / static_cast<double>(state.iterations()) / floor;
 }
 
-int countObjects(const display::DisplayObject& o) {
-  int n = 1;
-  if (auto* c = dynamic_cast<const display::DisplayObjectContainer*>(&o))
-    for (const auto& child : c->children()) n += countObjects(*child);
-  return n;
-}
-
+// The argument of each benchmark below is the count of objects on the screen.
 void BM_ComposeFrame(benchmark::State& state) {
-  Screen screen;
+  Screen screen(static_cast<int>(state.range(0)));
   int frame = 0;
   // Warm up: off-screen surfaces, glyph caches and pools fill on the first frames.
   for (; frame < 5; ++frame) {
@@ -227,24 +254,24 @@ void BM_ComposeFrame(benchmark::State& state) {
   // paint), and those of C++ code alone.
   state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
   state.counters["new/frame"] = benchmark::Counter(double(news), benchmark::Counter::kAvgIterations);
-  state.counters["objects"] =
-      countObjects(screen.compositor.stage2d()) + countObjects(screen.compositor.stage());
+  state.counters["objects"] = screen.objectCount();
 }
-BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeFrame)->Arg(185)->Arg(485)->Arg(1685)->Unit(benchmark::kMillisecond);
 
 // Nothing changes: the tick runs, the frame stays.
 void BM_UnchangedFrame(benchmark::State& state) {
-  Screen screen;
+  Screen screen(static_cast<int>(state.range(0)));
   screen.stopClips();
   for (int i = 0; i < 3; ++i) screen.compositor.tick(&screen.layer3d);
   measureInBlends(state, [&] { screen.compositor.tick(&screen.layer3d); });
   state.counters["changed"] = screen.compositor.changed();
+  state.counters["objects"] = screen.objectCount();
 }
-BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedFrame)->Arg(185)->Arg(485)->Arg(1685)->Unit(benchmark::kMillisecond);
 
 // One 200 x 200 object moves across the busy frame.
 void BM_OneObjectMoving(benchmark::State& state) {
-  Screen screen;
+  Screen screen(static_cast<int>(state.range(0)));
   screen.stopClips();
   auto mover = std::make_shared<display::Sprite>();
   mover->graphics().beginFill(0x2080FF, 0.9);
@@ -258,8 +285,9 @@ void BM_OneObjectMoving(benchmark::State& state) {
   };
   for (int i = 0; i < 3; ++i) step();
   measureInBlends(state, step);
+  state.counters["objects"] = screen.objectCount();
 }
-BENCHMARK(BM_OneObjectMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneObjectMoving)->Arg(185)->Arg(485)->Arg(1685)->Unit(benchmark::kMillisecond);
 
 // Every object of the frame changes (moves by a pixel) each frame.
 void BM_EveryObjectChanged(benchmark::State& state) {
@@ -282,6 +310,39 @@ void BM_EveryObjectChanged(benchmark::State& state) {
   measureInBlends(state, step);
 }
 BENCHMARK(BM_EveryObjectChanged)->Unit(benchmark::kMillisecond);
+
+// A colour transform over a whole 1080 x 1920 layer, as a colour-transformed layer is made: a
+// tint with a faded alpha. Argument 0: opaque pixels (artwork, photos); 1: every pixel
+// translucent, all 256 alpha values mixed.
+void BM_ColorTransformLayer(benchmark::State& state) {
+  const bool translucent = state.range(0) != 0;
+  bitmap::BitmapData source(kWidth, kHeight, true, 0);
+  for (int y = 0; y < kHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(source.data() + static_cast<std::size_t>(y) * source.stride());
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t a = translucent ? static_cast<std::uint32_t>(x * 7 + y * 3) & 0xFF : 0xFF;
+      const std::uint32_t c = 0xFF000000u | (std::uint32_t(x) & 0xFF) << 16 | (std::uint32_t(y) & 0xFF) << 8 |
+                              (std::uint32_t(x + y) & 0xFF);
+      row[x] = bitmap::BitmapData::premultiply((c & 0xFFFFFF) | a << 24);
+    }
+  }
+  source.markDirty();
+  bitmap::BitmapData layer(kWidth, kHeight, true, 0);
+  geom::ColorTransform ct(0.6, 0.6, 0.6, 0.9, 40, 20, 90, 0);
+  const double floor = blendFloorMs();
+  const std::size_t bytes = static_cast<std::size_t>(source.stride()) * kHeight;
+  double total = 0;
+  for (auto _ : state) {
+    std::memcpy(layer.data(), source.data(), bytes);
+    const auto t0 = std::chrono::steady_clock::now();
+    display::Renderer::applyColor(layer, ct, 1);
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(layer.data());
+  }
+  state.counters["floor_ms"] = floor;
+  state.counters["blends"] = total / static_cast<double>(state.iterations()) / floor;
+}
+BENCHMARK(BM_ColorTransformLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

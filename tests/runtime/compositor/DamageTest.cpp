@@ -131,7 +131,7 @@ void change(World& w, std::mt19937& rng) {
   // The backdrop and the first group stay.
   const std::size_t i = 2 + pick(w.objects.size() - 2);
   DisplayObject& o = *w.objects[i];
-  switch (pick(14)) {
+  switch (pick(19)) {
     case 0: o.setPosition(real(-20, 230), real(-20, 300)); break;
     case 1: o.setRotation(real(-180, 180)); break;
     case 2: o.setScale(real(0.5, 1.6)); break;
@@ -175,6 +175,39 @@ void change(World& w, std::mt19937& rng) {
       break;
     case 12:
       if (auto* p = o.parent(); p && p->numChildren() > 1) p->setChildIndex(&o, static_cast<int>(pick(p->numChildren())));
+      break;
+    // Changes the walk learns of only from outside the object: a mask placed in the tree (by
+    // its parent's moves), a filter or a bitmap changed in place; and setters of content.
+    case 13: {
+      auto& holder = w.containers[pick(w.containers.size())];
+      if (o.mask() || o.isAncestorOf(holder.get())) break;
+      auto mask = std::make_shared<display::Sprite>();
+      mask->graphics().beginFill(0);
+      mask->graphics().drawRect(real(-20, 40), real(-20, 40), real(20, 80), real(20, 80));
+      holder->addChild(mask);
+      o.setMask(mask);
+      break;
+    }
+    case 14:
+      if (auto* m = dynamic_cast<display::Sprite*>(o.mask().get())) {
+        if (pick(2)) m->graphics().drawCircle(real(0, 60), real(0, 60), real(5, 30));
+        else if (m->parent()) m->parent()->setX(m->parent()->x() + real(-15, 15));
+        else m->setY(m->y() + real(-15, 15));
+      } else if (!o.filters().empty()) {
+        if (auto* blur = dynamic_cast<bitmap::BlurFilter*>(o.filters().front().get())) blur->blurX = real(1, 10);
+      }
+      break;
+    case 15:
+      if (auto* q = dynamic_cast<display::Quad*>(&o)) q->setColor(static_cast<std::uint32_t>(pick(0x1000000)));
+      else if (auto* t = dynamic_cast<text::TextField*>(&o)) t->setBackground(!t->background());
+      else o.setTint(0x30A0F0, real(0, 1));
+      break;
+    case 16:
+      if (auto* img = dynamic_cast<display::Image*>(&o))
+        img->texture()->bitmapData()->fillRect({real(0, 40), real(0, 40), 8, 8}, 0xFF000000u | pick(0x1000000));
+      break;
+    case 17:
+      if (auto* t = dynamic_cast<text::TextField*>(&o)) t->setBackgroundColor(static_cast<std::uint32_t>(pick(0x1000000)));
       break;
     default: o.setX(o.x() + 1); break;
   }
@@ -284,6 +317,111 @@ TEST(Damage, AnOverlayFadingOverAStillScreenEqualsAWholeRedraw) {
     step(whole, b);
     ASSERT_EQ(firstDifference(*damaged.compositor.frame(), *whole.compositor.frame()), "") << "frame " << frame;
     if (frame == 20) layer3d.fillRect({0, 0, 30, 30}, 0xFFC08040);
+  }
+}
+
+// Each change that alters pixels, made on a still frame, is painted on the next one: the walk
+// learns of it through the object's setter or, for what changes outside it, before the walk.
+TEST(Damage, EveryChangeThatAltersPixelsIsPaintedOnTheNextFrame) {
+  struct Scene {
+    Scene() : compositor(240, 320, &engine) {
+      compositor.stage().addChild(std::make_shared<display::Quad>(240, 320, 0x808080));
+      holder = std::make_shared<display::Sprite>();
+      holder->setPosition(20, 20);
+      compositor.stage().addChild(holder);
+      box = std::make_shared<display::Sprite>();
+      box->graphics().beginFill(0xC02020);
+      box->graphics().drawRect(0, 0, 60, 60);
+      box->setPosition(30, 30);
+      holder->addChild(box);
+      inner = std::make_shared<display::Quad>(20, 20, 0x2020C0);
+      inner->setPosition(10, 10);
+      box->addChild(inner);
+      pixels = checker(40, 40, 0xFF30A030, 0xFFFFFFFF);
+      holder->addChild(std::make_shared<display::Bitmap>(pixels))->setPosition(120, 30);
+      texture = display::Texture::fromBitmapData(checker(40, 40, 0xFFA03030, 0xFF3030A0));
+      holder->addChild(std::make_shared<display::Image>(texture))->setPosition(120, 100);
+      text = std::make_shared<text::TextField>();
+      text->setText("text");
+      text->setPosition(30, 200);
+      holder->addChild(text);
+      blur = std::make_shared<bitmap::BlurFilter>(2, 2, 1);
+      veiled = std::make_shared<display::Sprite>();
+      veiled->graphics().beginFill(0xFFFFFF);
+      veiled->graphics().drawRect(0, 0, 40, 40);
+      veiled->setPosition(150, 200);
+      veiled->setFilters({blur});
+      holder->addChild(veiled);
+      placedMask = std::make_shared<display::Shape>();
+      placedMask->graphics().beginFill(0);
+      placedMask->graphics().drawRect(0, 0, 30, 30);
+      maskHolder = std::make_shared<display::Sprite>();
+      maskHolder->setPosition(150, 260);
+      maskHolder->addChild(placedMask);
+      compositor.stage().addChild(maskHolder);
+      masked = std::make_shared<display::Sprite>();
+      masked->graphics().beginFill(0x20C020);
+      masked->graphics().drawRect(140, 250, 60, 60);
+      masked->setMask(placedMask);
+      compositor.stage().addChild(masked);
+    }
+    tween::TweenEngine engine;
+    compositor::Compositor compositor;
+    std::shared_ptr<display::Sprite> holder, box, veiled, maskHolder, masked;
+    std::shared_ptr<display::Quad> inner;
+    std::shared_ptr<bitmap::BitmapData> pixels;
+    std::shared_ptr<display::Texture> texture;
+    std::shared_ptr<text::TextField> text;
+    std::shared_ptr<bitmap::BlurFilter> blur;
+    std::shared_ptr<display::Shape> placedMask;
+  };
+  const std::vector<std::pair<std::string, std::function<void(Scene&)>>> changes = {
+      {"x", [](Scene& s) { s.box->setX(36); }},
+      {"y of the parent", [](Scene& s) { s.holder->setY(26); }},
+      {"scale", [](Scene& s) { s.box->setScaleX(1.5); }},
+      {"rotation", [](Scene& s) { s.box->setRotation(20); }},
+      {"skew", [](Scene& s) { s.box->setSkewY(0.2); }},
+      {"pivot", [](Scene& s) { s.box->setPivotX(10); }},
+      {"width", [](Scene& s) { s.box->setWidth(90); }},
+      {"alpha", [](Scene& s) { s.box->setAlpha(0.5); }},
+      {"visible", [](Scene& s) { s.box->setVisible(false); }},
+      {"free mask", [](Scene& s) {
+         auto m = std::make_shared<display::Shape>();
+         m->graphics().beginFill(0);
+         m->graphics().drawCircle(30, 30, 20);
+         s.box->setMask(m);
+       }},
+      {"clip rectangle", [](Scene& s) { s.box->setClipRect(geom::Rectangle(0, 0, 30, 30)); }},
+      {"colour transform", [](Scene& s) { s.box->setColorTransform(geom::ColorTransform(0.5, 1, 1, 1, 0, 60, 0, 0)); }},
+      {"brightness", [](Scene& s) { s.box->setBrightness(0.4); }},
+      {"tint", [](Scene& s) { s.box->setTint(0x00FF00, 0.5); }},
+      {"saturation", [](Scene& s) { s.box->setSaturation(0); }},
+      {"filters", [](Scene& s) { s.box->setFilters({std::make_shared<bitmap::BlurFilter>(6, 6, 1)}); }},
+      {"filter changed in place", [](Scene& s) { s.blur->blurX = 12; }},
+      {"blend mode", [](Scene& s) { s.box->setBlendMode(bitmap::BlendMode::Screen); }},
+      {"graphics", [](Scene& s) { s.box->graphics().drawRect(60, 0, 20, 20); }},
+      {"child added", [](Scene& s) { s.box->addChild(std::make_shared<display::Quad>(10, 10, 0xFFFF00)); }},
+      {"child removed", [](Scene& s) { s.inner->removeFromParent(); }},
+      {"child order", [](Scene& s) { s.compositor.stage().setChildIndex(s.holder.get(), 0); }},
+      {"quad colour", [](Scene& s) { s.inner->setColor(0xFFFF00); }},
+      {"bitmap drawn in place", [](Scene& s) { s.pixels->fillRect({0, 0, 10, 10}, 0xFF000000); }},
+      {"texture bitmap drawn in place", [](Scene& s) { s.texture->bitmapData()->fillRect({0, 0, 10, 10}, 0xFF000000); }},
+      {"text", [](Scene& s) { s.text->setText("other words"); }},
+      {"text background", [](Scene& s) { s.text->setBackground(true); }},
+      {"mask's parent moved", [](Scene& s) { s.maskHolder->setX(170); }},
+      {"mask drawn", [](Scene& s) { s.placedMask->graphics().drawRect(0, 30, 30, 20); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Scene s;
+    s.compositor.tick();
+    s.compositor.tick();
+    ASSERT_FALSE(s.compositor.changed());
+    const auto before = s.compositor.frame()->clone();
+    change(s);
+    s.compositor.tick();
+    EXPECT_TRUE(s.compositor.changed());
+    EXPECT_NE(firstDifference(*before, *s.compositor.frame()), "");
   }
 }
 
