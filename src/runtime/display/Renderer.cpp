@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "runtime/bitmap/BlurFilter.h"
 #include "runtime/display/DamageTracker.h"
@@ -370,26 +375,227 @@ void Renderer::compositeLayer(cairo_t* cr, const DisplayObject& o, const bitmap:
   cairo_restore(cr);
 }
 
+namespace {
+
+// The mapping ColorTransform::apply makes of each channel value, in the order b, g, r, a (the
+// bytes of a pixel in memory).
+struct ChannelTables {
+  std::uint8_t of[4][256];
+};
+
+ChannelTables channelTables(const geom::ColorTransform& ct) {
+  ChannelTables t;
+  for (std::uint32_t v = 0; v < 256; ++v) {
+    const std::uint32_t c = ct.apply(v << 24 | v << 16 | v << 8 | v);
+    for (int k = 0; k < 4; ++k) t.of[k][v] = static_cast<std::uint8_t>(c >> (8 * k));
+  }
+  return t;
+}
+
+// A channel transformed in single precision: trunc(clamp(v * m + (o + 0.5), 0, 255)). The SIMD
+// code makes the same operations in the same order.
+float channelInFloat(float v, float m, float o5) {
+  const float x = v * m + o5;
+  return std::trunc(std::min(std::max(x, 0.0f), 255.0f));
+}
+
+// Multipliers and offsets (plus one half) in single precision, in the order b, g, r, a; set when
+// they map every channel value exactly as the tables do.
+struct FloatTransform {
+  float m[4];
+  float o5[4];
+};
+
+std::optional<FloatTransform> floatTransform(const geom::ColorTransform& ct, const ChannelTables& tables) {
+  const double m[4] = {ct.blueMultiplier, ct.greenMultiplier, ct.redMultiplier, ct.alphaMultiplier};
+  const double o[4] = {ct.blueOffset, ct.greenOffset, ct.redOffset, ct.alphaOffset};
+  auto matches = [&](int k, float mf, float o5) {
+    for (int v = 0; v < 256; ++v)
+      if (channelInFloat(static_cast<float>(v), mf, o5) != tables.of[k][v]) return false;
+    return true;
+  };
+  FloatTransform f;
+  for (int k = 0; k < 4; ++k) {
+    if (!std::isfinite(m[k]) || !std::isfinite(o[k]) || std::abs(m[k]) > 1e6 || std::abs(o[k]) > 1e6) return std::nullopt;
+    // The nearest floats, or failing them a few steps away: where a value lands on a half in
+    // double precision, a neighbour rounds it the same way.
+    const float m0 = static_cast<float>(m[k]), o0 = static_cast<float>(o[k] + 0.5);
+    bool found = false;
+    for (int dm = 0; dm <= 4 && !found; ++dm)
+      for (int sm : {1, -1}) {
+        if (dm == 0 && sm < 0) continue;
+        float mf = m0;
+        for (int i = 0; i < dm; ++i) mf = std::nextafter(mf, sm > 0 ? INFINITY : -INFINITY);
+        for (int d = 0; d <= 8 && !found; ++d)
+          for (int so : {1, -1}) {
+            if (d == 0 && so < 0) continue;
+            float o5 = o0;
+            for (int i = 0; i < d; ++i) o5 = std::nextafter(o5, so > 0 ? INFINITY : -INFINITY);
+            if (matches(k, mf, o5)) {
+              f.m[k] = mf, f.o5[k] = o5, found = true;
+              break;
+            }
+          }
+        if (found) break;
+      }
+    if (!found) return std::nullopt;
+  }
+  return f;
+}
+
+// Unpremultiplies, transforms by the tables and premultiplies again, as BitmapData's
+// unpremultiply, ColorTransform::apply and premultiply do.
+void colorPixelsByTables(std::uint32_t* row, int from, int n, const ChannelTables& t, bool keepClear) {
+  for (int x = from; x < n; ++x) {
+    const std::uint32_t p = row[x];
+    if (p == 0 && keepClear) continue;
+    const std::uint32_t c = bitmap::BitmapData::unpremultiply(p);
+    const std::uint32_t out = std::uint32_t{t.of[3][c >> 24]} << 24 | std::uint32_t{t.of[2][(c >> 16) & 0xFF]} << 16 |
+                              std::uint32_t{t.of[1][(c >> 8) & 0xFF]} << 8 | t.of[0][c & 0xFF];
+    row[x] = bitmap::BitmapData::premultiply(out);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VESK_RENDERER_AVX2 1
+// The same on 8 pixels at a time, in single precision, where it gives the same bytes:
+// - unpremultiply: min(255, floor((c * 255 + floor(a / 2)) / a)) is floor((c * 255 + floor(a / 2)
+//   + 0.5) * (1 / a)): the half keeps the quotient at least 0.5 / a from a whole number, further
+//   than the float error of the product (under 0.008 / a);
+// - premultiply: floor((t * a + 127) / 255) likewise as floor((t * a + 127.5) * (1 / 255)).
+// Opaque pixels skip the first, a transform that keeps them opaque the second (both are exact
+// there), and clear pixels stay clear where the transform keeps them so.
+constexpr int kTrunc = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
+
+__attribute__((target("avx2"))) inline __m256 transformAvx2(__m256 u, __m256 m, __m256 o5) {
+  return _mm256_round_ps(_mm256_min_ps(_mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(u, m), o5), _mm256_setzero_ps()),
+                                       _mm256_set1_ps(255.0f)),
+                         kTrunc);
+}
+
+// c unpremultiplied by alpha (see above): rcp is 1 / a (0 where a is 0, which unpremultiplies
+// to 0), h is floor(a / 2) + 0.5.
+__attribute__((target("avx2"))) inline __m256 unpremultiplyAvx2(__m256 c, __m256 rcp, __m256 h) {
+  const __m256 q = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), h), rcp);
+  return _mm256_min_ps(_mm256_set1_ps(255.0f), _mm256_round_ps(q, kTrunc));
+}
+
+__attribute__((target("avx2"))) inline __m256i premultiplyAvx2(__m256 c, __m256 a) {
+  return _mm256_cvttps_epi32(
+      _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(c, a), _mm256_set1_ps(127.5f)), _mm256_set1_ps(1.0f / 255.0f)));
+}
+
+// Maps a channel (lanes of whole values 0..255) by the float transform, or by looking the
+// values up in the tables where no float transform gives their bytes.
+template <bool Lookup>
+struct ChannelMapAvx2 {
+  __m256 m, o5;
+  const std::int32_t* table;
+  __attribute__((target("avx2"))) __m256 operator()(__m256 u) const {
+    if constexpr (Lookup) return _mm256_cvtepi32_ps(_mm256_i32gather_epi32(table, _mm256_cvttps_epi32(u), 4));
+    else return transformAvx2(u, m, o5);
+  }
+};
+
+template <bool Lookup>
+__attribute__((target("avx2"))) void colorPixelsAvx2(std::uint32_t* row, int n, const FloatTransform& f,
+                                                    const ChannelTables& t, const std::int32_t (*wide)[256],
+                                                    bool keepClear) {
+  const __m256i ff = _mm256_set1_epi32(0xFF);
+  const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+  ChannelMapAvx2<Lookup> map[4];
+  for (int k = 0; k < 4; ++k) map[k] = {_mm256_set1_ps(f.m[k]), _mm256_set1_ps(f.o5[k]), wide[k]};
+  const bool staysOpaque = t.of[3][255] == 255;
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    const __m256i p = _mm256_loadu_si256(at);
+    if (keepClear && _mm256_testz_si256(p, p)) continue;
+    __m256 b = _mm256_cvtepi32_ps(_mm256_and_si256(p, ff));
+    __m256 g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), ff));
+    __m256 r = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), ff));
+    const bool allOpaque = _mm256_testc_si256(p, opaque);
+    if (allOpaque && staysOpaque) {
+      const __m256i out = _mm256_or_si256(
+          opaque, _mm256_or_si256(_mm256_slli_epi32(_mm256_cvttps_epi32(map[2](r)), 16),
+                                  _mm256_or_si256(_mm256_slli_epi32(_mm256_cvttps_epi32(map[1](g)), 8),
+                                                  _mm256_cvttps_epi32(map[0](b)))));
+      _mm256_storeu_si256(at, out);
+      continue;
+    }
+    const __m256i ai = _mm256_srli_epi32(p, 24);
+    const __m256 a = _mm256_cvtepi32_ps(ai);
+    if (!allOpaque) {
+      const __m256 live = _mm256_cmp_ps(a, zero, _CMP_GT_OQ);
+      const __m256 rcp = _mm256_and_ps(live, _mm256_div_ps(one, _mm256_max_ps(a, one)));
+      const __m256 h = _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(ai, 1)), half);
+      b = unpremultiplyAvx2(b, rcp, h);
+      g = unpremultiplyAvx2(g, rcp, h);
+      r = unpremultiplyAvx2(r, rcp, h);
+    }
+    const __m256 ta = map[3](a);
+    const __m256i out = _mm256_or_si256(
+        _mm256_slli_epi32(_mm256_cvttps_epi32(ta), 24),
+        _mm256_or_si256(_mm256_slli_epi32(premultiplyAvx2(map[2](r), ta), 16),
+                        _mm256_or_si256(_mm256_slli_epi32(premultiplyAvx2(map[1](g), ta), 8),
+                                        premultiplyAvx2(map[0](b), ta))));
+    _mm256_storeu_si256(at, out);
+  }
+  colorPixelsByTables(row, x, n, t, keepClear);
+}
+#endif
+
+}  // namespace
+
 void Renderer::applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double s) {
+  const bool identity = ct.isIdentity();
+  // The identity leaves every (premultiplied) pixel as it is.
+  if (identity && s == 1) return;
   unsigned char* data = bitmap.data();
   int stride = bitmap.stride();
-  bool identity = ct.isIdentity();
+  const bool keepClear = ct.alphaOffset <= 0;
+  if (s == 1) {
+    const ChannelTables tables = channelTables(ct);
+#if VESK_RENDERER_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const std::optional<FloatTransform> f = avx2 ? floatTransform(ct, tables) : std::nullopt;
+    std::int32_t wide[4][256];
+    if (avx2 && !f)
+      for (int k = 0; k < 4; ++k)
+        for (int v = 0; v < 256; ++v) wide[k][v] = tables.of[k][v];
+#endif
+    for (int y = 0; y < bitmap.height(); ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+#if VESK_RENDERER_AVX2
+      if (f) {
+        colorPixelsAvx2<false>(row, bitmap.width(), *f, tables, wide, keepClear);
+        continue;
+      }
+      if (avx2) {
+        colorPixelsAvx2<true>(row, bitmap.width(), FloatTransform{}, tables, wide, keepClear);
+        continue;
+      }
+#endif
+      colorPixelsByTables(row, 0, bitmap.width(), tables, keepClear);
+    }
+    bitmap.markDirty();
+    return;
+  }
   // Luminance weights of the saturation matrix.
   const double lr = 0.3086, lg = 0.6094, lb = 0.0820;
   for (int y = 0; y < bitmap.height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
     for (int x = 0; x < bitmap.width(); ++x) {
       std::uint32_t p = row[x];
-      if (p == 0 && ct.alphaOffset <= 0) continue;
+      if (p == 0 && keepClear) continue;
       std::uint32_t c = bitmap::BitmapData::unpremultiply(p);
-      if (s != 1) {
-        double r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-        double nr = (lr * (1 - s) + s) * r + lg * (1 - s) * g + lb * (1 - s) * b;
-        double ng = lr * (1 - s) * r + (lg * (1 - s) + s) * g + lb * (1 - s) * b;
-        double nb = lr * (1 - s) * r + lg * (1 - s) * g + (lb * (1 - s) + s) * b;
-        auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::round(v), 0.0, 255.0)); };
-        c = (c & 0xFF000000u) | (ch(nr) << 16) | (ch(ng) << 8) | ch(nb);
-      }
+      double r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+      double nr = (lr * (1 - s) + s) * r + lg * (1 - s) * g + lb * (1 - s) * b;
+      double ng = lr * (1 - s) * r + (lg * (1 - s) + s) * g + lb * (1 - s) * b;
+      double nb = lr * (1 - s) * r + lg * (1 - s) * g + (lb * (1 - s) + s) * b;
+      auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::round(v), 0.0, 255.0)); };
+      c = (c & 0xFF000000u) | (ch(nr) << 16) | (ch(ng) << 8) | ch(nb);
       if (!identity) c = ct.apply(c);
       row[x] = bitmap::BitmapData::premultiply(c);
     }
