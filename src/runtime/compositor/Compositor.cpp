@@ -144,7 +144,8 @@ void overSolid(const std::uint32_t* in, std::uint32_t* out, int n, std::uint32_t
 }  // namespace
 
 void Compositor::collectDamage(const Under& under, bool& whole) {
-  std::vector<geom::Rectangle> raw;
+  std::vector<geom::Rectangle>& raw = raw_;
+  raw.clear();
   auto take = [&](display::Stage& s) {
     raw.insert(raw.end(), s.removedDamage().begin(), s.removedDamage().end());
     s.removedDamage().clear();
@@ -231,8 +232,8 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
       cairo_t* cr = cairo_create(scratch_->surface());
       cairo_rectangle(cr, o.x, o.y, o.width, o.height);
       cairo_clip(cr);
-      const std::vector<geom::Rectangle> only{o};
-      paint(cr, has3d ? layer3d : nullptr, &only, logical);
+      only_.assign(1, o);
+      paint(cr, has3d ? layer3d : nullptr, &only_, logical);
       cairo_destroy(cr);
       cairo_surface_flush(scratch_->surface());
       const int x = static_cast<int>(r.x), w = static_cast<int>(r.width);

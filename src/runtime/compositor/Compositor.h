@@ -121,6 +121,9 @@ class Compositor {
   bool changed_ = false;
   Under under_;
   std::vector<geom::Rectangle> damage_;
+  // Kept between frames, so a frame allocates no lists: the areas found by the walks, and the
+  // one rectangle being painted.
+  std::vector<geom::Rectangle> raw_, only_;
   // core::Stamp at the end of the last compose (0: unknown).
   std::uint64_t stamp_ = 0;
 };

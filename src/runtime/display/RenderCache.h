@@ -62,6 +62,7 @@ class RenderCache {
   std::unique_ptr<bitmap::BitmapData> image_;
   Key imageKey_;  // what image_ shows
   int offsetX_ = 0, offsetY_ = 0;  // image origin less the whole-pixel translation
+  int width_ = 0, height_ = 0;     // the part of image_ in use
   geom::Matrix imageMatrix_;       // local space to image pixels while redrawing
 };
 

@@ -238,22 +238,25 @@ void measureInBlends(benchmark::State& state, Frame&& frame) {
 void BM_ComposeFrame(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
   int frame = 0;
-  // Warm up: off-screen surfaces, glyph caches and pools fill on the first frames.
-  for (; frame < 5; ++frame) {
+  // Warm up: off-screen surfaces, glyph caches and pools fill on the first frames, and the
+  // cache of the turning icon grows to its largest over a quarter turn.
+  for (; frame < 40; ++frame) {
     screen.animate(frame);
     screen.compositor.tick(&screen.layer3d);
   }
   std::uint64_t before = bench::allocationCount(), newsBefore = bench::newCount();
+
   for (auto _ : state) {
     screen.animate(frame++);
     screen.compositor.tick(&screen.layer3d);
     benchmark::DoNotOptimize(screen.compositor.frame()->data());
   }
   std::uint64_t allocations = bench::allocationCount() - before, news = bench::newCount() - newsBefore;
-  // All allocations of the process (Cairo and pixman make and free small wrappers for every
-  // paint), and those of C++ code alone.
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["new/frame"] = benchmark::Counter(double(news), benchmark::Counter::kAvgIterations);
+  // The allocations of C++ code (the runtime's own and the standard library's, through
+  // operator new), and all those of the process, Cairo's and pixman's included (they make and
+  // free small wrappers for every paint).
+  state.counters["allocs/frame"] = benchmark::Counter(double(news), benchmark::Counter::kAvgIterations);
+  state.counters["mallocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
   state.counters["objects"] = screen.objectCount();
 }
 BENCHMARK(BM_ComposeFrame)->Arg(185)->Arg(485)->Arg(1685)->Unit(benchmark::kMillisecond);
