@@ -100,14 +100,15 @@ std::uint64_t DamageTracker::subtreeSignature(const DisplayObject& o, std::uint6
   return h;
 }
 
+// Never freed: objects held by statics leave these lists as they go, at exit too.
 std::vector<const DisplayObject*>& DamageTracker::watched() {
-  static std::vector<const DisplayObject*> list;
-  return list;
+  static auto* list = new std::vector<const DisplayObject*>();
+  return *list;
 }
 
 std::vector<const DisplayObject*>& DamageTracker::effects() {
-  static std::vector<const DisplayObject*> list;
-  return list;
+  static auto* list = new std::vector<const DisplayObject*>();
+  return *list;
 }
 
 namespace {
@@ -250,7 +251,9 @@ void DamageTracker::visit(const DisplayObject& o, const geom::Matrix& parent, do
   if (Renderer::drawsAsLayer(o)) {
     // Its whole subtree is its content: watched, and not walked again until it changes.
     watchBelow(o);
-    if (o.mask_) clearFlags(*o.mask_);
+    // A mask outside any tree is walked by no one else; one in a tree is left to its walk,
+    // which takes it off the screen.
+    if (o.mask_ && !o.mask_->parent_) clearFlags(*o.mask_);
     clearFlags(o);
     r.kidsCurrent = false;
     h = subtreeSignature(o, mix(h, std::uint64_t{1}));

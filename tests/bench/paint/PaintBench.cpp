@@ -148,14 +148,16 @@ void BM_ColourSheetDragFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BrushTenMovesAfter)->Arg(10)->Arg(590)->Unit(benchmark::kMillisecond);
+// The untimed set-up (a line drawn anew) repeats for every iteration, so these two run a fixed
+// count of iterations rather than until their timed part adds up.
+BENCHMARK(BM_BrushTenMovesAfter)->Arg(10)->Arg(590)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorFrame)
     ->Args({540, 960, 0})
     ->Args({540, 960, 600})
     ->Args({1080, 1920, 0})
     ->Args({1080, 1920, 600})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BakeOnRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BakeOnRelease)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EraserMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StampImprint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);

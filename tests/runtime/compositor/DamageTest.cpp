@@ -324,7 +324,12 @@ TEST(Damage, AnOverlayFadingOverAStillScreenEqualsAWholeRedraw) {
 // learns of it through the object's setter or, for what changes outside it, before the walk.
 TEST(Damage, EveryChangeThatAltersPixelsIsPaintedOnTheNextFrame) {
   struct Scene {
-    Scene() : compositor(240, 320, &engine) {
+    explicit Scene(bool tracking) : compositor(240, 320, &engine) {
+      compositor.setDamageTracking(tracking);
+      low = std::make_shared<display::Sprite>();
+      low->graphics().beginFill(0x3060F0);
+      low->graphics().drawRect(0, 0, 1080, 400);
+      compositor.stage2d().addChild(low);
       compositor.stage().addChild(std::make_shared<display::Quad>(240, 320, 0x808080));
       holder = std::make_shared<display::Sprite>();
       holder->setPosition(20, 20);
@@ -367,7 +372,7 @@ TEST(Damage, EveryChangeThatAltersPixelsIsPaintedOnTheNextFrame) {
     }
     tween::TweenEngine engine;
     compositor::Compositor compositor;
-    std::shared_ptr<display::Sprite> holder, box, veiled, maskHolder, masked;
+    std::shared_ptr<display::Sprite> low, holder, box, veiled, maskHolder, masked;
     std::shared_ptr<display::Quad> inner;
     std::shared_ptr<bitmap::BitmapData> pixels;
     std::shared_ptr<display::Texture> texture;
@@ -410,18 +415,22 @@ TEST(Damage, EveryChangeThatAltersPixelsIsPaintedOnTheNextFrame) {
       {"text background", [](Scene& s) { s.text->setBackground(true); }},
       {"mask's parent moved", [](Scene& s) { s.maskHolder->setX(170); }},
       {"mask drawn", [](Scene& s) { s.placedMask->graphics().drawRect(0, 30, 30, 20); }},
+      {"shown object made the mask of one in the layer below", [](Scene& s) { s.low->setMask(s.inner); }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
-    Scene s;
+    Scene s(true), whole(false);
     s.compositor.tick();
     s.compositor.tick();
     ASSERT_FALSE(s.compositor.changed());
     const auto before = s.compositor.frame()->clone();
     change(s);
+    change(whole);
     s.compositor.tick();
+    whole.compositor.tick();
     EXPECT_TRUE(s.compositor.changed());
     EXPECT_NE(firstDifference(*before, *s.compositor.frame()), "");
+    EXPECT_EQ(firstDifference(*s.compositor.frame(), *whole.compositor.frame()), "");
   }
 }
 
