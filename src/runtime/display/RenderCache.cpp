@@ -24,8 +24,7 @@ RenderCache::Mode RenderCache::begin(const RenderContext& ctx, const geom::Recta
     image_.reset();
     return Mode::Direct;
   }
-  // An image at least as large is used again (its part outside w x h stays clear and is not
-  // blitted), so an object that turns or grows does not make a new one each frame; one much
+  // An image at least as large is used again (its part outside w x h stays clear), so an object that turns or grows does not make a new one each frame; one much
   // larger gives way to one of the size.
   const bool fits = image_ && image_->width() >= w && image_->height() >= h &&
                     double(image_->width()) * image_->height() <= 2.0 * w * h;
@@ -63,11 +62,11 @@ void RenderCache::blit(const RenderContext& ctx) {
   cairo_t* cr = ctx.cr;
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  const double x = std::floor(ctx.matrix.tx) + offsetX_, y = std::floor(ctx.matrix.ty) + offsetY_;
-  cairo_set_source_surface(cr, image_->surface(), x, y);
-  // Whole pixels: every one of them is covered, as by a paint of the image.
-  cairo_rectangle(cr, x, y, width_, height_);
-  cairo_fill(cr);
+  // All of the image: its clear part beyond the drawing leaves the target as it is (a fill of
+  // the drawing's rectangle alone would round differently under a clip).
+  cairo_set_source_surface(cr, image_->surface(), std::floor(ctx.matrix.tx) + offsetX_,
+                           std::floor(ctx.matrix.ty) + offsetY_);
+  cairo_paint(cr);
   cairo_restore(cr);
 }
 
