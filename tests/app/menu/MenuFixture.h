@@ -60,8 +60,11 @@ class MenuFixture : public EditorFixture {
       frames(1);
       if (view3d->queueSnapshot && !holdSnapshots) {
         view3d->queueSnapshot = false;
-        view3d->snapshotA = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF336699);
-        view3d->snapshotB = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF996633);
+        // A 3D view that cannot render announces its snapshots without images, as the app does.
+        if (!failSnapshots) {
+          view3d->snapshotA = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF336699);
+          view3d->snapshotB = std::make_shared<runtime::bitmap::BitmapData>(800, 334, true, 0xFF996633);
+        }
         view3d->dispatch("view3d_snapshot");
       }
     }
@@ -104,6 +107,7 @@ class MenuFixture : public EditorFixture {
   static std::string str(const char* id) { return VeskStr::getStringById(id); }
 
   bool holdSnapshots = false;
+  bool failSnapshots = false;
 };
 
 }  // namespace vesk::testing

@@ -105,6 +105,33 @@ TEST_F(PreviewTest, TapsWhileTheSnapshotsAreAwaitedMakeOneSave) {
   EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
 }
 
+TEST_F(PreviewTest, SnapshotsThatCannotBeMadeEndSaveShareAndCartInAnAlertAndATapLaterTriesAgain) {
+  failSnapshots = true;
+  custom_->view3d()->snapshotA.reset();
+  custom_->view3d()->snapshotB.reset();
+  open();
+  const std::vector<std::pair<const char*, void (PreviewCast::*)()>> taps{
+      {"save", &PreviewCast::saveTapped}, {"share", &PreviewCast::shareTapped}, {"cart", &PreviewCast::cartTapped}};
+  for (const auto& [name, tap] : taps) {
+    SCOPED_TRACE(name);
+    ((*preview()).*tap)();
+    step(1);
+    EXPECT_EQ(alertTitle(), str("008"));
+    EXPECT_EQ(alert()->messageField()->text(), str("147"));
+    EXPECT_FALSE(preview()->waitingForSnapshots());
+    answer();
+    EXPECT_EQ(Vesk::manager()->path(), "menu/part/preview");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(custom_->saved);
+  }
+  // Once the 3D view renders again, the next tap gets its snapshots and saves.
+  failSnapshots = false;
+  preview()->saveTapped();
+  step(2);
+  EXPECT_EQ(alertTitle(), str("014"));
+  EXPECT_EQ(rows().size(), 1u);
+}
+
 TEST_F(PreviewTest, ShareSavesThenFillsTheShareSourceAndOpensTheChooser) {
   open();
   preview()->shareTapped();
