@@ -114,7 +114,9 @@ TEST(LookEndToEnd, LabelsStandOutFromWhatLiesBehindThemAndTheShareChooserLeavesT
     const Ink ink = inkIn(*frame, c.x0, c.y0, c.x1, c.y1);
     EXPECT_GT(ink.pixels, 40) << c.what << ": too little of it reaches a contrast of 4.5 against 0x" << std::hex
                               << ink.ground;
-    if (c.minHeight) EXPECT_GE(ink.height, c.minHeight) << c.what;
+    if (c.minHeight) {
+      EXPECT_GE(ink.height, c.minHeight) << c.what;
+    }
   }
   // The grounds are the ones the labels are drawn on.
   auto outer = runtime::bitmap::PngCodec::readFile(out / "outer.png");

@@ -144,7 +144,9 @@ TEST_F(ShareFaultsEndToEnd, EachFaultEndsInTheAlertAndTheHeaderBackLeavesToMyPag
     EXPECT_EQ(shot("back")->getPixel(20, 200) & 0xFFFFFF, 0x2040C0u);
     EXPECT_FALSE(fs::exists(dir.path() / "posts" / "tweets.jsonl"));
     EXPECT_FALSE(fs::exists(dir.path() / "posts" / "feeds.jsonl"));
-    if (!f.key) EXPECT_EQ(standIn.seen(), std::vector<std::string>{});
+    if (!f.key) {
+      EXPECT_EQ(standIn.seen(), std::vector<std::string>{});
+    }
   }
   std::map<std::string, std::string> after;
   for (const auto& e : fs::directory_iterator(design())) after[e.path().filename().string()] = readAll(e.path());

@@ -338,8 +338,9 @@ TEST_F(OrdersTest, PicturesAreFoundAfterTheStorageAndTheAssetsMove) {
   const Json galleries = sync("getGalleries", Json{{"limit", 10}})["galleries"];
   ASSERT_FALSE(galleries.empty());
   for (const Json& g : galleries)
-    if (g.value("galleryImage1Url", "").rfind("file://", 0) == 0)
+    if (g.value("galleryImage1Url", "").rfind("file://", 0) == 0) {
       EXPECT_TRUE(existing(g["galleryImage1Url"], assets)) << g.dump();
+    }
   // The old row still deletes its copies where they are now.
   EXPECT_EQ(code(sync("deleteMyDesigns", Json{{"myDesign", {{"myDesignId", myDesignId}}}})), 0);
   EXPECT_FALSE(existing(mine["myDesignImage1Url"], storage));

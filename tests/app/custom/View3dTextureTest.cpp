@@ -210,7 +210,9 @@ TEST_F(View3dTextureTest, SunglassColours) {
     EXPECT_DOUBLE_EQ(frame->alpha(), st.alpha);
     EXPECT_EQ(frame->texture() != nullptr, st.textured);
     // The tortoiseshell texture shows as it is; the flat colours come from the offsets alone.
-    if (std::string(st.colour) != "94") EXPECT_EQ(frame->diffuseMethod()->diffuseColor(), st.textured ? 0xFFFFFFu : 0u);
+    if (std::string(st.colour) != "94") {
+      EXPECT_EQ(frame->diffuseMethod()->diffuseColor(), st.textured ? 0xFFFFFFu : 0u);
+    }
     if (st.textured) {
       if (!firstTexture) firstTexture = frame->texture();
       EXPECT_EQ(frame->texture(), firstTexture) << "one frame texture, given new bitmaps";
