@@ -80,7 +80,7 @@ TEST(LookEndToEnd, LabelsStandOutFromWhatLiesBehindThemAndTheShareChooserLeavesT
 
   // Again after that start: the gallery's first entry in its 3D preview, over the bar of like and share.
   const auto gallery = vesk::testing::writeScript(dir.path(), "gallery.txt",
-                                                  "wait 150\ntap 490 40\nwait 60\ntap 200 330\nwait 120\n"
+                                                  "wait 150\ntap 490 40\nwait 60\ntap 200 330\nwait 120\nshot list\n"
                                                   "tap 270 300\nwait 240\nshot gallery\n");
   ASSERT_EQ(Launcher::run({"--script", gallery.string(), "--storage", storage.string(), "--out", out.string(),
                            "--size", "540x960"}),
@@ -93,7 +93,8 @@ TEST(LookEndToEnd, LabelsStandOutFromWhatLiesBehindThemAndTheShareChooserLeavesT
     int minHeight;  // 0: only the contrast is checked
   };
   // The words under the chooser's symbols; the preview bar's three labels under their icons;
-  // the step indicator's part label under the step numbers; the gallery preview bar's two labels.
+  // the step indicator's part label under the step numbers; the gallery preview bar's two labels;
+  // the gallery list's author name beside its icon.
   const Case cases[] = {
       {"outer", "両側 on the outer panel", 95, 572, 175, 602, 0},
       {"outer", "左 on the outer panel", 315, 572, 360, 602, 0},
@@ -107,6 +108,7 @@ TEST(LookEndToEnd, LabelsStandOutFromWhatLiesBehindThemAndTheShareChooserLeavesT
       {"type", "内側・左", 200, 38, 340, 68, 11},
       {"gallery", "いいね", 165, 905, 225, 930, 11},
       {"gallery", "シェア", 315, 905, 375, 930, 11},
+      {"list", "the first gallery row's author name", 105, 118, 200, 150, 11},
   };
   for (const auto& c : cases) {
     auto frame = runtime::bitmap::PngCodec::readFile(out / (std::string(c.frame) + ".png"));

@@ -77,7 +77,8 @@ void ItemCast::build() {
   _name = std::make_shared<runtime::text::TextField>();
   runtime::text::TextFormat format;
   format.size = 48;
-  format.color = 0x919191;
+  // A grey that still reads at 4.5:1 on the white row.
+  format.color = 0x707070;
   _name->setDefaultTextFormat(format);
   Vesk::setDeviceText(*_name);
   _name->setWidth(830);
