@@ -360,20 +360,7 @@ bool Compositor::copyUnderDim(const display::DisplayObject& top) {
   std::memcpy(&color, probe_->data(), 4);
   const int x0 = std::clamp(static_cast<int>(l), 0, width_), x1 = std::clamp(static_cast<int>(r), 0, width_);
   const int y0 = std::clamp(static_cast<int>(t), 0, height_), y1 = std::clamp(static_cast<int>(btm), 0, height_);
-  const unsigned char* src = underTop_->data();
-  unsigned char* dst = frame_->data();
-  const int stride = frame_->stride();
-  for (int y = 0; y < height_; ++y) {
-    const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * stride);
-    auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * stride);
-    if (y < y0 || y >= y1 || x1 <= x0) {
-      std::memcpy(d, s, static_cast<std::size_t>(width_) * 4);
-      continue;
-    }
-    std::memcpy(d, s, static_cast<std::size_t>(x0) * 4);
-    overSolid(s + x0, d + x0, x1 - x0, color);
-    std::memcpy(d + x1, s + x1, static_cast<std::size_t>(width_ - x1) * 4);
-  }
+  copyWithSolid(*underTop_, x0, y0, x1, y1, color);
   return true;
 }
 
@@ -399,9 +386,15 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
   std::memcpy(&color, probe_->data(), 4);
   const int x0 = std::clamp(static_cast<int>(quad->x), 0, width_), x1 = std::clamp(static_cast<int>(quad->right()), 0, width_);
   const int y0 = std::clamp(static_cast<int>(quad->y), 0, height_), y1 = std::clamp(static_cast<int>(quad->bottom()), 0, height_);
-  const unsigned char* src = layer3d.data();
+  copyWithSolid(layer3d, x0, y0, x1, y1, color);
+  cairo_surface_mark_dirty(frame_->surface());
+  return true;
+}
+
+void Compositor::copyWithSolid(const bitmap::BitmapData& from, int x0, int y0, int x1, int y1, std::uint32_t color) {
+  const unsigned char* src = from.data();
   unsigned char* dst = frame_->data();
-  const int srcStride = layer3d.stride(), dstStride = frame_->stride();
+  const int srcStride = from.stride(), dstStride = frame_->stride();
   for (int y = 0; y < height_; ++y) {
     const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
     auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
@@ -413,8 +406,6 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
     overSolid(s + x0, d + x0, x1 - x0, color);
     std::memcpy(d + x1, s + x1, static_cast<std::size_t>(width_ - x1) * 4);
   }
-  cairo_surface_mark_dirty(frame_->surface());
-  return true;
 }
 
 void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,

@@ -110,6 +110,9 @@ class Compositor {
   // quad on whole pixels: copies the image into the frame and blends the quad over it in the
   // same pass, as the two paints would make it. False (nothing painted) for any other case.
   bool copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect, const geom::Matrix& base2d);
+  // Copies `from` (frame-sized) into the frame, blending the premultiplied `color` over the
+  // pixels in [x0, x1) x [y0, y1) in the same pass.
+  void copyWithSolid(const bitmap::BitmapData& from, int x0, int y0, int x1, int y1, std::uint32_t color);
 
   // The frame under the classic stage's last child (see paintWhole), and the keys of that image
   // and of the last whole paint.
