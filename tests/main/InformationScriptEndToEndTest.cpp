@@ -15,57 +15,45 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/InputScript.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 TEST(InformationScriptEndToEnd, HistoryWithoutPurchasesThenTheTermsFromTheMenuFooterAndBack) {
   vesk::testing::TempDir dir;
-  int frame = 0;
-  std::string text;
-  auto line = [&](const std::string& l, int frames) {
-    text += l + "\n";
-    frame += frames;
-  };
-  auto wait = [&](int n) { line("wait " + std::to_string(n), n); };
-  auto tap = [&](int x, int y) { line("tap " + std::to_string(x) + " " + std::to_string(y), 2); };
-  auto ms = [&] { return frame * 1000.0 / 60; };
+  vesk::testing::Script s;
 
-  wait(150);
-  tap(270, 880);  // the terms accepted
-  wait(200);
-  tap(470, 28);  // the side menu
-  wait(60);
-  tap(220, 552);  // 購入履歴
-  wait(120);
-  const double historyAt = ms();
-  line("shot history", 1);
-  tap(270, 553);  // the alert's button
-  wait(60);
-  tap(470, 28);
-  wait(60);
-  tap(135, 857);  // the footer's ご利用規約
-  wait(120);
-  const double termsAt = ms();
-  line("shot terms", 1);
+  s.wait(150);
+  s.tap(270, 880);  // the terms accepted
+  s.wait(200);
+  s.tap(470, 28);  // the side menu
+  s.wait(60);
+  s.tap(220, 552);  // 購入履歴
+  s.wait(120);
+  const double historyAt = s.ms();
+  s.shot("history");
+  s.tap(270, 553);  // the alert's button
+  s.wait(60);
+  s.tap(470, 28);
+  s.wait(60);
+  s.tap(135, 857);  // the footer's ご利用規約
+  s.wait(120);
+  const double termsAt = s.ms();
+  s.shot("terms");
   // The terms page's link to the collaboration sets (no control leads there yet).
-  line(R"(page {"data":{"href":"shopping/pattern_list"}})", 1);
-  wait(120);
-  const double listAt = ms();
-  line("shot list", 1);
-  tap(36, 42);  // header back, twice
-  wait(90);
-  tap(36, 42);
-  wait(90);
-  const double backAt = ms();
-  const fs::path script = dir.path() / "information.txt";
-  std::ofstream(script) << text;
+  s.line(R"(page {"data":{"href":"shopping/pattern_list"}})", 1);
+  s.wait(120);
+  const double listAt = s.ms();
+  s.shot("list");
+  s.tap(36, 42);  // header back, twice
+  s.wait(90);
+  s.tap(36, 42);
+  s.wait(90);
+  const double backAt = s.ms();
+  const fs::path script = vesk::testing::writeScript(dir.path(), "information.txt", s.text());
 
-  runtime::host::LaunchOptions o;
-  o.headless = true;
-  o.outDir = (dir.path() / "frames").string();
-  o.storageRoot = (dir.path() / "storage").string();
-  runtime::host::HeadlessHost host(o);
+  runtime::host::HeadlessHost host(vesk::testing::headlessOptions(dir.path()));
   host.setScript(runtime::host::InputScript::load(script.string()));
   vesk::main::VeskHostApp app;
 

@@ -28,70 +28,14 @@
 #include "runtime/host/InputScript.h"
 #include "service/EmbeddedOrderService.h"
 #include "service/store/FileStore.h"
+#include "support/FinishedDesignCart.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// A script and the frame each of its lines starts on.
-class Script {
- public:
-  void line(const std::string& text, int frames) {
-    text_ += text + "\n";
-    frame_ += frames;
-  }
-  void wait(int n) { line("wait " + std::to_string(n), n); }
-  void tap(int x, int y) { line("tap " + std::to_string(x) + " " + std::to_string(y), 2); }
-  void shot(const std::string& name) { line("shot " + name, 1); }
-  void page(const Json& data) {
-    line("page " + Json{{"data", data}}.dump(), 1);
-    wait(60);
-  }
-  int frame() const { return frame_; }
-  // Milliseconds of the virtual clock at the current line.
-  double ms() const { return frame_ * 1000.0 / 60; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-  int frame_ = 0;
-};
-
-// The order as the cart leaves it: a saved eyeglass design sent for ordering, the lens list,
-// the order reset, the previews in the web-content copy, then the order start.
-void cartOfAFinishedDesign() {
-  using namespace vesk;
-  auto custom = Vesk::model().custom();
-  custom->setMode("temple");
-  custom->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("normal", "PVA-21B-847", "84"));
-  custom->fixOuterLeftBitmapData = std::make_shared<runtime::bitmap::BitmapData>(1573, 312, true, 0xFF00FF00);
-  custom->drawFixDataToEditData();
-  Vesk::model().order()->clear();
-  custom->save(
-      [custom] {
-        Vesk::sdk()->saveDesignsForOrders(custom->customData(), [custom](const std::string& designId) {
-          auto order = Vesk::model().order();
-          order->designId = designId;
-          auto copy = *order->currentCopyPath();
-          const fs::path design = Vesk::projectDir() / custom->customData()->directory;
-          for (const char* png : {"preview_01.png", "preview_02.png"})
-            fs::copy_file(design / png, copy / png, fs::copy_options::overwrite_existing);
-          Vesk::sdk()->getLensOptions([](const Json& reply) {
-            auto order = Vesk::model().order();
-            Json list = reply.value("lensList", Json::array());
-            std::sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
-              return a["displayOrder"].get<int>() < b["displayOrder"].get<int>();
-            });
-            order->lensList = list;
-            order->defaultLensOption = reply.value("defaultId", "");
-            Vesk::manager()->gotoScene("shopping/index");
-          });
-        });
-      },
-      "send");
-}
 
 std::vector<std::string> orderStates(const fs::path& db) {
   std::vector<std::string> out;
@@ -118,7 +62,7 @@ TEST(OrderScriptEndToEnd, AnOrderFromTheCartToCompletionThenAReadingPageFromTheM
   const fs::path root = fs::absolute(vesk::main::VeskHostApp::assetsDir() / "webcontents").lexically_normal();
   const std::string success = service::store::FileStore::fileUrl(root / "settlement" / "success.html");
 
-  Script s;
+  vesk::testing::Script s;
   s.wait(150);
   s.tap(270, 880);  // the terms accepted
   s.wait(450);      // the cart's work runs meanwhile
@@ -153,10 +97,7 @@ TEST(OrderScriptEndToEnd, AnOrderFromTheCartToCompletionThenAReadingPageFromTheM
   const fs::path script = dir.path() / "order.txt";
   std::ofstream(script) << s.text();
 
-  runtime::host::LaunchOptions o;
-  o.headless = true;
-  o.outDir = (dir.path() / "frames").string();
-  o.storageRoot = (dir.path() / "storage").string();
+  const runtime::host::LaunchOptions o = vesk::testing::headlessOptions(dir.path());
   runtime::host::HeadlessHost host(o);
   host.setScript(runtime::host::InputScript::load(script.string()));
   vesk::main::VeskHostApp app;
@@ -171,7 +112,7 @@ TEST(OrderScriptEndToEnd, AnOrderFromTheCartToCompletionThenAReadingPageFromTheM
            " overlay=" + std::to_string(vesk::display::Loading::getInstance()->stage() != nullptr) +
            " order=" + std::to_string(m.order()->orderData() != nullptr);
   };
-  host.loop().setTimeout(cartAt, cartOfAFinishedDesign);
+  host.loop().setTimeout(cartAt, [] { vesk::testing::cartOfAFinishedDesign(true); });
   host.loop().setTimeout(doneAt, [&] { atDone = state(); });
   host.loop().setTimeout(commercialAt, [&] { atCommercial = state(); });
   host.loop().setTimeout(backAt, [&] { atBack = state(); });

@@ -15,6 +15,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/services/HostServices.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
@@ -47,11 +48,6 @@ class ErrorLines {
   std::vector<std::string> lines_;
 };
 
-fs::path write(const fs::path& p, const std::string& text) {
-  std::ofstream(p) << text;
-  return p;
-}
-
 bool reddish(std::uint32_t rgb) {
   const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   return r > 150 && g < 90 && b < 110;
@@ -71,7 +67,7 @@ TEST(ScriptLinesEndToEnd, APageLineIsTheShownTermsPagesMessageAndItsAlertIsDrawn
   const auto storage = dir.path() / "storage";
   const auto out = dir.path() / "frames";
   // '#' inside the JSON is the message's; after it a comment.
-  auto script = write(dir.path() / "s.txt",
+  auto script = vesk::testing::writeScript(dir.path(), "s.txt",
                       "wait 150\nshot before\n"
                       R"(page {"data":{"type":"alert","title":"No. #1","message":"ok"}}  # the page's own alert)"
                       "\nwait 40\nshot alert\n");
@@ -108,7 +104,7 @@ TEST(ScriptLinesEndToEnd, PageAndPickLinesNothingTakesFailTheRunNamingTheirLine)
     const auto out = dir.path() / "frames";
     runtime::bitmap::BitmapData pic(8, 8, true, 0xFF00FF00);
     runtime::bitmap::PngCodec::writeFile(pic, dir.path() / "pic.png");
-    auto script = write(dir.path() / "s.txt", c.script);
+    auto script = vesk::testing::writeScript(dir.path(), "s.txt", c.script);
     ErrorLines errors;
     EXPECT_EQ(Launcher::run({"--script", script.string(), "--storage", storage.string(), "--out", out.string()}),
               runtime::host::HeadlessHost::kScriptFailed);
@@ -130,13 +126,9 @@ TEST(ScriptLinesEndToEnd, PickLinesAnswerTheCameraRollBrowsesInOrderWithARealPng
   runtime::bitmap::BitmapData pic(20, 10, true, 0xFF123456);
   runtime::bitmap::PngCodec::writeFile(pic, pictures / "pic.png");
   // Relative to the script's folder; the first browse is open before its pick comes.
-  auto script = write(dir.path() / "scripts" / "s.txt", "wait 60\npick pictures/pic.png\npick cancel\npick error\nwait 240\n");
+  auto script = vesk::testing::writeScript(dir.path() / "scripts", "s.txt", "wait 60\npick pictures/pic.png\npick cancel\npick error\nwait 240\n");
 
-  runtime::host::LaunchOptions o;
-  o.headless = true;
-  o.outDir = (dir.path() / "frames").string();
-  o.storageRoot = (dir.path() / "storage").string();
-  runtime::host::HeadlessHost host(o);
+  runtime::host::HeadlessHost host(vesk::testing::headlessOptions(dir.path()));
   host.setScript(runtime::host::InputScript::load(script.string()));
   vesk::main::VeskHostApp app;
 

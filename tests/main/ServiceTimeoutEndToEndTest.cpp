@@ -24,60 +24,14 @@
 #include "runtime/core/Log.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/InputScript.h"
+#include "support/FinishedDesignCart.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-class Script {
- public:
-  void line(const std::string& text, int frames) {
-    text_ += text + "\n";
-    frame_ += frames;
-  }
-  void wait(int n) { line("wait " + std::to_string(n), n); }
-  void tap(int x, int y) { line("tap " + std::to_string(x) + " " + std::to_string(y), 2); }
-  void page(const Json& data) {
-    line("page " + Json{{"data", data}}.dump(), 1);
-    wait(60);
-  }
-  double ms() const { return frame_ * 1000.0 / 60; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-  int frame_ = 0;
-};
-
-// The order as the finished design's cart leaves it, then the order start.
-void cartOfAFinishedDesign() {
-  using namespace vesk;
-  auto custom = Vesk::model().custom();
-  custom->setMode("temple");
-  custom->view3d()->setGlasses(std::make_shared<datas::custom::GlassesFrame>("normal", "PVA-21B-847", "84"));
-  custom->fixOuterLeftBitmapData = std::make_shared<runtime::bitmap::BitmapData>(1573, 312, true, 0xFF00FF00);
-  custom->drawFixDataToEditData();
-  Vesk::model().order()->clear();
-  custom->save(
-      [custom] {
-        Vesk::sdk()->saveDesignsForOrders(custom->customData(), [](const std::string& designId) {
-          Vesk::model().order()->designId = designId;
-          Vesk::sdk()->getLensOptions([](const Json& reply) {
-            auto order = Vesk::model().order();
-            Json list = reply.value("lensList", Json::array());
-            std::sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
-              return a["displayOrder"].get<int>() < b["displayOrder"].get<int>();
-            });
-            order->lensList = list;
-            order->defaultLensOption = reply.value("defaultId", "");
-            Vesk::manager()->gotoScene("shopping/index");
-          });
-        });
-      },
-      "send");
-}
 
 // A run to the payment-method page (the account page's destination given), then the quote or
 // the confirmation, `waits` frames, the alert's OK and the header back; the states at the
@@ -94,7 +48,7 @@ OrderRun runOrder(const char* faults, const Json& destination, bool confirm, int
   if (faults) setenv("VESK_SERVICE_FAULTS", faults, 1);
   auto previous = runtime::core::Log::setSink([&](auto, std::string_view line) { r.lines.emplace_back(line); });
 
-  Script s;
+  vesk::testing::Script s;
   s.wait(150);
   s.tap(270, 880);  // the terms accepted
   s.wait(450);
@@ -119,10 +73,7 @@ OrderRun runOrder(const char* faults, const Json& destination, bool confirm, int
   const fs::path script = dir.path() / "s.txt";
   std::ofstream(script) << s.text();
 
-  runtime::host::LaunchOptions o;
-  o.headless = true;
-  o.outDir = (dir.path() / "frames").string();
-  o.storageRoot = (dir.path() / "storage").string();
+  const runtime::host::LaunchOptions o = vesk::testing::headlessOptions(dir.path());
   {
     runtime::host::HeadlessHost host(o);
     host.setScript(runtime::host::InputScript::load(script.string()));
@@ -132,7 +83,7 @@ OrderRun runOrder(const char* faults, const Json& destination, bool confirm, int
       return Vesk::manager()->path() + " alert=" + std::to_string(Vesk::model().isAlertShowing) +
              " overlay=" + std::to_string(vesk::display::Loading::getInstance()->stage() != nullptr);
     };
-    host.loop().setTimeout(cartAt, cartOfAFinishedDesign);
+    host.loop().setTimeout(cartAt, [] { vesk::testing::cartOfAFinishedDesign(false); });
     host.loop().setTimeout(silentAt, [&] { r.silent = state(); });
     host.loop().setTimeout(waitingAt, [&] { r.waiting = state(); });
     host.loop().setTimeout(alertAt, [&] { r.alert = state(); });

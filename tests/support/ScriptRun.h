@@ -10,10 +10,44 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/host/LaunchOptions.h"
 
 namespace vesk::testing {
 
 // Helpers of the runs of the executable on a script: its files and the frames it wrote.
+
+// A script and the frame each of its lines starts on.
+class Script {
+ public:
+  void line(const std::string& text, int frames) {
+    text_ += text + "\n";
+    frame_ += frames;
+  }
+  void wait(int n) { line("wait " + std::to_string(n), n); }
+  void tap(int x, int y) { line("tap " + std::to_string(x) + " " + std::to_string(y), 2); }
+  void shot(const std::string& name) { line("shot " + name, 1); }
+  void page(const nlohmann::ordered_json& data) {
+    line("page " + nlohmann::ordered_json{{"data", data}}.dump(), 1);
+    wait(60);
+  }
+  int frame() const { return frame_; }
+  // Milliseconds of the virtual clock at the current line.
+  double ms() const { return frame_ * 1000.0 / 60; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  int frame_ = 0;
+};
+
+// A headless run writing its frames and storage under `dir`.
+inline runtime::host::LaunchOptions headlessOptions(const std::filesystem::path& dir) {
+  runtime::host::LaunchOptions o;
+  o.headless = true;
+  o.outDir = (dir / "frames").string();
+  o.storageRoot = (dir / "storage").string();
+  return o;
+}
 
 inline std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name,
                                          const std::string& text) {
