@@ -11,32 +11,16 @@
 #include "runtime/bitmap/BitmapData.h"
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/sql/SqlConnection.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
 
+using vesk::testing::near;
+using vesk::testing::pixelsNear;
+using vesk::testing::writeScript;
+
 namespace {
-
-std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
-  auto p = dir / name;
-  std::ofstream(p) << text;
-  return p;
-}
-
-bool near(std::uint32_t rgb, std::uint32_t want, int tolerance = 8) {
-  for (int shift : {0, 8, 16}) {
-    const int a = (rgb >> shift) & 0xFF, b = (want >> shift) & 0xFF;
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
-
-int count(const runtime::bitmap::BitmapData& frame, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += near(frame.getPixel(x, y), rgb, 40);
-  return n;
-}
 
 std::unique_ptr<runtime::bitmap::BitmapData> shot(const std::filesystem::path& out, const std::string& name) {
   return runtime::bitmap::PngCodec::readFile(out / (name + ".png"));
@@ -79,13 +63,13 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
   // Row 0: its picture from 100 + 83.5 down (the blue sunglasses its SKU names, not the white
   // stand-in), the author's icon, an empty heart with the count beside it.
   auto list = shot(out, "gallery");
-  EXPECT_GT(count(*list, 100, 200, 440, 360, 0x28B0F0), 2000);
+  EXPECT_GT(pixelsNear(*list, 0x28B0F0, 100, 200, 440, 360), 2000);
   EXPECT_FALSE(near(list->getPixel(55, 133), 0xFFFFFF, 2));
-  EXPECT_LT(count(*list, 425, 120, 455, 145, 0xDA0024), 120);
-  EXPECT_GT(count(*list, 475, 115, 510, 150, 0xDA0024), 40);
+  EXPECT_LT(pixelsNear(*list, 0xDA0024, 425, 120, 455, 145), 120);
+  EXPECT_GT(pixelsNear(*list, 0xDA0024, 475, 115, 510, 150), 40);
   // Liked: the heart is filled.
   auto liked = shot(out, "liked");
-  EXPECT_GT(count(*liked, 425, 120, 455, 145, 0xDA0024), 300);
+  EXPECT_GT(pixelsNear(*liked, 0xDA0024, 425, 120, 455, 145), 300);
 
   // The like is the service's: one favourite, and that entry's count is one more than its seed.
   runtime::sql::SqlConnection service;
@@ -98,18 +82,18 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
   // Pulled past entry 10, page 2 came and the list ends on entry 12 (the oldest, brown
   // eyeglasses) sprung back to the end: its bottom divider lies on the frame's last row.
   auto end = shot(out, "end");
-  EXPECT_GT(count(*end, 80, 700, 460, 950, 0x7A4A3A), 1000);
+  EXPECT_GT(pixelsNear(*end, 0x7A4A3A, 80, 700, 460, 950), 1000);
   EXPECT_TRUE(near(end->getPixel(20, 959), 0xF2F2F2, 3));
 
   // The 3D preview: the frame drawn in the middle, the dark bar at the bottom with its buttons.
   auto preview = shot(out, "preview");
   EXPECT_TRUE(near(preview->getPixel(20, 900), 0x262626, 3));
-  EXPECT_GT(count(*preview, 0, 300, 540, 650, 0x000000) + count(*preview, 0, 300, 540, 650, 0x333333), 500);
+  EXPECT_GT(pixelsNear(*preview, 0x000000, 0, 300, 540, 650) + pixelsNear(*preview, 0x333333, 0, 300, 540, 650), 500);
   EXPECT_FALSE(near(preview->getPixel(345, 885), 0x262626, 3));  // share button
   // Back: the list where it was.
   auto back = shot(out, "back");
   EXPECT_TRUE(near(back->getPixel(20, 959), 0xF2F2F2, 3));
-  EXPECT_GT(count(*back, 80, 700, 460, 950, 0x7A4A3A), 1000);
+  EXPECT_GT(pixelsNear(*back, 0x7A4A3A, 80, 700, 460, 950), 1000);
 
   // My page: two designs saved on the device, the newer (blue) first.
   const auto projects = storage / "application_storage" / "projects";
@@ -126,11 +110,11 @@ TEST(GalleryAndMypageEndToEnd, GalleryLikePagingPreviewAndBackThenMypageDeletesA
                            storage.string(), "--out", out.string(), "--size", "540x960"}),
             0);
   auto page = shot(out, "mypage");
-  EXPECT_TRUE(near(page->getPixel(20, 200), 0x2040C0));
-  EXPECT_TRUE(near(page->getPixel(20, 500), 0x20A040));
+  EXPECT_TRUE(near(page->getPixel(20, 200), 0x2040C0, 8));
+  EXPECT_TRUE(near(page->getPixel(20, 500), 0x20A040, 8));
   EXPECT_TRUE(near(shot(out, "ask")->getPixel(60, 450), 0xDA0024, 40));
   auto deleted = shot(out, "deleted");
-  EXPECT_TRUE(near(deleted->getPixel(20, 200), 0x20A040));
+  EXPECT_TRUE(near(deleted->getPixel(20, 200), 0x20A040, 8));
   EXPECT_TRUE(near(deleted->getPixel(20, 500), 0xFFFFFF, 2));
 
   runtime::sql::SqlConnection db;
@@ -173,7 +157,7 @@ TEST(GalleryAndMypageEndToEnd, AfterAStartMypageSharesADesignOfAnOpenSetAndRefus
   auto shared = shot(out, "shared");
   EXPECT_TRUE(near(shared->getPixel(270, 530), 0xDA0024, 40));
   EXPECT_TRUE(near(shared->getPixel(60, 600), 0xFFFFFF, 3));
-  EXPECT_GT(count(*shared, 90, 590, 450, 700, 0xDA0024), 10000);
+  EXPECT_GT(pixelsNear(*shared, 0xDA0024, 90, 590, 450, 700), 10000);
   // The restricted design: alert 122 in the app's red, no panel.
   auto refused = shot(out, "refused");
   EXPECT_TRUE(near(refused->getPixel(60, 450), 0xDA0024, 40));

@@ -11,30 +11,19 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/sql/SqlConnection.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 
 using vesk::main::Launcher;
 namespace fs = std::filesystem;
 
+using vesk::testing::near;
+using vesk::testing::pixelsNear;
+
 namespace {
 
-bool near(std::uint32_t rgb, std::uint32_t want, int tolerance) {
-  for (int shift : {0, 8, 16}) {
-    const int a = (rgb >> shift) & 0xFF, b = (want >> shift) & 0xFF;
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
-
-int count(const runtime::bitmap::BitmapData& frame, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += near(frame.getPixel(x, y), rgb, 40);
-  return n;
-}
-
 // The alert's red panel across the middle of a 540x960 frame.
-bool alertIn(const runtime::bitmap::BitmapData& frame) { return count(frame, 60, 380, 480, 580, 0xDA0024) > 20000; }
+bool alertIn(const runtime::bitmap::BitmapData& frame) { return pixelsNear(frame, 0xDA0024, 60, 380, 480, 580) > 20000; }
 
 int differing(const runtime::bitmap::BitmapData& a, const runtime::bitmap::BitmapData& b) {
   int n = 0;
@@ -96,7 +85,7 @@ TEST_F(ServiceRefusalsEndToEnd, ALikeTheServiceDoesNotTakeLeavesTheHeartEmptyAnd
   auto gallery = shot("gallery"), closed = shot("closed");
   EXPECT_FALSE(alertIn(*closed));
   // The heart empty and its count as before (the row's top right, as on the first frame).
-  EXPECT_LT(count(*closed, 425, 120, 455, 145, 0xDA0024), 120);
+  EXPECT_LT(pixelsNear(*closed, 0xDA0024, 425, 120, 455, 145), 120);
   EXPECT_LT(differing(*gallery, *closed), 50);
   EXPECT_GT(differing(*closed, *shot("back")), 5000) << "the header back left the gallery";
   runtime::sql::SqlConnection db;

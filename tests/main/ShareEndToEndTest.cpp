@@ -14,24 +14,16 @@
 #include "runtime/core/Log.h"
 #include "runtime/sql/SqlConnection.h"
 #include "support/FileBytes.h"
+#include "support/ScriptRun.h"
 #include "support/TempDir.h"
 #include "support/social/SocialStandIn.h"
 
 using vesk::main::Launcher;
+using vesk::testing::readBytes;
+using vesk::testing::writeScript;
 using vesk::testing::social::SocialStandIn;
 
 namespace {
-
-std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
-  auto p = dir / name;
-  std::ofstream(p) << text;
-  return p;
-}
-
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<nlohmann::ordered_json> lines(const std::filesystem::path& p) {
   std::vector<nlohmann::ordered_json> out;
@@ -44,7 +36,7 @@ std::vector<nlohmann::ordered_json> lines(const std::filesystem::path& p) {
 std::vector<std::string> filesHolding(const std::filesystem::path& root, const std::string& text) {
   std::vector<std::string> out;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-    if (e.is_regular_file() && readAll(e.path()).find(text) != std::string::npos) out.push_back(e.path().string());
+    if (e.is_regular_file() && readBytes(e.path()).find(text) != std::string::npos) out.push_back(e.path().string());
   return out;
 }
 
@@ -129,7 +121,7 @@ TEST_F(ShareEndToEnd, MypageShareToTwitterThenFacebook) {
   ASSERT_EQ(tweets.size(), 1u);
   EXPECT_EQ(tweets[0]["status"], "DIZEZ by @standin_user | VESK PAINTでオリジナルメガネをデザイン " + domain + " #veskpaint");
   const auto design = storage() / "application_storage" / "projects" / "1700000000001";
-  EXPECT_EQ(readAll(dir.path() / "posts" / tweets[0]["image"].get<std::string>()), readAll(design / "preview_01.png"));
+  EXPECT_EQ(readBytes(dir.path() / "posts" / tweets[0]["image"].get<std::string>()), readBytes(design / "preview_01.png"));
 
   const auto feeds = lines(dir.path() / "posts" / "feeds.jsonl");
   ASSERT_EQ(feeds.size(), 1u);

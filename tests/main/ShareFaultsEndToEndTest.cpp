@@ -11,19 +11,16 @@
 #include "runtime/bitmap/PngCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/sql/SqlConnection.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/social/SocialStandIn.h"
 
 using vesk::main::Launcher;
+using vesk::testing::readBytes;
 using vesk::testing::social::SocialStandIn;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool reddish(std::uint32_t rgb) {
   const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
@@ -99,7 +96,7 @@ TEST_F(ShareFaultsEndToEnd, EachFaultEndsInTheAlertAndTheHeaderBackLeavesToMyPag
   ASSERT_EQ(run("wait 150\ntap 270 880\nwait 30\n"), 0);
   seedDesign();
   std::map<std::string, std::string> before;
-  for (const auto& e : fs::directory_iterator(design())) before[e.path().filename().string()] = readAll(e.path());
+  for (const auto& e : fs::directory_iterator(design())) before[e.path().filename().string()] = readBytes(e.path());
 
   using F = SocialStandIn::Fault;
   const Fault faults[] = {
@@ -149,7 +146,7 @@ TEST_F(ShareFaultsEndToEnd, EachFaultEndsInTheAlertAndTheHeaderBackLeavesToMyPag
     }
   }
   std::map<std::string, std::string> after;
-  for (const auto& e : fs::directory_iterator(design())) after[e.path().filename().string()] = readAll(e.path());
+  for (const auto& e : fs::directory_iterator(design())) after[e.path().filename().string()] = readBytes(e.path());
   EXPECT_EQ(after, before);
 }
 
