@@ -23,4 +23,10 @@ export SDL_AUDIODRIVER=dummy GSK_RENDERER=cairo LIBGL_ALWAYS_SOFTWARE=1 NO_AT_BR
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:exitcode=23"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --output-on-failure -LE gui -j"$jobs"
+ctest --output-on-failure -LE gui -E '^test_runtime_gl$' -j"$jobs"
+# The 3D context-loss tests terminate EGL displays; Mesa's driver then unloads and the blocks it
+# keeps are reported from a module that is gone, so no suppression can name it. Those tests are
+# checked for memory errors and undefined behaviour without the leak check; the other 3D tests
+# with it.
+DISPLAY= WAYLAND_DISPLAY= tests/test_runtime_gl --gtest_filter='-ContextLoss.*'
+DISPLAY= WAYLAND_DISPLAY= ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" tests/test_runtime_gl --gtest_filter='ContextLoss.*'
