@@ -14,44 +14,17 @@
 #include "runtime/bitmap/ImageHeader.h"
 #include "runtime/bitmap/JpegCodec.h"
 #include "runtime/bitmap/PngCodec.h"
+#include "support/ImageFiles.h"
 #include "support/TempDir.h"
 
 using namespace runtime::bitmap;
 
 namespace {
 
-// A small baseline JPEG made with libjpeg itself: left half red, right half blue.
+// A small baseline JPEG made with libjpeg itself (left half red, right half blue), as bytes.
 std::vector<std::uint8_t> makeJpeg(int w, int h) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = w;
-  info.image_height = h;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-  for (int x = 0; x < w; ++x) {
-    const bool left = x < w / 2;
-    row[x * 3] = left ? 255 : 0;
-    row[x * 3 + 1] = 0;
-    row[x * 3 + 2] = left ? 0 : 255;
-  }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<std::uint8_t> bytes(out, out + size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+  const std::string bytes = vesk::testing::jpegBytes(w, h);
+  return {bytes.begin(), bytes.end()};
 }
 
 // A w x h RGBA PNG whose pixels vary across only: column x is pixelAt(x), straight alpha.
