@@ -496,6 +496,7 @@ void VeskApp::takeSnapshots(View3dModel& model) {
   const double fov = camera ? camera->fieldOfView() : 60;
   const glm::vec3 cameraPosition = camera ? camera->position() : glm::vec3(0);
   const double viewY = document->y;
+  const double zoom = document->zoom();
   const bool sunglassMode = Vesk::model().custom() && Vesk::model().custom()->mode() == "sunglass";
   const bool sunglassFrame = model.glasses() && model.glasses()->type() == "sunglass";
 
@@ -507,6 +508,7 @@ void VeskApp::takeSnapshots(View3dModel& model) {
       camera->setFieldOfView(fov);
     }
     document->y = viewY;
+    document->setZoom(zoom);
     model.updateRotate();
     if (model.shadow()) model.shadow()->setScale(glm::vec3(1, 1, 1));
   };
@@ -531,6 +533,8 @@ void VeskApp::grabSnapshots(View3dModel& model, bool sunglassMode, bool sunglass
   auto camera = model.camera();
   const glm::vec3 cameraPosition = camera ? camera->position() : glm::vec3(0);
   document->y = View3dModel::defaultRect.y;
+  // The previews show the whole view, not only the part of it on screen.
+  document->setZoom(1);
   model.rotationY = sunglassMode ? 15 : 45;
   model.rotationX = sunglassFrame ? -5 : -10;
   model.updateRotate();

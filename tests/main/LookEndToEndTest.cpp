@@ -1,7 +1,7 @@
 // What a customer sees, looked at on the frames a headless run writes: the side chooser's zone
 // labels on the red panel, the finished-design preview's bar labels and the step indicator's part
 // label stand out from what lies behind them; the share chooser leaves the 3D frame in view; the
-// part index fills a screen taller than 16:9.
+// part index fills a screen taller than 16:9, with its 3D frame inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +154,18 @@ TEST(LookEndToEnd, OnAScreenTallerThanSixteenByNineThePartIndexReachesTheBottom)
   // Both rows stay where the list starts.
   EXPECT_GT(vesk::testing::redPixels(*index, 280, 470, 360, 510), 50) << "外側";
   EXPECT_GT(vesk::testing::redPixels(*index, 280, 614, 360, 654), 50) << "内側";
+  // The 3D frame spans the screen's width as it does at 9:16: its green front and the dark
+  // edges of its temples keep clear of both sides, under the colour button too.
+  const auto darkIn = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 160; y < 400; ++y)
+      for (int x = x0; x < x1; ++x)
+        if ((index->getPixel(x, y) & 0xFF) < 0x60) ++n;
+    return n;
+  };
+  EXPECT_EQ(vesk::testing::pixelsNear(*index, 0x134A2C, 0, 160, 48, 400, 24), 0) << "the front at the left side";
+  EXPECT_EQ(darkIn(440, 480), 0) << "a temple at the right side";
+  EXPECT_GT(vesk::testing::pixelsNear(*index, 0x134A2C, 48, 160, 432, 400, 24), 2000) << "the frame";
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ void View3dDocument::place(double stageWidth, double stageHeight) {
   x = r.x;
   y = r.y;
   setSize(static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height)));
+  // On a stage taller than the content the view is wider than the screen: the frame is drawn
+  // smaller, so it spans the screen's width as it spans the content's.
+  setZoom(std::min(1.0, stageWidth / r.width));
   View3dModel::defaultRect = r;
 }
 

@@ -35,7 +35,8 @@ class View3dDocument : public runtime::gl::view::View3D {
   // The 1080 x 1920 content rectangle scaled to cover the whole stage, centred, with y 0.
   static runtime::geom::Rectangle fitRect(double stageWidth, double stageHeight);
   // Puts the view on that rectangle (in device pixels) and keeps it as the preview models'
-  // default rectangle.
+  // default rectangle; where the rectangle is wider than the stage, the picture is zoomed out
+  // to the stage's width.
   void place(double stageWidth, double stageHeight);
 
  private:

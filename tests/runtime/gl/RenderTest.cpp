@@ -224,6 +224,25 @@ TEST_F(RenderTest, WhiteSkyBoxRendersWhiteBehindEverything) {
   }
 }
 
+// A zoom below 1 draws the same picture smaller about its centre, the sky box still all round it.
+TEST_F(RenderTest, ZoomScalesThePictureAboutItsCentreAndDrawsAgain) {
+  view->setBackgroundColor(0x000000);
+  auto white = std::make_shared<BitmapData>(2, 2, false, 0xFFFFFFFF);
+  view->scene()->addChild(std::make_shared<scene::SkyBox>(std::make_shared<textures::CubeTexture>(white)));
+  view->scene()->addChild(GlTestScene::flatLight());
+  addQuad(std::make_shared<materials::ColorMaterial>(0xFF0000));
+  view->render();
+  expectNear(view->bitmap()->getPixel32(2, 2), 0xFFFF0000, 8, "the whole view at zoom 1");
+  view->setZoom(0.5);
+  view->render();
+  EXPECT_TRUE(view->rendered());
+  const auto& out = *view->bitmap();
+  for (auto [x, y] : {std::pair{17, 17}, std::pair{32, 32}, std::pair{46, 46}}) expectNear(out.getPixel32(x, y), 0xFFFF0000, 8, "inside");
+  for (auto [x, y] : {std::pair{14, 32}, std::pair{32, 49}, std::pair{2, 2}, std::pair{61, 61}})
+    EXPECT_EQ(out.getPixel32(x, y), 0xFFFFFFFFu) << x << "," << y;
+  EXPECT_THROW(view->setZoom(0), std::invalid_argument);
+}
+
 TEST_F(RenderTest, HiddenObjectsAreNotDrawn) {
   view->setBackgroundColor(0x000000);
   view->scene()->addChild(GlTestScene::flatLight());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "runtime/gl/materials/ColorTransformMethod.h"
@@ -73,9 +74,10 @@ ShaderProgram& Renderer::programFor(const std::string& key) {
   return *it->second;
 }
 
-void Renderer::draw(const scene::Scene3D& scene, const scene::Camera& camera, int width, int height) {
+void Renderer::draw(const scene::Scene3D& scene, const scene::Camera& camera, int width, int height, double zoom) {
   const glm::mat4 view = camera.viewMatrix();
-  const glm::mat4 proj = camera.projectionMatrix(static_cast<double>(width) / height);
+  const glm::mat4 proj = glm::scale(glm::mat4(1.0f), glm::vec3(static_cast<float>(zoom), static_cast<float>(zoom), 1.0f)) *
+                         camera.projectionMatrix(static_cast<double>(width) / height);
   const glm::mat4 viewProj = proj * view;
   const glm::vec3 eye = glm::vec3(camera.sceneTransform()[3]);
 

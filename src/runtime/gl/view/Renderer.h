@@ -15,11 +15,12 @@ namespace runtime::gl::view {
 
 // Draws a scene through a camera into the bound framebuffer: sky box, opaque meshes, then
 // blended meshes far to near. Keeps one program per material key. The context must be current.
+// `zoom` scales the picture about its centre (1: the camera's own field).
 class Renderer {
  public:
   static Renderer& shared();
 
-  void draw(const scene::Scene3D& scene, const scene::Camera& camera, int width, int height);
+  void draw(const scene::Scene3D& scene, const scene::Camera& camera, int width, int height, double zoom = 1.0);
   std::size_t programCount() const { return programs_.size(); }
 
  private:

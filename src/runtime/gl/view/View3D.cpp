@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include "runtime/gl/context/GlContext.h"
@@ -36,6 +37,11 @@ void View3D::setScene(std::shared_ptr<scene::Scene3D> scene) {
 void View3D::setCamera(std::shared_ptr<scene::Camera> camera) {
   if (!camera) throw std::invalid_argument("View3D::setCamera: camera is null");
   camera_ = std::move(camera);
+}
+
+void View3D::setZoom(double zoom) {
+  if (!(zoom > 0.0 && std::isfinite(zoom))) throw std::invalid_argument("View3D::setZoom: zoom must be positive");
+  zoom_ = zoom;
 }
 
 void View3D::setSize(int width, int height) {
@@ -163,6 +169,7 @@ std::uint64_t View3D::stamp(bool& uploads) const {
   d.add(camera_.get());
   d.add(camera_->viewMatrix());
   d.add(camera_->projectionMatrix(static_cast<double>(width_) / height_));
+  d.add(zoom_);
   addObject(d, *scene_->root(), uploads);
   // Never the "unknown" stamp of a picture drawn elsewhere.
   return d.h == 0 ? 1 : d.h;
@@ -181,7 +188,7 @@ void View3D::renderTo(bitmap::BitmapData& target) {
                (backgroundColor_ & 0xFF) / 255.0f * a, a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Renderer::shared().draw(*scene_, *camera_, width_, height_);
+  Renderer::shared().draw(*scene_, *camera_, width_, height_, zoom_);
   target_->readInto(target);
 }
 

@@ -31,6 +31,10 @@ class View3D {
   int width() const { return width_; }
   int height() const { return height_; }
   void setSize(int width, int height);
+  // Scales the picture about its centre, as a wider or narrower lens would (1: the camera's
+  // own field of view); for a view wider than the part of it that is on screen.
+  double zoom() const { return zoom_; }
+  void setZoom(double zoom);
   // Placement of the picture on the stage (the view's rectangle); the renderer ignores it.
   double x = 0.0;
   double y = 0.0;
@@ -68,6 +72,7 @@ class View3D {
   int height_;
   std::uint32_t backgroundColor_ = 0x000000;
   double backgroundAlpha_ = 1.0;
+  double zoom_ = 1.0;
   int antiAlias_ = 4;
   std::unique_ptr<RenderTarget> target_;
   std::shared_ptr<bitmap::BitmapData> bitmap_;
