@@ -1,6 +1,7 @@
 #include "runtime/display/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,7 @@
 #endif
 
 #include "runtime/bitmap/BlurFilter.h"
+#include "runtime/core/WorkerPool.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -544,9 +546,90 @@ __attribute__((target("avx2"))) void colorPixelsAvx2(std::uint32_t* row, int n, 
   }
   colorPixelsByTables(row, x, n, t, keepClear);
 }
+
+// GCC 12's AVX-512 headers leave the unused lanes of masked forms undefined on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// With AVX-512 come fused multiply-adds, which the compiler may make of a product and a sum: they
+// round once where the forms here round twice, and would change bytes.
+#define VESK_AVX512 __attribute__((target("avx512f"), optimize("fp-contract=off")))
+
+// The same operations in the same order as the AVX2 forms above, on 16 lanes.
+VESK_AVX512 inline __m512 transformAvx512(__m512 u, __m512 m, __m512 o5) {
+  return _mm512_roundscale_ps(
+      _mm512_min_ps(_mm512_max_ps(_mm512_add_ps(_mm512_mul_ps(u, m), o5), _mm512_setzero_ps()), _mm512_set1_ps(255.0f)),
+      kTrunc);
+}
+
+VESK_AVX512 inline __m512 unpremultiplyAvx512(__m512 c, __m512 rcp, __m512 h) {
+  const __m512 q = _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(c, _mm512_set1_ps(255.0f)), h), rcp);
+  return _mm512_min_ps(_mm512_set1_ps(255.0f), _mm512_roundscale_ps(q, kTrunc));
+}
+
+VESK_AVX512 inline __m512i premultiplyAvx512(__m512 c, __m512 a) {
+  return _mm512_cvttps_epi32(
+      _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(c, a), _mm512_set1_ps(127.5f)), _mm512_set1_ps(1.0f / 255.0f)));
+}
+
+// colorPixelsAvx2<false> on 16 pixels at a time, the last few of a row under a mask.
+VESK_AVX512 void colorPixelsAvx512(std::uint32_t* row, int n, const FloatTransform& f, const ChannelTables& t,
+                                   bool keepClear) {
+  const __m512i ff = _mm512_set1_epi32(0xFF);
+  const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f);
+  __m512 m[4], o5[4];
+  for (int k = 0; k < 4; ++k) m[k] = _mm512_set1_ps(f.m[k]), o5[k] = _mm512_set1_ps(f.o5[k]);
+  const bool staysOpaque = t.of[3][255] == 255;
+  const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+  for (int x = 0; x < n; x += 16) {
+    std::uint32_t* at = row + x;
+    const __mmask16 lanes = n - x >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << (n - x)) - 1);
+    const __m512i p = _mm512_maskz_loadu_epi32(lanes, at);
+    if (keepClear && _mm512_test_epi32_mask(p, p) == 0) continue;
+    __m512 b = _mm512_cvtepi32_ps(_mm512_and_si512(p, ff));
+    __m512 g = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, 8), ff));
+    __m512 r = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, 16), ff));
+    const bool allOpaque = _mm512_cmpneq_epi32_mask(_mm512_and_si512(p, opaque), opaque) == 0;
+    if (allOpaque && staysOpaque) {
+      const __m512i tr = _mm512_cvttps_epi32(transformAvx512(r, m[2], o5[2]));
+      const __m512i tg = _mm512_cvttps_epi32(transformAvx512(g, m[1], o5[1]));
+      const __m512i tb = _mm512_cvttps_epi32(transformAvx512(b, m[0], o5[0]));
+      const __m512i out = _mm512_or_si512(
+          opaque, _mm512_or_si512(_mm512_slli_epi32(tr, 16), _mm512_or_si512(_mm512_slli_epi32(tg, 8), tb)));
+      _mm512_mask_storeu_epi32(at, lanes, out);
+      continue;
+    }
+    const __m512i ai = _mm512_srli_epi32(p, 24);
+    const __m512 a = _mm512_cvtepi32_ps(ai);
+    if (!allOpaque) {
+      const __mmask16 live = _mm512_cmp_ps_mask(a, zero, _CMP_GT_OQ);
+      const __m512 rcp = _mm512_maskz_div_ps(live, one, _mm512_max_ps(a, one));
+      const __m512 h = _mm512_add_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(ai, 1)), half);
+      b = unpremultiplyAvx512(b, rcp, h);
+      g = unpremultiplyAvx512(g, rcp, h);
+      r = unpremultiplyAvx512(r, rcp, h);
+    }
+    const __m512 ta = transformAvx512(a, m[3], o5[3]);
+    const __m512i pr = premultiplyAvx512(transformAvx512(r, m[2], o5[2]), ta);
+    const __m512i pg = premultiplyAvx512(transformAvx512(g, m[1], o5[1]), ta);
+    const __m512i pb = premultiplyAvx512(transformAvx512(b, m[0], o5[0]), ta);
+    const __m512i out = _mm512_or_si512(_mm512_slli_epi32(_mm512_cvttps_epi32(ta), 24),
+                                        _mm512_or_si512(_mm512_slli_epi32(pr, 16),
+                                                        _mm512_or_si512(_mm512_slli_epi32(pg, 8), pb)));
+    _mm512_mask_storeu_epi32(at, lanes, out);
+  }
+}
+#undef VESK_AVX512
+#pragma GCC diagnostic pop
 #endif
 
+// Layers of at least this many pixels are coloured in bands over the worker pool.
+constexpr long kBandedFrom = 512 * 512;
+
+std::atomic<int> colorVectors{2};
+
 }  // namespace
+
+void Renderer::limitColorVectors(int level) { colorVectors.store(level, std::memory_order_relaxed); }
 
 void Renderer::applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double s) {
   const bool identity = ct.isIdentity();
@@ -558,26 +641,49 @@ void Renderer::applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform
   if (s == 1) {
     const ChannelTables tables = channelTables(ct);
 #if VESK_RENDERER_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2"), hasAvx512 = __builtin_cpu_supports("avx512f");
+    const int level = colorVectors.load(std::memory_order_relaxed);
+    const bool avx2 = hasAvx2 && level >= 1, avx512 = hasAvx512 && level >= 2;
     const std::optional<FloatTransform> f = avx2 ? floatTransform(ct, tables) : std::nullopt;
     std::int32_t wide[4][256];
     if (avx2 && !f)
       for (int k = 0; k < 4; ++k)
         for (int v = 0; v < 256; ++v) wide[k][v] = tables.of[k][v];
 #endif
-    for (int y = 0; y < bitmap.height(); ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    const int w = bitmap.width();
+    auto colorRows = [&](int y0, int y1) {
+      for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
 #if VESK_RENDERER_AVX2
-      if (f) {
-        colorPixelsAvx2<false>(row, bitmap.width(), *f, tables, wide, keepClear);
-        continue;
-      }
-      if (avx2) {
-        colorPixelsAvx2<true>(row, bitmap.width(), FloatTransform{}, tables, wide, keepClear);
-        continue;
-      }
+        if (f && avx512) {
+          colorPixelsAvx512(row, w, *f, tables, keepClear);
+          continue;
+        }
+        if (f) {
+          colorPixelsAvx2<false>(row, w, *f, tables, wide, keepClear);
+          continue;
+        }
+        if (avx2) {
+          colorPixelsAvx2<true>(row, w, FloatTransform{}, tables, wide, keepClear);
+          continue;
+        }
 #endif
-      colorPixelsByTables(row, 0, bitmap.width(), tables, keepClear);
+        colorPixelsByTables(row, 0, w, tables, keepClear);
+      }
+    };
+    // A large layer in bands over the worker pool (each row alone gives its bytes, so the split
+    // changes none); a small one costs less than waking the workers.
+    const int h = bitmap.height();
+    if (static_cast<long>(w) * h >= kBandedFrom) {
+      core::WorkerPool& pool = core::WorkerPool::shared();
+      // A few bands per thread, so that one held up by a busy core is made up by the others.
+      const int bands = std::min(h, pool.concurrency() * 4);
+      pool.run(bands, [&](int i) {
+        colorRows(static_cast<int>(static_cast<long>(h) * i / bands),
+                  static_cast<int>(static_cast<long>(h) * (i + 1) / bands));
+      });
+    } else {
+      colorRows(0, h);
     }
     bitmap.markDirty();
     return;

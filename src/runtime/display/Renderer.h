@@ -64,6 +64,9 @@ class Renderer {
   static cairo_operator_t operatorFor(bitmap::BlendMode mode);
   // Applies a colour transform and a saturation (1: none) to every pixel.
   static void applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform& ct, double saturation);
+  // The widest vector instructions applyColor may use where the processor has them: 2 AVX-512,
+  // 1 AVX2, 0 none (2 unless set), so that each form can be checked on one machine.
+  static void limitColorVectors(int level);
 
  private:
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);

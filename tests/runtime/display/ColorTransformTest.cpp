@@ -43,21 +43,37 @@ void referenceApplyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform&
 }
 
 // Every alpha value with every channel value (premultiplied values above alpha included), in
-// rows whose length is not a multiple of the SIMD width.
-std::unique_ptr<bitmap::BitmapData> everyPixel() {
-  auto b = std::make_unique<bitmap::BitmapData>(259, 256, true, 0);
-  for (int y = 0; y < 256; ++y) {
+// rows whose length is not a multiple of the SIMD width, then runs of clear and of opaque pixels;
+// all of it again down a taller layer.
+constexpr int kPatternRows = 260;
+
+std::unique_ptr<bitmap::BitmapData> everyPixel(int width = 259, int height = kPatternRows) {
+  auto b = std::make_unique<bitmap::BitmapData>(width, height, true, 0);
+  for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(b->data() + y * b->stride());
-    for (int x = 0; x < 259; ++x) {
+    const int py = y % kPatternRows;
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t c = static_cast<std::uint32_t>(x) & 0xFF;
-      row[x] = static_cast<std::uint32_t>(y) << 24 | c << 16 | (255 - c) << 8 | ((c * 7 + 3) & 0xFF);
+      row[x] = py < 256   ? static_cast<std::uint32_t>(py) << 24 | c << 16 | (255 - c) << 8 | ((c * 7 + 3) & 0xFF)
+               : py < 258 ? 0
+                          : 0xFF336699;
     }
   }
-  // Whole runs of clear and of opaque pixels.
-  b->fillRect({0, 10, 259, 2}, 0);
-  b->fillRect({0, 20, 259, 2}, 0xFF336699);
   b->markDirty();
   return b;
+}
+
+// Counts the pixels that differ, reporting the first few.
+int differing(const bitmap::BitmapData& fast, const bitmap::BitmapData& reference) {
+  int differ = 0;
+  for (int y = 0; y < fast.height(); ++y)
+    for (int x = 0; x < fast.width(); ++x) {
+      const auto* a = reinterpret_cast<const std::uint32_t*>(fast.data() + y * fast.stride());
+      const auto* b = reinterpret_cast<const std::uint32_t*>(reference.data() + y * reference.stride());
+      if (a[x] != b[x] && differ++ < 3)
+        ADD_FAILURE() << "row " << y << " value " << x << ": " << std::hex << a[x] << " vs " << b[x];
+    }
+  return differ;
 }
 
 }  // namespace
@@ -84,19 +100,26 @@ TEST(ColorTransform, AppliedToALayerGivesTheBytesOfThePixelByPixelForm) {
       {"grey with a tint", {0.8, 0.8, 0.8, 1, 20, 0, 40, 0}, 0},
       {"half saturated", {1, 1, 1, 1, 0, 0, 0, 0}, 0.5},
   };
+  // Each vector form the machine has (AVX-512, AVX2, none), and a layer large enough to be
+  // coloured in bands on several threads.
+  for (int level : {2, 1, 0}) {
+    SCOPED_TRACE("vector level " + std::to_string(level));
+    display::Renderer::limitColorVectors(level);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      auto fast = everyPixel(), reference = everyPixel();
+      display::Renderer::applyColor(*fast, c.ct, c.saturation);
+      referenceApplyColor(*reference, c.ct, c.saturation);
+      EXPECT_EQ(differing(*fast, *reference), 0);
+    }
+  }
+  display::Renderer::limitColorVectors(2);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto fast = everyPixel(), reference = everyPixel();
+    SCOPED_TRACE(c.name + " on a large layer");
+    auto fast = everyPixel(1039, 2 * kPatternRows + 7), reference = everyPixel(1039, 2 * kPatternRows + 7);
     display::Renderer::applyColor(*fast, c.ct, c.saturation);
     referenceApplyColor(*reference, c.ct, c.saturation);
-    int differ = 0;
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 259; ++x) {
-        const auto* a = reinterpret_cast<const std::uint32_t*>(fast->data() + y * fast->stride());
-        const auto* b = reinterpret_cast<const std::uint32_t*>(reference->data() + y * reference->stride());
-        if (a[x] != b[x] && differ++ < 3) ADD_FAILURE() << "alpha " << y << " value " << x << ": " << std::hex << a[x] << " vs " << b[x];
-      }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differing(*fast, *reference), 0);
   }
 }
 

@@ -1,0 +1,86 @@
+#include "runtime/core/WorkerPool.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace runtime::core {
+
+WorkerPool::WorkerPool(int threads) {
+  threads_.reserve(static_cast<std::size_t>(std::max(threads, 0)));
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+WorkerPool& WorkerPool::shared() {
+  // Past 4 threads a pass over a layer gains little: memory is as busy as the cores.
+  static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3));
+  return pool;
+}
+
+void WorkerPool::run(int parts, const std::function<void(int)>& part) {
+  if (parts <= 0) return;
+  std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
+  if (threads_.empty() || parts == 1 || !busy.owns_lock()) {
+    for (int i = 0; i < parts; ++i) part(i);
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    job_ = &part;
+    parts_ = parts;
+    next_.store(0);
+    error_ = nullptr;
+    ++generation_;
+  }
+  wake_.notify_all();
+  takeParts(part, parts);
+  std::exception_ptr error;
+  {
+    // Every part has been taken; those a pool thread took are done once it has left the job.
+    // A thread that wakes later finds no job.
+    std::unique_lock<std::mutex> lock(mutex_);
+    left_.wait(lock, [this] { return inJob_ == 0; });
+    job_ = nullptr;
+    error = std::exchange(error_, nullptr);
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+void WorkerPool::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  std::uint64_t seen = generation_;
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+    if (stopping_) return;
+    seen = generation_;
+    if (!job_) continue;
+    const std::function<void(int)>& part = *job_;
+    const int parts = parts_;
+    ++inJob_;
+    lock.unlock();
+    takeParts(part, parts);
+    lock.lock();
+    if (--inJob_ == 0) left_.notify_all();
+  }
+}
+
+void WorkerPool::takeParts(const std::function<void(int)>& part, int parts) {
+  for (int i = next_.fetch_add(1); i < parts; i = next_.fetch_add(1)) {
+    try {
+      part(i);
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!error_) error_ = std::current_exception();
+    }
+  }
+}
+
+}  // namespace runtime::core

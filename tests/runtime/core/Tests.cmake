@@ -1,0 +1,1 @@
+vesk_tests(runtime/core LIBS runtime_core)
