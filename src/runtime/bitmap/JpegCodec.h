@@ -11,7 +11,8 @@ namespace runtime::bitmap {
 
 // JPEG decode with libjpeg into an opaque bitmap. Images larger than a bitmap may be are
 // decoded at a fraction (n/8) of their size; so are images wider than a given fit width, down
-// to the smallest fraction that still gives that width.
+// to the smallest fraction that still gives that width. A large single-scan image is decoded
+// in row bands on a few threads, to the same bytes as one pass.
 class JpegCodec {
  public:
   static bool sniff(const std::uint8_t* bytes, std::size_t size);

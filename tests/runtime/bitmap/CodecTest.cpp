@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,73 @@ void writeColumnsPng(const std::filesystem::path& path, int w, int h, bool inter
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(f);
+}
+
+// A photo-like JPEG whose every row differs (a gradient, a fine checker, a product term), with
+// the given luma sampling, as bytes; grey when samplingX is 0.
+std::vector<std::uint8_t> makeDetailedJpeg(int w, int h, int samplingX, int samplingY, bool progressive) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  const bool grey = samplingX == 0;
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  if (!grey) {
+    info.comp_info[0].h_samp_factor = samplingX;
+    info.comp_info[0].v_samp_factor = samplingY;
+  }
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < w; ++x) {
+      const int checker = ((x / 5 + y / 3) % 2) * 60;
+      row[x * 3] = static_cast<unsigned char>(x * 255 / w + checker);
+      row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / h);
+      row[x * 3 + 2] = static_cast<unsigned char>(x * y);
+      if (grey) row[x] = row[x * 3 + 2];
+    }
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<std::uint8_t> bytes(out, out + size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+// The rows of a plain one-pass libjpeg-turbo decode into BGRA at scale n/8.
+std::vector<std::uint8_t> plainDecode(const std::vector<std::uint8_t>& jpeg, int eighths, int& w, int& h) {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_BGRA;
+  info.scale_num = static_cast<unsigned>(eighths);
+  info.scale_denom = 8;
+  jpeg_start_decompress(&info);
+  w = static_cast<int>(info.output_width);
+  h = static_cast<int>(info.output_height);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW r = pixels.data() + static_cast<std::size_t>(info.output_scanline) * w * 4;
+    jpeg_read_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return pixels;
 }
 
 std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
@@ -225,6 +293,49 @@ TEST(JpegCodec, DecodesByEighthsDownToTheFitWidthAndRefusesHugeHeaders) {
     ADD_FAILURE() << "decoded a 65000 x 65000 header";
   } catch (const ImageDecodeError& e) {
     EXPECT_NE(std::string(e.what()).find("too many pixels"), std::string::npos) << e.what();
+  }
+}
+
+// A large image is decoded in row bands at once; the bytes must be those of one plain pass,
+// across band edges and chroma rows shared by two bands, and damage anywhere must still fail.
+TEST(JpegCodec, ALargeImageDecodesToTheBytesOfOnePlainPass) {
+  struct Case {
+    const char* name;
+    int w, h, samplingX, samplingY, fit, eighths;
+    bool progressive;
+  };
+  const Case cases[] = {
+      {"4:2:0", 1280, 1027, 2, 2, 0, 8, false},
+      {"4:2:2", 1280, 1024, 2, 1, 0, 8, false},
+      {"4:4:0", 1200, 1100, 1, 2, 0, 8, false},
+      {"4:4:4", 1100, 1000, 1, 1, 0, 8, false},
+      {"grey", 1280, 1024, 0, 0, 0, 8, false},
+      {"4:2:0 at half size, as a camera photo is fitted", 2404, 1810, 2, 2, 1200, 4, false},
+      {"4:2:0 at three eighths", 3000, 2900, 2, 2, 1100, 3, false},
+      {"progressive", 1280, 1024, 2, 2, 0, 8, true},
+  };
+  for (const Case& c : cases) {
+    const auto jpeg = makeDetailedJpeg(c.w, c.h, c.samplingX, c.samplingY, c.progressive);
+    int w = 0, h = 0;
+    const auto expected = plainDecode(jpeg, c.eighths, w, h);
+    auto b = JpegCodec::decode(jpeg.data(), jpeg.size(), c.fit);
+    ASSERT_EQ(b->width(), w) << c.name;
+    ASSERT_EQ(b->height(), h) << c.name;
+    int firstBadRow = -1;
+    for (int y = 0; y < h && firstBadRow < 0; ++y)
+      if (std::memcmp(b->data() + static_cast<std::size_t>(y) * b->stride(), &expected[static_cast<std::size_t>(y) * w * 4],
+                      static_cast<std::size_t>(w) * 4) != 0)
+        firstBadRow = y;
+    EXPECT_EQ(firstBadRow, -1) << c.name;
+  }
+
+  const auto jpeg = makeDetailedJpeg(2404, 1810, 2, 2, false);
+  for (std::size_t keep : {jpeg.size() / 5, jpeg.size() * 3 / 5, jpeg.size() - 40}) {
+    EXPECT_THROW(JpegCodec::decode(jpeg.data(), keep, 1200), ImageDecodeError) << keep;
+    std::vector<std::uint8_t> early(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(keep));
+    early.push_back(0xFF);
+    early.push_back(0xD9);
+    EXPECT_THROW(JpegCodec::decode(early.data(), early.size(), 1200), ImageDecodeError) << "closed early at " << keep;
   }
 }
 
