@@ -97,6 +97,8 @@ TEST(ColorTransform, AppliedToALayerGivesTheBytesOfThePixelByPixelForm) {
       {"nearly the identity", {1.0000001, 0.9999999, 1, 1, 0, 0, 0, 0}, 1},
       {"thirds", {1.0 / 3, 2.0 / 3, 0.1, 0.9, 0.1, 84.5, 127.49999999, 0}, 1},
       {"large", {40, -3, 7.25, 2, -5000, 300, -0.5, 0}, 1},
+      // Sums a fused multiply-add would round across a whole number (170, 125, 240 and 250).
+      {"fused rounding", {0.95, 2.08, 0.45, 0.95, -104, -53.5, -67.5, -183}, 1},
       {"grey with a tint", {0.8, 0.8, 0.8, 1, 20, 0, 40, 0}, 0},
       {"half saturated", {1, 1, 1, 1, 0, 0, 0, 0}, 0.5},
   };
