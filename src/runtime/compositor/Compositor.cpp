@@ -14,6 +14,7 @@
 #endif
 
 #include "runtime/core/Stamp.h"
+#include "runtime/core/WorkerPool.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/Quad.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -211,9 +212,13 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   if (whole) {
     paintWhole(has3d ? layer3d : nullptr);
   } else {
-    // The screen under a top overlay is kept only across whole paints.
-    underTop_.reset();
-    underTopKey_ = lastWholeKey_ = 0;
+    // The screen under a top overlay stays while nothing under it changes: the damage is the
+    // overlay's own, painted over that screen. Otherwise it goes.
+    const bool overKept = underTop_ && underTopKey(has3d ? layer3d : nullptr) == underTopKey_;
+    if (!overKept) {
+      underTop_.reset();
+      underTopKey_ = lastWholeKey_ = 0;
+    }
     // Carries the clips of the trees without the damage (see Renderer::setDamage).
     cairo_rectangle_t extents{0, 0, double(width_), double(height_)};
     cairo_surface_t* logicalSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
@@ -229,13 +234,17 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
       const geom::Rectangle o = pixelsOf({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin},
                                          width_, height_);
       // The scratch image has the frame's size, so everything is placed as in a whole paint.
-      cairo_t* cr = cairo_create(scratch_->surface());
-      cairo_rectangle(cr, o.x, o.y, o.width, o.height);
-      cairo_clip(cr);
       only_.assign(1, o);
-      paint(cr, has3d ? layer3d : nullptr, &only_, logical);
-      cairo_destroy(cr);
-      cairo_surface_flush(scratch_->surface());
+      if (overKept) {
+        paintOverKept(*scratch_, o, &only_, logical);
+      } else {
+        cairo_t* cr = cairo_create(scratch_->surface());
+        cairo_rectangle(cr, o.x, o.y, o.width, o.height);
+        cairo_clip(cr);
+        paint(cr, has3d ? layer3d : nullptr, &only_, logical);
+        cairo_destroy(cr);
+        cairo_surface_flush(scratch_->surface());
+      }
       const int x = static_cast<int>(r.x), w = static_cast<int>(r.width);
       for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()); ++y)
         std::memcpy(frame + y * stride + x * 4, scratch + y * stride + x * 4, static_cast<std::size_t>(w) * 4);
@@ -284,33 +293,23 @@ std::uint64_t Compositor::underTopKey(const bitmap::BitmapData* layer3d) const {
 void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
   const std::uint64_t key = underTopKey(layer3d);
   const std::size_t top = classic_->children().size() - (key ? 1 : 0);
-  if (key != 0 && (key == underTopKey_ || key == lastWholeKey_)) {
+  // A dim overlay is kept apart from its first paint on: its fade changes every pixel of the
+  // frame, and all the screen under it would be painted again on the next frame otherwise.
+  const display::DisplayObject* t = key ? classic_->children()[top].get() : nullptr;
+  if (key != 0 && (key == underTopKey_ || key == lastWholeKey_ || (t->visible() && keepsUnder(*t)))) {
     if (key != underTopKey_) {
-      // The second whole paint over the same screen: the screen is kept from now on. It is
-      // painted as the frame would be (a quad over the 3D image goes straight into the frame).
+      // The screen is kept from now on. It is painted as the frame would be (a quad over the
+      // 3D image goes straight into the frame).
       if (!underTop_) underTop_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u);
       std::swap(frame_, underTop_);
       cairo_t* uc = cairo_create(frame_->surface());
       paint(uc, layer3d, nullptr, nullptr, top);
       cairo_destroy(uc);
+      cairo_surface_flush(frame_->surface());
       std::swap(frame_, underTop_);
       underTopKey_ = key;
     }
-    const display::DisplayObject& t = *classic_->children()[top];
-    const bool dimmed = copyUnderDim(t);
-    if (!dimmed) std::memcpy(frame_->data(), underTop_->data(), static_cast<std::size_t>(frame_->stride()) * height_);
-    frame_->markDirty();
-    cairo_t* cr = cairo_create(frame_->surface());
-    display::Renderer renderer{geom::Matrix()};
-    if (!dimmed) {
-      renderer.drawChildren(cr, *classic_, geom::Matrix(), top, top + 1);
-    } else {
-      // The rest of the overlay, as its own paint would draw it after the quad.
-      const auto& kids = static_cast<const display::DisplayObjectContainer&>(t).children();
-      const geom::Matrix m = placedTop(t);
-      for (std::size_t i = 1; i < kids.size(); ++i) renderer.drawObject(cr, *kids[i], m, t.alpha());
-    }
-    cairo_destroy(cr);
+    paintOverKept(*frame_, geom::Rectangle(0, 0, width_, height_), nullptr, nullptr);
     lastWholeKey_ = key;
     return;
   }
@@ -322,17 +321,44 @@ void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
   cairo_destroy(cr);
 }
 
+void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& area,
+                               const std::vector<geom::Rectangle>* rects, cairo_t* logical) {
+  const std::size_t top = classic_->children().size() - 1;
+  const display::DisplayObject& t = *classic_->children()[top];
+  const std::optional<Dim> dim = dimOf(t);
+  const int ax0 = static_cast<int>(area.x), ay0 = static_cast<int>(area.y);
+  copyWithSolid(*underTop_, to, ax0, ay0, ax0 + static_cast<int>(area.width), ay0 + static_cast<int>(area.height), dim);
+  to.markDirty();
+  cairo_t* cr = cairo_create(to.surface());
+  if (rects) {
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+  }
+  display::Renderer renderer{geom::Matrix()};
+  if (rects) renderer.setDamage(cr, rects, logical);
+  if (!dim) {
+    renderer.drawChildren(cr, *classic_, geom::Matrix(), top, top + 1);
+  } else {
+    // The rest of the overlay, as its own paint would draw it after the quad.
+    const auto& kids = static_cast<const display::DisplayObjectContainer&>(t).children();
+    const geom::Matrix m = placedTop(t);
+    for (std::size_t i = 1; i < kids.size(); ++i) renderer.drawObject(cr, *kids[i], m, t.alpha());
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(to.surface());
+}
+
 geom::Matrix Compositor::placedTop(const display::DisplayObject& top) const {
   geom::Matrix m = top.transformationMatrix();
   m.concat(classic_->transformationMatrix());
   return m;
 }
 
-bool Compositor::copyUnderDim(const display::DisplayObject& top) {
+bool Compositor::keepsUnder(const display::DisplayObject& top) const {
   using display::Renderer;
   const auto* overlay = dynamic_cast<const display::DisplayObjectContainer*>(&top);
-  if (!overlay || overlay->numChildren() == 0 || !top.visible() || top.isMask() || top.alpha() <= 0 || top.clipRect() ||
-      Renderer::drawsAsLayer(top) || top.blendMode() != bitmap::BlendMode::Normal || !top.localBoundsSelf().isEmpty())
+  if (!overlay || overlay->numChildren() == 0 || top.isMask() || top.clipRect() || Renderer::drawsAsLayer(top) ||
+      top.blendMode() != bitmap::BlendMode::Normal || !top.localBoundsSelf().isEmpty())
     return false;
   const display::DisplayObject& c = *overlay->children().front();
   if (typeid(c) != typeid(display::Quad) || !c.visible() || c.isMask() || c.clipRect() || Renderer::drawsAsLayer(c) ||
@@ -344,7 +370,16 @@ bool Compositor::copyUnderDim(const display::DisplayObject& top) {
   const geom::Rectangle b = c.localBoundsSelf();
   const double l = m.a * b.x + m.tx, r = m.a * b.right() + m.tx, t = m.d * b.y + m.ty, btm = m.d * b.bottom() + m.ty;
   auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v); };
-  if (!whole(l) || !whole(r) || !whole(t) || !whole(btm) || r <= l || btm <= t) return false;
+  return whole(l) && whole(r) && whole(t) && whole(btm) && r > l && btm > t;
+}
+
+std::optional<Compositor::Dim> Compositor::dimOf(const display::DisplayObject& top) {
+  if (!top.visible() || top.alpha() <= 0 || !keepsUnder(top)) return std::nullopt;
+  const display::DisplayObject& c = *static_cast<const display::DisplayObjectContainer&>(top).children().front();
+  geom::Matrix m = c.transformationMatrix();
+  m.concat(placedTop(top));
+  const geom::Rectangle b = c.localBoundsSelf();
+  const double l = m.a * b.x + m.tx, r = m.a * b.right() + m.tx, t = m.d * b.y + m.ty, btm = m.d * b.bottom() + m.ty;
   // The quad's premultiplied colour, as its own paint puts it over a transparent pixel.
   if (!probe_) probe_ = std::make_unique<bitmap::BitmapData>(1, 1, true, 0);
   std::memset(probe_->data(), 0, 4);
@@ -353,15 +388,15 @@ bool Compositor::copyUnderDim(const display::DisplayObject& top) {
     cairo_t* pc = cairo_create(probe_->surface());
     geom::Matrix toProbe = placedTop(top);
     toProbe.translate(-l, -t);
-    Renderer(geom::Matrix()).drawObject(pc, c, toProbe, top.alpha());
+    display::Renderer(geom::Matrix()).drawObject(pc, c, toProbe, top.alpha());
     cairo_destroy(pc);
+    cairo_surface_flush(probe_->surface());
   }
-  std::uint32_t color;
-  std::memcpy(&color, probe_->data(), 4);
-  const int x0 = std::clamp(static_cast<int>(l), 0, width_), x1 = std::clamp(static_cast<int>(r), 0, width_);
-  const int y0 = std::clamp(static_cast<int>(t), 0, height_), y1 = std::clamp(static_cast<int>(btm), 0, height_);
-  copyWithSolid(*underTop_, x0, y0, x1, y1, color);
-  return true;
+  Dim dim;
+  std::memcpy(&dim.color, probe_->data(), 4);
+  dim.x0 = std::clamp(static_cast<int>(l), 0, width_), dim.x1 = std::clamp(static_cast<int>(r), 0, width_);
+  dim.y0 = std::clamp(static_cast<int>(t), 0, height_), dim.y1 = std::clamp(static_cast<int>(btm), 0, height_);
+  return dim;
 }
 
 bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect,
@@ -384,28 +419,51 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
   }
   std::uint32_t color;
   std::memcpy(&color, probe_->data(), 4);
-  const int x0 = std::clamp(static_cast<int>(quad->x), 0, width_), x1 = std::clamp(static_cast<int>(quad->right()), 0, width_);
-  const int y0 = std::clamp(static_cast<int>(quad->y), 0, height_), y1 = std::clamp(static_cast<int>(quad->bottom()), 0, height_);
-  copyWithSolid(layer3d, x0, y0, x1, y1, color);
+  Dim dim;
+  dim.color = color;
+  dim.x0 = std::clamp(static_cast<int>(quad->x), 0, width_), dim.x1 = std::clamp(static_cast<int>(quad->right()), 0, width_);
+  dim.y0 = std::clamp(static_cast<int>(quad->y), 0, height_), dim.y1 = std::clamp(static_cast<int>(quad->bottom()), 0, height_);
+  copyWithSolid(layer3d, *frame_, 0, 0, width_, height_, dim);
   cairo_surface_mark_dirty(frame_->surface());
   return true;
 }
 
-void Compositor::copyWithSolid(const bitmap::BitmapData& from, int x0, int y0, int x1, int y1, std::uint32_t color) {
+void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapData& to, int ax0, int ay0, int ax1,
+                               int ay1, const std::optional<Dim>& dim) {
+  if (ax1 <= ax0 || ay1 <= ay0) return;
   const unsigned char* src = from.data();
-  unsigned char* dst = frame_->data();
-  const int srcStride = from.stride(), dstStride = frame_->stride();
-  for (int y = 0; y < height_; ++y) {
-    const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
-    auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
-    if (y < y0 || y >= y1 || x1 <= x0) {
-      std::memcpy(d, s, static_cast<std::size_t>(width_) * 4);
-      continue;
-    }
-    std::memcpy(d, s, static_cast<std::size_t>(x0) * 4);
-    overSolid(s + x0, d + x0, x1 - x0, color);
-    std::memcpy(d + x1, s + x1, static_cast<std::size_t>(width_ - x1) * 4);
+  unsigned char* dst = to.data();
+  const int srcStride = from.stride(), dstStride = to.stride();
+  // The dim within the area (none when they do not meet).
+  int x0 = ax0, x1 = ax0, y0 = ay0, y1 = ay0;
+  std::uint32_t color = 0;
+  if (dim) {
+    x0 = std::clamp(dim->x0, ax0, ax1), x1 = std::clamp(dim->x1, ax0, ax1);
+    y0 = std::clamp(dim->y0, ay0, ay1), y1 = std::clamp(dim->y1, ay0, ay1);
+    color = dim->color;
   }
+  auto rows = [&](int from, int end) {
+    for (int y = from; y < end; ++y) {
+      const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
+      auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
+      if (y < y0 || y >= y1 || x1 <= x0) {
+        std::memcpy(d + ax0, s + ax0, static_cast<std::size_t>(ax1 - ax0) * 4);
+        continue;
+      }
+      std::memcpy(d + ax0, s + ax0, static_cast<std::size_t>(x0 - ax0) * 4);
+      overSolid(s + x0, d + x0, x1 - x0, color);
+      std::memcpy(d + x1, s + x1, static_cast<std::size_t>(ax1 - x1) * 4);
+    }
+  };
+  // Each pixel is made alone, so the bands make the same bytes as one pass. Below this much a
+  // band is not worth a thread.
+  constexpr double kBandPixels = 1 << 18;
+  const double pixels = double(ax1 - ax0) * (ay1 - ay0);
+  core::WorkerPool& pool = core::WorkerPool::shared();
+  const int bands = std::min({pool.concurrency(), static_cast<int>(pixels / kBandPixels), (ay1 - ay0) / 16});
+  if (bands < 2) return rows(ay0, ay1);
+  const int h = ay1 - ay0;
+  pool.run(bands, [&](int i) { rows(ay0 + h * i / bands, ay0 + h * (i + 1) / bands); });
 }
 
 void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,

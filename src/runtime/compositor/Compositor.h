@@ -94,15 +94,29 @@ class Compositor {
              cairo_t* logical, std::size_t classicEnd = SIZE_MAX);
   // A whole paint. While the classic stage's last child changes over a still screen (an overlay
   // fading in over the whole frame), the frame under that child is kept from the second such
-  // paint on, and each later one is a copy of it with the child painted over.
+  // paint on (from the first for a dim overlay, see keepsUnder), and each later one is a copy
+  // of it with the child painted over.
   void paintWhole(const bitmap::BitmapData* layer3d);
   // What the frame under the classic stage's last child depends on; 0 when that child cannot
   // be painted apart (damage tracking off, a classic stage that is not plain, no child).
   std::uint64_t underTopKey(const bitmap::BitmapData* layer3d) const;
-  // For paintWhole: when the top child is a container whose first child is a solid quad on
-  // whole pixels (an overlay's dim), copies the kept screen into the frame and blends the quad
-  // over it in the same pass, as its own paint would. False (nothing done) otherwise.
-  bool copyUnderDim(const display::DisplayObject& top);
+  // A solid colour blended over the frame pixels [x0, x1) x [y0, y1).
+  struct Dim {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::uint32_t color = 0;  // premultiplied
+  };
+  // Whether the top child is a container whose first child is a solid quad on whole pixels (an
+  // overlay's dim), which is blended over the kept screen in the copy (see dimOf), whatever
+  // its alpha.
+  bool keepsUnder(const display::DisplayObject& top) const;
+  // For such a top child, the quad's colour as its own paint puts it over a pixel and where;
+  // none for any other child or while it is not seen.
+  std::optional<Dim> dimOf(const display::DisplayObject& top);
+  // Paints the frame within `area` (whole pixels) on `to`: the kept screen, the top child's
+  // dim blended over it in the same pass, then the rest of that child as its own paint would
+  // draw it after the quad. With `rects`, as a damage paint (see Renderer::setDamage).
+  void paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& area, const std::vector<geom::Rectangle>* rects,
+                     cairo_t* logical);
   // The top child's matrix on the frame.
   geom::Matrix placedTop(const display::DisplayObject& top) const;
 
@@ -110,9 +124,11 @@ class Compositor {
   // quad on whole pixels: copies the image into the frame and blends the quad over it in the
   // same pass, as the two paints would make it. False (nothing painted) for any other case.
   bool copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect, const geom::Matrix& base2d);
-  // Copies `from` (frame-sized) into the frame, blending the premultiplied `color` over the
-  // pixels in [x0, x1) x [y0, y1) in the same pass.
-  void copyWithSolid(const bitmap::BitmapData& from, int x0, int y0, int x1, int y1, std::uint32_t color);
+  // Copies the pixels [ax0, ax1) x [ay0, ay1) of `from` into `to` (both frame-sized), blending
+  // the dim over those it covers in the same pass. Large areas are copied in bands on the
+  // worker threads.
+  static void copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapData& to, int ax0, int ay0, int ax1,
+                            int ay1, const std::optional<Dim>& dim);
 
   // The frame under the classic stage's last child (see paintWhole), and the keys of that image
   // and of the last whole paint.
