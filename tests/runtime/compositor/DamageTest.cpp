@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -318,6 +320,87 @@ TEST(Damage, AnOverlayFadingOverAStillScreenEqualsAWholeRedraw) {
     ASSERT_EQ(firstDifference(*damaged.compositor.frame(), *whole.compositor.frame()), "") << "frame " << frame;
     if (frame == 20) layer3d.fillRect({0, 0, 30, 30}, 0xFFC08040);
   }
+}
+
+// The saving overlay at a frame size whose copies run in bands: a dim over the frame fading in over a still screen and a layered badge sliding up on fractional places while it
+// fades in too. From the overlay's first paint on the screen under it is kept; the fade is
+// copied from it, the badge's later moves are painted over it, and a change under it (an
+// object moved) paints the screen again. Every frame equals a whole redraw.
+TEST(Damage, AKeptScreenUnderAFadingOverlayEqualsAWholeRedrawAtALargeSize) {
+  static constexpr int kW = 720, kH = 1280;
+  struct Scene {
+    explicit Scene(bool tracking) : compositor(kW, kH, &engine) {
+      compositor.setDamageTracking(tracking);
+      auto back = std::make_shared<display::Quad>(1080, 1920, 0xE8E0D0);
+      compositor.stage2d().addChild(back);
+      auto card = std::make_shared<display::Sprite>();
+      card->graphics().beginFill(0x3050B0, 0.8);
+      card->graphics().drawRoundRect(60, 300, 900, 700, 40);
+      compositor.stage2d().addChild(card);
+      auto photo = std::make_shared<display::Bitmap>(checker(160, 120, 0xFFC04020, 0xFF20A0C0), true);
+      photo->setPosition(20.5, 150.25);
+      photo->setScale(1.7);
+      compositor.stage().addChild(photo);
+      auto label = std::make_shared<text::TextField>();
+      label->setText("design");
+      label->setPosition(80, 1000);
+      compositor.stage().addChild(label);
+      mover = std::make_shared<display::Quad>(90, 60, 0x40A040);
+      mover->setPosition(500, 1100);
+      compositor.stage().addChild(mover);
+
+      overlay = std::make_shared<display::Sprite>();
+      auto dim = std::make_shared<display::Quad>(kW, kH, 0x000000);
+      dim->setAlpha(0.5);
+      overlay->addChild(dim);
+      badge = std::make_shared<display::Sprite>();
+      auto art = std::make_shared<display::Bitmap>(checker(96, 96, 0xFFFFFFFF, 0xFF2060F0), true);
+      art->setPosition(-113.7, -113.7);
+      art->setScale(2.37);
+      badge->addChild(art);
+      auto ring = std::make_shared<display::Shape>();
+      ring->graphics().lineStyle(6, 0xF04060);
+      ring->graphics().drawCircle(0, 0, 150);
+      badge->addChild(ring);
+      badge->setBlendMode(bitmap::BlendMode::Layer);
+      badge->setPosition(kW / 2.0, kH);
+      badge->setAlpha(0);
+      overlay->addChild(badge);
+      overlay->setAlpha(0);
+    }
+    // Frame `i` of the overlay's entrance.
+    void step(int i) {
+      if (i == 0) compositor.stage().addChild(overlay);
+      overlay->setAlpha(std::min(1.0, i / 12.0));
+      badge->setY(kH / 2.0 + (kH / 2.0) * std::pow(0.83, i) + 0.37);
+      badge->setAlpha(std::min(1.0, i / 20.0));
+      if (i == 24) mover->setX(mover->x() + 33.5);
+      compositor.tick();
+    }
+    tween::TweenEngine engine;
+    compositor::Compositor compositor;
+    std::shared_ptr<display::Quad> mover;
+    std::shared_ptr<display::Sprite> overlay, badge;
+  };
+  Scene damaged(true), whole(false);
+  damaged.compositor.tick();
+  whole.compositor.tick();
+  int keptWhole = 0, partial = 0;
+  for (int i = 0; i < 32; ++i) {
+    damaged.step(i);
+    whole.step(i);
+    const auto& d = damaged.compositor.damage();
+    if (d.size() == 1 && d[0] == geom::Rectangle(0, 0, kW, kH)) ++keptWhole;
+    else if (!d.empty()) ++partial;
+    const bitmap::BitmapData &a = *damaged.compositor.frame(), &b = *whole.compositor.frame();
+    bool same = true;
+    for (int y = 0; y < kH && same; ++y)
+      same = std::memcmp(a.data() + y * a.stride(), b.data() + y * b.stride(), kW * 4) == 0;
+    ASSERT_EQ(same ? "" : firstDifference(a, b), "") << "frame " << i;
+  }
+  // The fade paints whole frames, the badge's late moves only its own area.
+  EXPECT_GE(keptWhole, 12);
+  EXPECT_GE(partial, 10);
 }
 
 // Each change that alters pixels, made on a still frame, is painted on the next one: the walk
