@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -253,6 +254,7 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
     cairo_surface_destroy(logicalSurface);
   }
   frame_->markDirty();
+  shownTop_ = classic_->children().empty() ? nullptr : classic_->children().back().get();
   // Painting changes only the painter's own surfaces (and the frame): no content stamp the
   // walks watch moves before the next change outside.
   if (tracking_) stamp_ = core::Stamp::current();
@@ -293,10 +295,12 @@ std::uint64_t Compositor::underTopKey(const bitmap::BitmapData* layer3d) const {
 void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
   const std::uint64_t key = underTopKey(layer3d);
   const std::size_t top = classic_->children().size() - (key ? 1 : 0);
-  // A dim overlay is kept apart from its first paint on: its fade changes every pixel of the
-  // frame, and all the screen under it would be painted again on the next frame otherwise.
+  // A dim overlay that has just come on top is kept apart from its first paint on: its fade
+  // changes every pixel of the frame, and all the screen under it would be painted again on the
+  // next frame otherwise.
   const display::DisplayObject* t = key ? classic_->children()[top].get() : nullptr;
-  if (key != 0 && (key == underTopKey_ || key == lastWholeKey_ || (t->visible() && keepsUnder(*t)))) {
+  const bool arrived = t && t != shownTop_ && t->visible() && keepsUnder(*t);
+  if (key != 0 && (key == underTopKey_ || key == lastWholeKey_ || arrived)) {
     if (key != underTopKey_) {
       // The screen is kept from now on. It is painted as the frame would be (a quad over the
       // 3D image goes straight into the frame).
@@ -326,8 +330,27 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
   const std::size_t top = classic_->children().size() - 1;
   const display::DisplayObject& t = *classic_->children()[top];
   const std::optional<Dim> dim = dimOf(t);
+  const auto& kids = static_cast<const display::DisplayObjectContainer&>(t).children();
+  const geom::Matrix m = dim ? placedTop(t) : geom::Matrix();
+  // Meanwhile the overlay's layers are made (in their own surfaces, on a stand-in of the
+  // frame that only records), so that its paint below only blends them.
+  std::function<void()> layers;
+  if (dim && !rects &&
+      std::any_of(kids.begin() + 1, kids.end(), [](const auto& k) { return display::Renderer::drawsAsLayer(*k); }))
+    layers = [&] {
+      cairo_rectangle_t extents{0, 0, double(width_), double(height_)};
+      cairo_surface_t* stand = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+      cairo_t* sc = cairo_create(stand);
+      display::Renderer made{geom::Matrix()};
+      for (std::size_t i = 1; i < kids.size(); ++i)
+        if (display::Renderer::drawsAsLayer(*kids[i])) made.drawObject(sc, *kids[i], m, t.alpha());
+      cairo_destroy(sc);
+      // Gone before the layers change again: it holds them only while it lives.
+      cairo_surface_destroy(stand);
+    };
   const int ax0 = static_cast<int>(area.x), ay0 = static_cast<int>(area.y);
-  copyWithSolid(*underTop_, to, ax0, ay0, ax0 + static_cast<int>(area.width), ay0 + static_cast<int>(area.height), dim);
+  copyWithSolid(*underTop_, to, ax0, ay0, ax0 + static_cast<int>(area.width), ay0 + static_cast<int>(area.height), dim,
+                layers);
   to.markDirty();
   cairo_t* cr = cairo_create(to.surface());
   if (rects) {
@@ -340,8 +363,6 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
     renderer.drawChildren(cr, *classic_, geom::Matrix(), top, top + 1);
   } else {
     // The rest of the overlay, as its own paint would draw it after the quad.
-    const auto& kids = static_cast<const display::DisplayObjectContainer&>(t).children();
-    const geom::Matrix m = placedTop(t);
     for (std::size_t i = 1; i < kids.size(); ++i) renderer.drawObject(cr, *kids[i], m, t.alpha());
   }
   cairo_destroy(cr);
@@ -429,8 +450,11 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
 }
 
 void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapData& to, int ax0, int ay0, int ax1,
-                               int ay1, const std::optional<Dim>& dim) {
-  if (ax1 <= ax0 || ay1 <= ay0) return;
+                               int ay1, const std::optional<Dim>& dim, const std::function<void()>& meanwhile) {
+  if (ax1 <= ax0 || ay1 <= ay0) {
+    if (meanwhile) meanwhile();
+    return;
+  }
   const unsigned char* src = from.data();
   unsigned char* dst = to.data();
   const int srcStride = from.stride(), dstStride = to.stride();
@@ -461,9 +485,21 @@ void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapDat
   const double pixels = double(ax1 - ax0) * (ay1 - ay0);
   core::WorkerPool& pool = core::WorkerPool::shared();
   const int bands = std::min({pool.concurrency(), static_cast<int>(pixels / kBandPixels), (ay1 - ay0) / 16});
-  if (bands < 2) return rows(ay0, ay1);
   const int h = ay1 - ay0;
-  pool.run(bands, [&](int i) { rows(ay0 + h * i / bands, ay0 + h * (i + 1) / bands); });
+  const std::function<void(int)> band = [&](int i) { rows(ay0 + h * i / bands, ay0 + h * (i + 1) / bands); };
+  if (bands >= 2 && meanwhile && pool.start(bands, band)) {
+    try {
+      meanwhile();
+    } catch (...) {
+      pool.finish();
+      throw;
+    }
+    pool.finish();
+    return;
+  }
+  if (bands >= 2) pool.run(bands, band);
+  else rows(ay0, ay1);
+  if (meanwhile) meanwhile();
 }
 
 void Compositor::paint(cairo_t* cr, const bitmap::BitmapData* layer3d, const std::vector<geom::Rectangle>* rects,

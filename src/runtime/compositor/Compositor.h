@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,8 +95,8 @@ class Compositor {
              cairo_t* logical, std::size_t classicEnd = SIZE_MAX);
   // A whole paint. While the classic stage's last child changes over a still screen (an overlay
   // fading in over the whole frame), the frame under that child is kept from the second such
-  // paint on (from the first for a dim overlay, see keepsUnder), and each later one is a copy
-  // of it with the child painted over.
+  // paint on (from the first for a dim overlay that has just come on top, see keepsUnder), and
+  // each later one is a copy of it with the child painted over.
   void paintWhole(const bitmap::BitmapData* layer3d);
   // What the frame under the classic stage's last child depends on; 0 when that child cannot
   // be painted apart (damage tracking off, a classic stage that is not plain, no child).
@@ -125,15 +126,18 @@ class Compositor {
   // same pass, as the two paints would make it. False (nothing painted) for any other case.
   bool copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect, const geom::Matrix& base2d);
   // Copies the pixels [ax0, ax1) x [ay0, ay1) of `from` into `to` (both frame-sized), blending
-  // the dim over those it covers in the same pass. Large areas are copied in bands on the
-  // worker threads.
+  // the dim over those it covers in the same pass, and calls `meanwhile` (which must touch
+  // neither image). Large areas are copied in bands on the worker threads, while `meanwhile`
+  // runs on this one.
   static void copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapData& to, int ax0, int ay0, int ax1,
-                            int ay1, const std::optional<Dim>& dim);
+                            int ay1, const std::optional<Dim>& dim, const std::function<void()>& meanwhile = {});
 
   // The frame under the classic stage's last child (see paintWhole), and the keys of that image
   // and of the last whole paint.
   std::unique_ptr<bitmap::BitmapData> underTop_;
   std::uint64_t underTopKey_ = 0, lastWholeKey_ = 0;
+  // The classic stage's last child at the last compose that painted (only compared).
+  const display::DisplayObject* shownTop_ = nullptr;
   std::uint32_t background_ = 0xFFFFFF;
   std::optional<geom::Rectangle> layer3dRect_;
   bool tracking_ = true;

@@ -27,11 +27,17 @@ WorkerPool& WorkerPool::shared() {
 
 void WorkerPool::run(int parts, const std::function<void(int)>& part) {
   if (parts <= 0) return;
-  std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
-  if (threads_.empty() || parts == 1 || !busy.owns_lock()) {
+  if (parts == 1 || !start(parts, part)) {
     for (int i = 0; i < parts; ++i) part(i);
     return;
   }
+  finish();
+}
+
+bool WorkerPool::start(int parts, const std::function<void(int)>& part) {
+  if (parts <= 0 || threads_.empty()) return false;
+  std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
+  if (!busy.owns_lock()) return false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     job_ = &part;
@@ -40,8 +46,21 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part) {
     error_ = nullptr;
     ++generation_;
   }
+  started_ = std::move(busy);
   wake_.notify_all();
-  takeParts(part, parts);
+  return true;
+}
+
+void WorkerPool::finish() {
+  const std::function<void(int)>* part;
+  int parts;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    part = job_;
+    parts = parts_;
+  }
+  if (!part) return;
+  takeParts(*part, parts);
   std::exception_ptr error;
   {
     // Every part has been taken; those a pool thread took are done once it has left the job.
@@ -51,6 +70,7 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part) {
     job_ = nullptr;
     error = std::exchange(error_, nullptr);
   }
+  started_.unlock();
   if (error) std::rethrow_exception(error);
 }
 

@@ -33,12 +33,19 @@ class WorkerPool {
   // returns when all calls have returned. The first exception a part throws is rethrown here,
   // after the other parts are done.
   void run(int parts, const std::function<void(int)>& part);
+  // The same in two halves, so that the caller does other work while the pool's threads take
+  // the parts: start returns at once, true when the pool took the job (false: no threads, or
+  // a job under way; nothing was started); finish takes the parts still left on the calling
+  // thread and returns as run does. `part` must live until finish returns.
+  bool start(int parts, const std::function<void(int)>& part);
+  void finish();
 
  private:
   void work();
   void takeParts(const std::function<void(int)>& part, int parts);
 
   std::mutex busy_;  // held by the caller of the job under way
+  std::unique_lock<std::mutex> started_;  // busy_, from start to finish
   std::mutex mutex_;
   std::condition_variable wake_, left_;
   const std::function<void(int)>* job_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -61,4 +62,30 @@ TEST(WorkerPool, AnExceptionFromAPartReachesTheCallerAfterTheOtherParts) {
                std::runtime_error);
   EXPECT_EQ(done.load(), 15);
   expectEachPartOnce(pool, 16);
+}
+
+// A job started and finished later: the pool's threads take its parts while the caller does
+// other work, which may not start another one meanwhile (that one runs on its own thread);
+// finish passes on a failure like run.
+TEST(WorkerPool, AStartedJobRunsWhileTheCallerWorksAndEndsInFinish) {
+  WorkerPool pool(3);
+  for (int round = 0; round < 30; ++round) {
+    std::vector<std::atomic<int>> runs(12);
+    const std::function<void(int)> part = [&](int i) { runs[static_cast<std::size_t>(i)].fetch_add(1); };
+    ASSERT_TRUE(pool.start(12, part));
+    std::atomic<int> meanwhile{0};
+    EXPECT_FALSE(pool.start(3, part));
+    pool.run(5, [&](int) { meanwhile.fetch_add(1); });
+    EXPECT_EQ(meanwhile.load(), 5);
+    pool.finish();
+    for (auto& r : runs) ASSERT_EQ(r.load(), 1) << "round " << round;
+  }
+  const std::function<void(int)> failing = [](int i) {
+    if (i == 2) throw std::runtime_error("part 2");
+  };
+  ASSERT_TRUE(pool.start(6, failing));
+  EXPECT_THROW(pool.finish(), std::runtime_error);
+  expectEachPartOnce(pool, 9);
+  WorkerPool none(0);
+  EXPECT_FALSE(none.start(4, failing));
 }
