@@ -36,8 +36,8 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part) {
 
 bool WorkerPool::start(int parts, const std::function<void(int)>& part) {
   if (parts <= 0 || threads_.empty()) return false;
-  std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
-  if (!busy.owns_lock()) return false;
+  // Held until finish, on this thread.
+  if (!busy_.try_lock()) return false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     job_ = &part;
@@ -46,7 +46,6 @@ bool WorkerPool::start(int parts, const std::function<void(int)>& part) {
     error_ = nullptr;
     ++generation_;
   }
-  started_ = std::move(busy);
   wake_.notify_all();
   return true;
 }
@@ -70,7 +69,7 @@ void WorkerPool::finish() {
     job_ = nullptr;
     error = std::exchange(error_, nullptr);
   }
-  started_.unlock();
+  busy_.unlock();
   if (error) std::rethrow_exception(error);
 }
 

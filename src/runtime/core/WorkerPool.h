@@ -44,8 +44,7 @@ class WorkerPool {
   void work();
   void takeParts(const std::function<void(int)>& part, int parts);
 
-  std::mutex busy_;  // held by the caller of the job under way
-  std::unique_lock<std::mutex> started_;  // busy_, from start to finish
+  std::mutex busy_;  // held by the caller of the job under way, from start to finish
   std::mutex mutex_;
   std::condition_variable wake_, left_;
   const std::function<void(int)>* job_ = nullptr;
