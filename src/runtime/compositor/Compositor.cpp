@@ -330,7 +330,9 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
   const std::size_t top = classic_->children().size() - 1;
   const display::DisplayObject& t = *classic_->children()[top];
   const std::optional<Dim> dim = dimOf(t);
-  const auto& kids = static_cast<const display::DisplayObjectContainer&>(t).children();
+  // With a dim the top child is a container (see keepsUnder); without one it is not read so.
+  static const std::vector<std::shared_ptr<display::DisplayObject>> noKids;
+  const auto& kids = dim ? static_cast<const display::DisplayObjectContainer&>(t).children() : noKids;
   const geom::Matrix m = dim ? placedTop(t) : geom::Matrix();
   // Meanwhile the overlay's layers are made (in their own surfaces, on a stand-in of the
   // frame that only records), so that its paint below only blends them.
