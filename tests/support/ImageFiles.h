@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 
 namespace vesk::testing {
 
-// A baseline JPEG made with libjpeg: left half red, right half blue.
-inline std::string jpegBytes(int w, int h, int quality = 95) {
+// A JPEG made with libjpeg, as bytes: row(y, pixels) writes each row's pixels (RGB, or grey
+// with one component); tune may change the settings (sampling, progression) before the start.
+inline std::string encodeJpeg(int w, int h, int components, int quality,
+                              const std::function<void(int, unsigned char*)>& row,
+                              const std::function<void(jpeg_compress_struct&)>& tune = {}) {
   jpeg_compress_struct info{};
   jpeg_error_mgr err{};
   info.err = jpeg_std_error(&err);
@@ -21,20 +25,16 @@ inline std::string jpegBytes(int w, int h, int quality = 95) {
   jpeg_mem_dest(&info, &out, &size);
   info.image_width = static_cast<JDIMENSION>(w);
   info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (tune) tune(info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-  for (int x = 0; x < w; ++x) {
-    const bool left = x < w / 2;
-    row[x * 3] = left ? 255 : 0;
-    row[x * 3 + 1] = 0;
-    row[x * 3 + 2] = left ? 0 : 255;
-  }
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * components);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
+    row(static_cast<int>(info.next_scanline), pixels.data());
+    JSAMPROW r = pixels.data();
     jpeg_write_scanlines(&info, &r, 1);
   }
   jpeg_finish_compress(&info);
@@ -42,6 +42,18 @@ inline std::string jpegBytes(int w, int h, int quality = 95) {
   jpeg_destroy_compress(&info);
   std::free(out);
   return bytes;
+}
+
+// A baseline JPEG made with libjpeg: left half red, right half blue.
+inline std::string jpegBytes(int w, int h, int quality = 95) {
+  return encodeJpeg(w, h, 3, quality, [w](int, unsigned char* row) {
+    for (int x = 0; x < w; ++x) {
+      const bool left = x < w / 2;
+      row[x * 3] = left ? 255 : 0;
+      row[x * 3 + 1] = 0;
+      row[x * 3 + 2] = left ? 0 : 255;
+    }
+  });
 }
 
 // A small JPEG whose frame header claims w x h: the header of a huge picture, a few hundred

@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "../../support/ImageFiles.h"
 #include "../support/AppGlobals.h"
 #include "app/Vesk.h"
 #include "app/assets/fonts/EmbeddedFont.h"
@@ -39,34 +38,15 @@ namespace fs = std::filesystem;
 
 // A camera photo's worth of detail: a gradient with a fine checker, at quality 92.
 void writeJpeg(const fs::path& file, int w, int h) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  FILE* out = std::fopen(file.c_str(), "wb");
-  jpeg_stdio_dest(&info, out);
-  info.image_width = w;
-  info.image_height = h;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 92, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
+  const std::string bytes = vesk::testing::encodeJpeg(w, h, 3, 92, [w, h](int y, unsigned char* row) {
     for (int x = 0; x < w; ++x) {
       const int checker = ((x / 7 + y / 7) % 2) * 40;
       row[x * 3] = static_cast<unsigned char>(x * 255 / w);
       row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / h);
       row[x * 3 + 2] = static_cast<unsigned char>(120 + checker);
     }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(out);
+  });
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The app's globals over test services, the canvas container on stage, both outer faces.

@@ -61,44 +61,30 @@ void writeColumnsPng(const std::filesystem::path& path, int w, int h, bool inter
 // A photo-like JPEG whose every row differs (a gradient, a fine checker, a product term), with
 // the given luma sampling, as bytes; grey when samplingX is 0.
 std::vector<std::uint8_t> makeDetailedJpeg(int w, int h, int samplingX, int samplingY, bool progressive) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
   const bool grey = samplingX == 0;
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = grey ? 1 : 3;
-  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  if (!grey) {
-    info.comp_info[0].h_samp_factor = samplingX;
-    info.comp_info[0].v_samp_factor = samplingY;
-  }
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < w; ++x) {
-      const int checker = ((x / 5 + y / 3) % 2) * 60;
-      row[x * 3] = static_cast<unsigned char>(x * 255 / w + checker);
-      row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / h);
-      row[x * 3 + 2] = static_cast<unsigned char>(x * y);
-      if (grey) row[x] = row[x * 3 + 2];
-    }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<std::uint8_t> bytes(out, out + size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+  const std::string bytes = vesk::testing::encodeJpeg(
+      w, h, grey ? 1 : 3, 90,
+      [&](int y, unsigned char* row) {
+        for (int x = 0; x < w; ++x) {
+          const int checker = ((x / 5 + y / 3) % 2) * 60;
+          const auto product = static_cast<unsigned char>(x * y);
+          if (grey) {
+            row[x] = product;
+            continue;
+          }
+          row[x * 3] = static_cast<unsigned char>(x * 255 / w + checker);
+          row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / h);
+          row[x * 3 + 2] = product;
+        }
+      },
+      [&](jpeg_compress_struct& info) {
+        if (!grey) {
+          info.comp_info[0].h_samp_factor = samplingX;
+          info.comp_info[0].v_samp_factor = samplingY;
+        }
+        if (progressive) jpeg_simple_progression(&info);
+      });
+  return {bytes.begin(), bytes.end()};
 }
 
 // The rows of a plain one-pass libjpeg-turbo decode into BGRA at scale n/8.
