@@ -179,16 +179,21 @@ struct Band {
   char message[JMSG_LENGTH_MAX] = {};
 };
 
+// What a band's decoder ended with.
+void keep(Band& band, const Decoder& d, bool ok) {
+  band.ok = ok;
+  band.truncated = d.err.truncated;
+  std::memcpy(band.message, d.err.message, sizeof band.message);
+}
+
 // One band on a decoder of its own; the last band reads the file to its end, as a whole
 // decode does, so it sees any damage a whole decode would.
 void decodeBand(Band& band, const std::uint8_t* bytes, std::size_t size, int fitWidth, unsigned char* base,
                 int stride, int w, int h) {
   Decoder d;
-  band.ok = start(d, bytes, size, fitWidth) && static_cast<int>(d.info.output_width) == w &&
-            static_cast<int>(d.info.output_height) == h &&
-            readBgra(d, base, stride, band.y0, band.y1, band.y1 == h);
-  band.truncated = d.err.truncated;
-  std::memcpy(band.message, d.err.message, sizeof band.message);
+  keep(band, d,
+       start(d, bytes, size, fitWidth) && static_cast<int>(d.info.output_width) == w &&
+           static_cast<int>(d.info.output_height) == h && readBgra(d, base, stride, band.y0, band.y1, band.y1 == h));
 }
 
 }  // namespace
@@ -232,9 +237,7 @@ std::unique_ptr<BitmapData> JpegCodec::decode(const std::uint8_t* bytes, std::si
         unstarted.push_back(i);
       }
     }
-    bands[0].ok = readBgra(d, base, stride, 0, bands[0].y1, bands.size() == 1);
-    bands[0].truncated = d.err.truncated;
-    std::memcpy(bands[0].message, d.err.message, sizeof bands[0].message);
+    keep(bands[0], d, readBgra(d, base, stride, 0, bands[0].y1, bands.size() == 1));
     for (std::size_t i : unstarted) decodeBand(bands[i], bytes, size, fitWidth, base, stride, w, h);
     for (auto& t : workers) t.join();
     for (const Band& b : bands)
