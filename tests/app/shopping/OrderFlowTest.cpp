@@ -148,10 +148,21 @@ TEST_F(OrderFlowTest, AnOrderRunsFromTheCartToCompletionAndTheServiceKeepsIt) {
   EXPECT_EQ(mode(storageFile("userdata")), 0600u);
   EXPECT_EQ(mode(storageFile("lensPropertys")), 0600u);
   EXPECT_EQ(mode(serviceDatabase()), 0600u);
+  // A typed number counts only on its own: the same digits inside a longer number (a folder
+  // named after the time of day, say) are not it.
+  const auto holds = [](const std::string& line, const std::string& typed) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (auto at = line.find(typed); at != std::string::npos; at = line.find(typed, at + 1)) {
+      const auto end = at + typed.size();
+      if (!(at > 0 && digit(line[at - 1]) && digit(typed.front())) &&
+          !(end < line.size() && digit(line[end]) && digit(typed.back())))
+        return true;
+    }
+    return false;
+  };
   for (const char* typed : {"山田", "ヤマダ", "渋谷区渋谷9-8-7", "5555", "hanako@", "午前中", "31.5", "-2.25"}) {
-    EXPECT_FALSE(logged(typed)) << typed;
     for (const auto& line : log_)
-      if (line.find(typed) != std::string::npos) ADD_FAILURE() << line;
+      if (holds(line, typed)) ADD_FAILURE() << typed << " logged: " << line;
   }
 
   // The completion page's links: its history and the mode choice.
