@@ -299,7 +299,7 @@ void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
   // changes every pixel of the frame, and all the screen under it would be painted again on the
   // next frame otherwise.
   const display::DisplayObject* t = key ? classic_->children()[top].get() : nullptr;
-  const bool arrived = t && t != shownTop_ && t->visible() && keepsUnder(*t);
+  const bool arrived = t && t != shownTop_ && t->visible() && dimArea(*t);
   if (key != 0 && (key == underTopKey_ || key == lastWholeKey_ || arrived)) {
     if (key != underTopKey_) {
       // The screen is kept from now on. It is painted as the frame would be (a quad over the
@@ -330,7 +330,7 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
   const std::size_t top = classic_->children().size() - 1;
   const display::DisplayObject& t = *classic_->children()[top];
   const std::optional<Dim> dim = dimOf(t);
-  // With a dim the top child is a container (see keepsUnder); without one it is not read so.
+  // With a dim the top child is a container (see dimArea); without one it is not read so.
   static const std::vector<std::shared_ptr<display::DisplayObject>> noKids;
   const auto& kids = dim ? static_cast<const display::DisplayObjectContainer&>(t).children() : noKids;
   const geom::Matrix m = dim ? placedTop(t) : geom::Matrix();
@@ -377,48 +377,45 @@ geom::Matrix Compositor::placedTop(const display::DisplayObject& top) const {
   return m;
 }
 
-bool Compositor::keepsUnder(const display::DisplayObject& top) const {
-  using display::Renderer;
+std::optional<geom::Rectangle> Compositor::dimArea(const display::DisplayObject& top) const {
   const auto* overlay = dynamic_cast<const display::DisplayObjectContainer*>(&top);
-  if (!overlay || overlay->numChildren() == 0 || top.isMask() || top.clipRect() || Renderer::drawsAsLayer(top) ||
+  if (!overlay || top.isMask() || top.clipRect() || display::Renderer::drawsAsLayer(top) ||
       top.blendMode() != bitmap::BlendMode::Normal || !top.localBoundsSelf().isEmpty())
-    return false;
-  const display::DisplayObject& c = *overlay->children().front();
-  if (typeid(c) != typeid(display::Quad) || !c.visible() || c.isMask() || c.clipRect() || Renderer::drawsAsLayer(c) ||
-      c.blendMode() != bitmap::BlendMode::Normal || !static_cast<const display::Quad&>(c).isRectangular())
-    return false;
-  geom::Matrix m = c.transformationMatrix();
-  m.concat(placedTop(top));
-  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
-  const geom::Rectangle b = c.localBoundsSelf();
-  const double l = m.a * b.x + m.tx, r = m.a * b.right() + m.tx, t = m.d * b.y + m.ty, btm = m.d * b.bottom() + m.ty;
-  auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v); };
-  return whole(l) && whole(r) && whole(t) && whole(btm) && r > l && btm > t;
+    return std::nullopt;
+  return display::Renderer::firstChildWholePixelQuad(*overlay, classic_->transformationMatrix());
 }
 
 std::optional<Compositor::Dim> Compositor::dimOf(const display::DisplayObject& top) {
-  if (!top.visible() || top.alpha() <= 0 || !keepsUnder(top)) return std::nullopt;
+  if (!top.visible() || top.alpha() <= 0) return std::nullopt;
+  const std::optional<geom::Rectangle> area = dimArea(top);
+  if (!area) return std::nullopt;
   const display::DisplayObject& c = *static_cast<const display::DisplayObjectContainer&>(top).children().front();
-  geom::Matrix m = c.transformationMatrix();
-  m.concat(placedTop(top));
-  const geom::Rectangle b = c.localBoundsSelf();
-  const double l = m.a * b.x + m.tx, r = m.a * b.right() + m.tx, t = m.d * b.y + m.ty, btm = m.d * b.bottom() + m.ty;
-  // The quad's premultiplied colour, as its own paint puts it over a transparent pixel.
+  const std::uint32_t color = probeColor([&](cairo_t* pc) {
+    geom::Matrix toProbe = placedTop(top);
+    toProbe.translate(-area->x, -area->y);
+    display::Renderer(geom::Matrix()).drawObject(pc, c, toProbe, top.alpha());
+  });
+  return dimWithin(*area, color);
+}
+
+std::uint32_t Compositor::probeColor(const std::function<void(cairo_t*)>& draw) {
   if (!probe_) probe_ = std::make_unique<bitmap::BitmapData>(1, 1, true, 0);
   std::memset(probe_->data(), 0, 4);
   probe_->markDirty();
-  {
-    cairo_t* pc = cairo_create(probe_->surface());
-    geom::Matrix toProbe = placedTop(top);
-    toProbe.translate(-l, -t);
-    display::Renderer(geom::Matrix()).drawObject(pc, c, toProbe, top.alpha());
-    cairo_destroy(pc);
-    cairo_surface_flush(probe_->surface());
-  }
+  cairo_t* pc = cairo_create(probe_->surface());
+  draw(pc);
+  cairo_destroy(pc);
+  cairo_surface_flush(probe_->surface());
+  std::uint32_t color;
+  std::memcpy(&color, probe_->data(), 4);
+  return color;
+}
+
+Compositor::Dim Compositor::dimWithin(const geom::Rectangle& area, std::uint32_t color) const {
   Dim dim;
-  std::memcpy(&dim.color, probe_->data(), 4);
-  dim.x0 = std::clamp(static_cast<int>(l), 0, width_), dim.x1 = std::clamp(static_cast<int>(r), 0, width_);
-  dim.y0 = std::clamp(static_cast<int>(t), 0, height_), dim.y1 = std::clamp(static_cast<int>(btm), 0, height_);
+  dim.color = color;
+  dim.x0 = std::clamp(static_cast<int>(area.x), 0, width_), dim.x1 = std::clamp(static_cast<int>(area.right()), 0, width_);
+  dim.y0 = std::clamp(static_cast<int>(area.y), 0, height_), dim.y1 = std::clamp(static_cast<int>(area.bottom()), 0, height_);
   return dim;
 }
 
@@ -430,22 +427,12 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
   const auto quad = display::Renderer::wholePixelQuad(*layer2d_, base2d);
   if (!quad) return false;
   // The quad's premultiplied colour, as its own paint puts it over a transparent pixel.
-  if (!probe_) probe_ = std::make_unique<bitmap::BitmapData>(1, 1, true, 0);
-  probe_->data()[0] = probe_->data()[1] = probe_->data()[2] = probe_->data()[3] = 0;
-  probe_->markDirty();
-  {
-    cairo_t* pc = cairo_create(probe_->surface());
+  const std::uint32_t color = probeColor([&](cairo_t* pc) {
     geom::Matrix toProbe = base2d;
     toProbe.translate(-quad->x, -quad->y);
     display::Renderer(toProbe).drawChildren(pc, *layer2d_, toProbe, 0, 1);
-    cairo_destroy(pc);
-  }
-  std::uint32_t color;
-  std::memcpy(&color, probe_->data(), 4);
-  Dim dim;
-  dim.color = color;
-  dim.x0 = std::clamp(static_cast<int>(quad->x), 0, width_), dim.x1 = std::clamp(static_cast<int>(quad->right()), 0, width_);
-  dim.y0 = std::clamp(static_cast<int>(quad->y), 0, height_), dim.y1 = std::clamp(static_cast<int>(quad->bottom()), 0, height_);
+  });
+  const Dim dim = dimWithin(*quad, color);
   copyWithSolid(layer3d, *frame_, 0, 0, width_, height_, dim);
   cairo_surface_mark_dirty(frame_->surface());
   return true;

@@ -95,7 +95,7 @@ class Compositor {
              cairo_t* logical, std::size_t classicEnd = SIZE_MAX);
   // A whole paint. While the classic stage's last child changes over a still screen (an overlay
   // fading in over the whole frame), the frame under that child is kept from the second such
-  // paint on (from the first for a dim overlay that has just come on top, see keepsUnder), and
+  // paint on (from the first for a dim overlay that has just come on top, see dimArea), and
   // each later one is a copy of it with the child painted over.
   void paintWhole(const bitmap::BitmapData* layer3d);
   // What the frame under the classic stage's last child depends on; 0 when that child cannot
@@ -106,13 +106,17 @@ class Compositor {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::uint32_t color = 0;  // premultiplied
   };
-  // Whether the top child is a container whose first child is a solid quad on whole pixels (an
-  // overlay's dim), which is blended over the kept screen in the copy (see dimOf), whatever
-  // its alpha.
-  bool keepsUnder(const display::DisplayObject& top) const;
+  // Where the dim of the top child lies on the frame, when that child is a container that
+  // paints nothing itself and whose first child is a solid quad on whole pixels (an overlay's
+  // dim), which is blended over the kept screen in the copy (see dimOf), whatever its alpha.
+  std::optional<geom::Rectangle> dimArea(const display::DisplayObject& top) const;
   // For such a top child, the quad's colour as its own paint puts it over a pixel and where;
   // none for any other child or while it is not seen.
   std::optional<Dim> dimOf(const display::DisplayObject& top);
+  // The premultiplied colour `draw` paints over the transparent pixel it is given.
+  std::uint32_t probeColor(const std::function<void(cairo_t*)>& draw);
+  // The dim of `color` over `area`, cut to the frame.
+  Dim dimWithin(const geom::Rectangle& area, std::uint32_t color) const;
   // Paints the frame within `area` (whole pixels) on `to`: the kept screen, the top child's
   // dim blended over it in the same pass, then the rest of that child as its own paint would
   // draw it after the quad. With `rects`, as a damage paint (see Renderer::setDamage).

@@ -123,7 +123,13 @@ bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
 }  // namespace
 
 std::optional<geom::Rectangle> Renderer::wholePixelQuad(const DisplayObjectContainer& root, const geom::Matrix& base) {
-  if (!isPlain(root) || root.numChildren() == 0) return std::nullopt;
+  if (!isPlain(root)) return std::nullopt;
+  return firstChildWholePixelQuad(root, base);
+}
+
+std::optional<geom::Rectangle> Renderer::firstChildWholePixelQuad(const DisplayObjectContainer& root,
+                                                                  const geom::Matrix& base) {
+  if (root.numChildren() == 0) return std::nullopt;
   const DisplayObject& c = *root.children().front();
   // Exactly a Quad: a subclass paints more than its solid rectangle.
   if (typeid(c) != typeid(Quad) || !c.visible_ || c.isMask() || c.clipRect_ || drawsAsLayer(c) ||

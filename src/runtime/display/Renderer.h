@@ -45,6 +45,9 @@ class Renderer {
   // Where the first child of a plain `root` paints, when it is a plain solid quad whose edges
   // all fall on whole target pixels (it paints one colour over each pixel of that rectangle).
   static std::optional<geom::Rectangle> wholePixelQuad(const DisplayObjectContainer& root, const geom::Matrix& matrix);
+  // The same for the first child alone, whatever `root` itself is (its placement counts).
+  static std::optional<geom::Rectangle> firstChildWholePixelQuad(const DisplayObjectContainer& root,
+                                                                 const geom::Matrix& matrix);
   // The index of the topmost child of `root` that paints all of `area` opaquely (-1: none).
   static int coveringChild(const DisplayObjectContainer& root, const geom::Matrix& matrix, const geom::Rectangle& area);
 

@@ -228,7 +228,11 @@ void changeClip(World& w, std::mt19937& rng) {
 std::string firstDifference(const bitmap::BitmapData& a, const bitmap::BitmapData& b) {
   int count = 0;
   std::string first;
-  for (int y = 0; y < a.height(); ++y)
+  for (int y = 0; y < a.height(); ++y) {
+    // Equal rows (most of them) are passed over in one comparison.
+    if (std::memcmp(a.data() + static_cast<std::size_t>(y) * a.stride(), b.data() + static_cast<std::size_t>(y) * b.stride(),
+                    static_cast<std::size_t>(a.width()) * 4) == 0)
+      continue;
     for (int x = 0; x < a.width(); ++x)
       if (a.getPixel32(x, y) != b.getPixel32(x, y)) {
         if (count++ == 0) {
@@ -238,6 +242,7 @@ std::string firstDifference(const bitmap::BitmapData& a, const bitmap::BitmapDat
           first = buf;
         }
       }
+  }
   return count ? std::to_string(count) + " pixels differ, first " + first : std::string();
 }
 
@@ -322,8 +327,8 @@ TEST(Damage, AnOverlayFadingOverAStillScreenEqualsAWholeRedraw) {
   }
 }
 
-// The saving overlay at a frame size whose copies run in bands: a dim over the frame fading in over a still screen and a layered badge sliding up on fractional places while it
-// fades in too. From the overlay's first paint on the screen under it is kept; the fade is
+// The saving overlay at a frame size whose copies run in bands: a dim over the frame fading in
+// over a still screen and a layered badge sliding up on fractional places while it fades in too. From the overlay's first paint on the screen under it is kept; the fade is
 // copied from it, the badge's later moves are painted over it, and a change under it (an
 // object moved) paints the screen again. Every frame equals a whole redraw.
 TEST(Damage, AKeptScreenUnderAFadingOverlayEqualsAWholeRedrawAtALargeSize) {
@@ -392,11 +397,7 @@ TEST(Damage, AKeptScreenUnderAFadingOverlayEqualsAWholeRedrawAtALargeSize) {
     const auto& d = damaged.compositor.damage();
     if (d.size() == 1 && d[0] == geom::Rectangle(0, 0, kW, kH)) ++keptWhole;
     else if (!d.empty()) ++partial;
-    const bitmap::BitmapData &a = *damaged.compositor.frame(), &b = *whole.compositor.frame();
-    bool same = true;
-    for (int y = 0; y < kH && same; ++y)
-      same = std::memcmp(a.data() + y * a.stride(), b.data() + y * b.stride(), kW * 4) == 0;
-    ASSERT_EQ(same ? "" : firstDifference(a, b), "") << "frame " << i;
+    ASSERT_EQ(firstDifference(*damaged.compositor.frame(), *whole.compositor.frame()), "") << "frame " << i;
   }
   // The fade paints whole frames, the badge's late moves only its own area.
   EXPECT_GE(keptWhole, 12);
