@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/display/BandedPaint.h"
 #include "runtime/display/RenderContext.h"
 
 namespace runtime::artwork {
@@ -33,6 +34,14 @@ void ArtworkSprite::render(display::RenderContext& ctx) const {
   const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
   const SvgSymbol::Rendered r = symbol_->render(piece_, scale);
   if (r.bitmap) {
+    cairo_matrix_t placed = m;
+    cairo_matrix_translate(&placed, r.origin.x, r.origin.y);
+    cairo_matrix_scale(&placed, 1 / r.scale, 1 / r.scale);
+    // A large piece (a full-screen card) is painted in bands where that gives the same bytes.
+    if (display::BandedPaint::paintBitmap(cr, *r.bitmap, placed, CAIRO_FILTER_BILINEAR, ctx.alpha)) {
+      Sprite::render(ctx);
+      return;
+    }
     cairo_save(cr);
     cairo_translate(cr, r.origin.x, r.origin.y);
     cairo_scale(cr, 1 / r.scale, 1 / r.scale);

@@ -334,6 +334,24 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
   static const std::vector<std::shared_ptr<display::DisplayObject>> noKids;
   const auto& kids = dim ? static_cast<const display::DisplayObjectContainer&>(t).children() : noKids;
   const geom::Matrix m = dim ? placedTop(t) : geom::Matrix();
+  const int ax0 = static_cast<int>(area.x), ay0 = static_cast<int>(area.y);
+  const int ax1 = ax0 + static_cast<int>(area.width), ay1 = ay0 + static_cast<int>(area.height);
+  // An overlay whose other children are all layers (a card over the dim): they are made first,
+  // their large paints using the workers, then blended over each band of the copy after the dim.
+  if (dim && kids.size() > 1 && std::all_of(kids.begin() + 1, kids.end(), [](const auto& k) {
+        return display::Renderer::drawsAsLayer(*k) &&
+               display::Renderer::operatorFor(k->blendMode()) == CAIRO_OPERATOR_OVER;
+      })) {
+    over_.clear();
+    display::Renderer made{geom::Matrix()};
+    const geom::Rectangle frame(0, 0, width_, height_);
+    for (std::size_t i = 1; i < kids.size(); ++i)
+      if (const auto b = made.layerBlend(*kids[i], m, t.alpha(), frame))
+        over_.push_back({display::BandedPaint::Pixels::of(*b->layer), b->x, b->y, b->alpha});
+    copyWithSolid(*underTop_, to, ax0, ay0, ax1, ay1, dim, {}, over_);
+    to.markDirty();
+    return;
+  }
   // Meanwhile the overlay's layers are made (in their own surfaces, on a stand-in of the
   // frame that only records), so that its paint below only blends them.
   std::function<void()> layers;
@@ -350,9 +368,7 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
       // Gone before the layers change again: it holds them only while it lives.
       cairo_surface_destroy(stand);
     };
-  const int ax0 = static_cast<int>(area.x), ay0 = static_cast<int>(area.y);
-  copyWithSolid(*underTop_, to, ax0, ay0, ax0 + static_cast<int>(area.width), ay0 + static_cast<int>(area.height), dim,
-                layers);
+  copyWithSolid(*underTop_, to, ax0, ay0, ax1, ay1, dim, layers);
   to.markDirty();
   cairo_t* cr = cairo_create(to.surface());
   if (rects) {
@@ -439,7 +455,8 @@ bool Compositor::copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Re
 }
 
 void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapData& to, int ax0, int ay0, int ax1,
-                               int ay1, const std::optional<Dim>& dim, const std::function<void()>& meanwhile) {
+                               int ay1, const std::optional<Dim>& dim, const std::function<void()>& meanwhile,
+                               const std::vector<Over>& over) {
   if (ax1 <= ax0 || ay1 <= ay0) {
     if (meanwhile) meanwhile();
     return;
@@ -455,7 +472,7 @@ void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapDat
     y0 = std::clamp(dim->y0, ay0, ay1), y1 = std::clamp(dim->y1, ay0, ay1);
     color = dim->color;
   }
-  auto rows = [&](int from, int end) {
+  auto copyRows = [&](int from, int end) {
     for (int y = from; y < end; ++y) {
       const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(y) * srcStride);
       auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * dstStride);
@@ -467,6 +484,13 @@ void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapDat
       overSolid(s + x0, d + x0, x1 - x0, color);
       std::memcpy(d + x1, s + x1, static_cast<std::size_t>(ax1 - x1) * 4);
     }
+  };
+  // The layers are blended over each band while it is still in the cache.
+  const display::BandedPaint::Pixels target =
+      over.empty() ? display::BandedPaint::Pixels{} : display::BandedPaint::Pixels::of(to);
+  auto rows = [&](int from, int end) {
+    copyRows(from, end);
+    for (const Over& o : over) display::BandedPaint::blendRows(target, ax0, from, ax1, end, o.pixels, o.x, o.y, o.alpha);
   };
   // Each pixel is made alone, so the bands make the same bytes as one pass. Below this much a
   // band is not worth a thread.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/bitmap/BitmapData.h"
+#include "runtime/display/BandedPaint.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/geom/Rectangle.h"
@@ -129,13 +130,22 @@ class Compositor {
   // quad on whole pixels: copies the image into the frame and blends the quad over it in the
   // same pass, as the two paints would make it. False (nothing painted) for any other case.
   bool copyUnderQuad(const bitmap::BitmapData& layer3d, const geom::Rectangle& rect, const geom::Matrix& base2d);
+  // A layer blended OVER the frame with its alpha, its corner on a whole frame pixel.
+  struct Over {
+    display::BandedPaint::Pixels pixels;
+    int x, y;
+    double alpha;
+  };
   // Copies the pixels [ax0, ax1) x [ay0, ay1) of `from` into `to` (both frame-sized), blending
-  // the dim over those it covers in the same pass, and calls `meanwhile` (which must touch
-  // neither image). Large areas are copied in bands on the worker threads, while `meanwhile`
-  // runs on this one.
+  // the dim over those it covers and then the layers `over` (in order) in the same pass, and
+  // calls `meanwhile` (which must touch neither image). Large areas are copied in bands on the
+  // worker threads, while `meanwhile` runs on this one.
   static void copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapData& to, int ax0, int ay0, int ax1,
-                            int ay1, const std::optional<Dim>& dim, const std::function<void()>& meanwhile = {});
+                            int ay1, const std::optional<Dim>& dim, const std::function<void()>& meanwhile = {},
+                            const std::vector<Over>& over = {});
 
+  // The layers of the last paint over the kept screen (see paintOverKept), kept for their room.
+  std::vector<Over> over_;
   // The frame under the classic stage's last child (see paintWhole), and the keys of that image
   // and of the last whole paint.
   std::unique_ptr<bitmap::BitmapData> underTop_;

@@ -20,8 +20,9 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::shared() {
-  // Past 4 threads a pass over a layer gains little: memory is as busy as the cores.
-  static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3));
+  // Up to 8 threads with the caller: a pass over a 2160x3840 frame still gains up to there,
+  // little beyond, where memory is as busy as the cores.
+  static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7));
   return pool;
 }
 

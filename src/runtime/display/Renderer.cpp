@@ -217,24 +217,43 @@ geom::Rectangle Renderer::clipExtents(cairo_t* cr) {
   return {x1, y1, x2 - x1, y2 - y1};
 }
 
+std::optional<Renderer::LayerBlend> Renderer::layerBlend(const DisplayObject& o, const geom::Matrix& parentMatrix,
+                                                         double parentAlpha, const geom::Rectangle& clip) {
+  if (!o.visible_ || o.isMask()) return std::nullopt;
+  const double alpha = parentAlpha * o.alpha_;
+  if (alpha <= 0) return std::nullopt;
+  geom::Matrix m = o.transformationMatrix();
+  m.concat(parentMatrix);
+  const double det = m.a * m.d - m.b * m.c;
+  if (det == 0 || !std::isfinite(det)) return std::nullopt;
+  const MadeLayer made = makeLayer(o, m, clip);
+  if (!made.bitmap) return std::nullopt;
+  return LayerBlend{made.bitmap, made.x, made.y, std::min(alpha, 1.0), operatorFor(o.blendMode_)};
+}
+
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha) {
+  // Under damage the layer is still made as large as without it, where the frame would cut it:
+  // placed elsewhere, scaled images in it would be sampled a little differently. Unchanged, it
+  // is blended from its surface (see makeLayer).
+  const MadeLayer made = makeLayer(o, m, clipExtents(logical_ && cr == damageFrame_ ? logical_ : cr));
+  if (made.bitmap) compositeLayer(cr, o, *made.bitmap, made.x, made.y, alpha);
+}
+
+Renderer::MadeLayer Renderer::makeLayer(const DisplayObject& o, const geom::Matrix& m, const geom::Rectangle& clip) {
   // The part of the target the object can reach.
   geom::Rectangle area = o.boundsIn(m);
   if (o.clipRect_) area = area.intersection(m.transformRect(*o.clipRect_));
   for (const auto& f : o.filters_)
     if (f) area = f->outset(area);
-  // Under damage the layer is still made as large as without it, where the frame would cut it:
-  // placed elsewhere, scaled images in it would be sampled a little differently. Unchanged, it
-  // is blended from its surface (see below).
-  const geom::Rectangle visible = area.intersection(clipExtents(logical_ && cr == damageFrame_ ? logical_ : cr));
-  if (visible.isEmpty()) return;
+  const geom::Rectangle visible = area.intersection(clip);
+  if (visible.isEmpty()) return {};
   // A layer of bounded size is made whole, not only where the frame shows it, so a layer that
   // only moves, or that the frame cuts elsewhere, keeps its surface and is not filtered again.
   if (area.width > kMaxLayerSide || area.height > kMaxLayerSide || area.width * area.height > kMaxWholeLayerPixels)
     area = visible;
   int bx = static_cast<int>(std::floor(area.x)), by = static_cast<int>(std::floor(area.y));
   int w = static_cast<int>(std::ceil(area.right())) - bx, h = static_cast<int>(std::ceil(area.bottom())) - by;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return {};
 
   geom::Matrix local = m;
   local.translate(-bx, -by);
@@ -259,8 +278,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
   }
   if (o.layerCache_ && o.layerCache_->width() == w && o.layerCache_->height() == h && key == o.layerKey_) {
     rootToTarget_ = savedRoot;
-    compositeLayer(cr, o, *o.layerCache_, bx, by, alpha);
-    return;
+    return {o.layerCache_.get(), bx, by};
   }
   o.layerKey_ = 0;
   const std::uint64_t blurKey = blurOnlyKey(o, w, h);
@@ -268,8 +286,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
     redrawBlurred(o, local, w, h, blurKey);
     rootToTarget_ = savedRoot;
     o.layerKey_ = key;
-    compositeLayer(cr, o, *o.layerCache_, bx, by, alpha);
-    return;
+    return {o.layerCache_.get(), bx, by};
   }
   o.unblurred_.reset();
   o.unblurredNext_.reset();
@@ -304,7 +321,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matr
   }
   rootToTarget_ = savedRoot;
   o.layerKey_ = key;
-  compositeLayer(cr, o, layer, bx, by, alpha);
+  return {&layer, bx, by};
 }
 
 std::uint64_t Renderer::blurOnlyKey(const DisplayObject& o, int w, int h) {

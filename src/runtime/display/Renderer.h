@@ -51,6 +51,19 @@ class Renderer {
   // The index of the topmost child of `root` that paints all of `area` opaquely (-1: none).
   static int coveringChild(const DisplayObjectContainer& root, const geom::Matrix& matrix, const geom::Rectangle& area);
 
+  // How drawObject blends the layer of an object drawn as a layer: its surface (held by the
+  // object until it is drawn again), the target pixel of its top left corner, alpha, operator.
+  struct LayerBlend {
+    const bitmap::BitmapData* layer;
+    int x, y;
+    double alpha;
+    cairo_operator_t op;
+  };
+  // Makes the layer of `object` (drawsAsLayer) as drawObject would onto a target clipped to
+  // `clip` (target pixels), and tells how it would blend it; nullopt where nothing shows.
+  std::optional<LayerBlend> layerBlend(const DisplayObject& object, const geom::Matrix& parentMatrix, double parentAlpha,
+                                       const geom::Rectangle& clip);
+
   // Draws the own content and the children of `object` with `matrix` as its local-to-target
   // matrix, ignoring its own transform, colour, filters, mask and blend.
   void drawContent(cairo_t* cr, const DisplayObject& object, const geom::Matrix& matrix, double alpha,
@@ -73,6 +86,13 @@ class Renderer {
 
  private:
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
+  // The layer of `object` placed by `m` (local to target) for a target clipped to `clip`, made
+  // or found unchanged, with the target pixel of its corner; no bitmap where it does not show.
+  struct MadeLayer {
+    const bitmap::BitmapData* bitmap = nullptr;
+    int x = 0, y = 0;
+  };
+  MadeLayer makeLayer(const DisplayObject& object, const geom::Matrix& m, const geom::Rectangle& clip);
   // For a layer whose only effects are blurs (no colour, mask or other filter), a key of the
   // blurs' settings and the layer's size; 0 for any other layer.
   static std::uint64_t blurOnlyKey(const DisplayObject& object, int w, int h);
