@@ -67,7 +67,7 @@ constexpr int kMaxSide = 16384;
 constexpr long kMaxDecoderMemory = 192L << 20;
 // Below this many output pixels a decode is quick enough on one thread.
 constexpr std::uint64_t kBandedPixels = 1u << 20;
-constexpr int kMaxBands = 4;
+constexpr int kMaxBands = 8;
 
 std::uint32_t scaled(std::uint32_t side, int eighths) { return (side * static_cast<std::uint64_t>(eighths) + 7) / 8; }
 
@@ -160,7 +160,7 @@ std::vector<int> bandStarts(const Decoder& d) {
   if (bands < 2 || d.multiScan ||
       static_cast<std::uint64_t>(info.output_width) * info.output_height < kBandedPixels)
     return {0};
-  constexpr double kShrink = 0.7;
+  constexpr double kShrink = 0.6;
   double total = 0, weight = 1;
   for (int i = 0; i < bands; ++i, weight *= kShrink) total += weight;
   std::vector<int> starts{0};

@@ -299,6 +299,7 @@ TEST(JpegCodec, ALargeImageDecodesToTheBytesOfOnePlainPass) {
       {"4:2:0 at half size, as a camera photo is fitted", 2404, 1810, 2, 2, 1200, 4, false},
       {"4:2:0 at three eighths", 3000, 2900, 2, 2, 1100, 3, false},
       {"progressive", 1280, 1024, 2, 2, 0, 8, true},
+      {"wide and short: the lowest bands are a row or none", 16000, 66, 2, 2, 0, 8, false},
   };
   for (const Case& c : cases) {
     const auto jpeg = makeDetailedJpeg(c.w, c.h, c.samplingX, c.samplingY, c.progressive);
