@@ -93,22 +93,29 @@ bool Renderer::meetsDamage(const geom::Rectangle& area) const {
   return false;
 }
 
-void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matrix& parentMatrix, double parentAlpha) {
-  if (!o.visible_ || o.isMask()) return;
-  double alpha = parentAlpha * o.alpha_;
-  if (alpha <= 0) return;
+std::optional<Renderer::Placed> Renderer::placed(const DisplayObject& o, const geom::Matrix& parentMatrix,
+                                                 double parentAlpha) {
+  if (!o.visible_ || o.isMask()) return std::nullopt;
+  const double alpha = parentAlpha * o.alpha_;
+  if (alpha <= 0) return std::nullopt;
   geom::Matrix m = o.transformationMatrix();
   m.concat(parentMatrix);
   // Squashed flat (a scale of 0) it covers nothing, and its matrix would put the cairo
   // context in an error state that drops everything drawn on it afterwards.
   const double det = m.a * m.d - m.b * m.c;
-  if (det == 0 || !std::isfinite(det)) return;
+  if (det == 0 || !std::isfinite(det)) return std::nullopt;
+  return Placed{m, alpha};
+}
+
+void Renderer::drawObject(cairo_t* cr, const DisplayObject& o, const geom::Matrix& parentMatrix, double parentAlpha) {
+  const std::optional<Placed> p = placed(o, parentMatrix, parentAlpha);
+  if (!p) return;
   if (damage_ && cr == damageFrame_ && !meetsDamage(o.damage_.subtree)) return;
   if (!drawsAsLayer(o)) {
-    drawContent(cr, o, m, alpha, operatorFor(o.blendMode_));
+    drawContent(cr, o, p->matrix, p->alpha, operatorFor(o.blendMode_));
     return;
   }
-  drawLayered(cr, o, m, alpha);
+  drawLayered(cr, o, p->matrix, p->alpha);
 }
 
 namespace {
@@ -219,16 +226,11 @@ geom::Rectangle Renderer::clipExtents(cairo_t* cr) {
 
 std::optional<Renderer::LayerBlend> Renderer::layerBlend(const DisplayObject& o, const geom::Matrix& parentMatrix,
                                                          double parentAlpha, const geom::Rectangle& clip) {
-  if (!o.visible_ || o.isMask()) return std::nullopt;
-  const double alpha = parentAlpha * o.alpha_;
-  if (alpha <= 0) return std::nullopt;
-  geom::Matrix m = o.transformationMatrix();
-  m.concat(parentMatrix);
-  const double det = m.a * m.d - m.b * m.c;
-  if (det == 0 || !std::isfinite(det)) return std::nullopt;
-  const MadeLayer made = makeLayer(o, m, clip);
+  const std::optional<Placed> p = placed(o, parentMatrix, parentAlpha);
+  if (!p) return std::nullopt;
+  const MadeLayer made = makeLayer(o, p->matrix, clip);
   if (!made.bitmap) return std::nullopt;
-  return LayerBlend{made.bitmap, made.x, made.y, std::min(alpha, 1.0), operatorFor(o.blendMode_)};
+  return LayerBlend{made.bitmap, made.x, made.y, std::min(p->alpha, 1.0), operatorFor(o.blendMode_)};
 }
 
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const geom::Matrix& m, double alpha) {

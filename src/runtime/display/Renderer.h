@@ -85,6 +85,12 @@ class Renderer {
   static void limitColorVectors(int level);
 
  private:
+  // The object's matrix on the target and its alpha there; none where it draws nothing.
+  struct Placed {
+    geom::Matrix matrix;
+    double alpha;
+  };
+  static std::optional<Placed> placed(const DisplayObject& object, const geom::Matrix& parentMatrix, double parentAlpha);
   void drawLayered(cairo_t* cr, const DisplayObject& object, const geom::Matrix& m, double alpha);
   // The layer of `object` placed by `m` (local to target) for a target clipped to `clip`, made
   // or found unchanged, with the target pixel of its corner; no bitmap where it does not show.
