@@ -486,8 +486,7 @@ void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapDat
     }
   };
   // The layers are blended over each band while it is still in the cache.
-  const display::BandedPaint::Pixels target =
-      over.empty() ? display::BandedPaint::Pixels{} : display::BandedPaint::Pixels::of(to);
+  const display::BandedPaint::Pixels target{dst, to.width(), to.height(), dstStride};
   auto rows = [&](int from, int end) {
     copyRows(from, end);
     for (const Over& o : over) display::BandedPaint::blendRows(target, ax0, from, ax1, end, o.pixels, o.x, o.y, o.alpha);
@@ -498,8 +497,9 @@ void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapDat
   const double pixels = double(ax1 - ax0) * (ay1 - ay0);
   core::WorkerPool& pool = core::WorkerPool::shared();
   const int bands = std::min({pool.concurrency(), static_cast<int>(pixels / kBandPixels), (ay1 - ay0) / 16});
-  const int h = ay1 - ay0;
-  const std::function<void(int)> band = [&](int i) { rows(ay0 + h * i / bands, ay0 + h * (i + 1) / bands); };
+  const std::function<void(int)> band = [&](int i) {
+    rows(core::WorkerPool::bandStart(ay0, ay1, i, bands), core::WorkerPool::bandStart(ay0, ay1, i + 1, bands));
+  };
   if (bands >= 2 && meanwhile && pool.start(bands, band)) {
     try {
       meanwhile();

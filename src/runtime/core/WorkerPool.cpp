@@ -26,6 +26,14 @@ WorkerPool& WorkerPool::shared() {
   return pool;
 }
 
+int WorkerPool::bandStart(int from, int end, int i, int bands) {
+  return from + static_cast<int>(static_cast<long long>(end - from) * i / bands);
+}
+
+void WorkerPool::runRows(int from, int end, int bands, const std::function<void(int, int)>& rows) {
+  run(bands, [&](int i) { rows(bandStart(from, end, i, bands), bandStart(from, end, i + 1, bands)); });
+}
+
 void WorkerPool::run(int parts, const std::function<void(int)>& part) {
   if (parts <= 0) return;
   if (parts == 1 || !start(parts, part)) {

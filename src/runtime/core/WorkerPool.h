@@ -40,6 +40,12 @@ class WorkerPool {
   bool start(int parts, const std::function<void(int)>& part);
   void finish();
 
+  // The first row of band i when rows [from, end) are cut in `bands` bands as even as whole
+  // rows allow (band `bands` starts at end).
+  static int bandStart(int from, int end, int i, int bands);
+  // run() over those bands: rows(first, end) once for each band.
+  void runRows(int from, int end, int bands, const std::function<void(int, int)>& rows);
+
  private:
   void work();
   void takeParts(const std::function<void(int)>& part, int parts);

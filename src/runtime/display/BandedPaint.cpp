@@ -74,8 +74,7 @@ bool BandedPaint::paintBitmap(cairo_t* cr, const bitmap::BitmapData& source, con
   cairo_surface_flush(target);
   const Pixels to{cairo_image_surface_get_data(target), w, h, cairo_image_surface_get_stride(target)};
   const Pixels from = Pixels::of(source);
-  pool.run(bands, [&](int i) {
-    const int b0 = y0 + (y1 - y0) * i / bands, b1 = y0 + (y1 - y0) * (i + 1) / bands;
+  pool.runRows(y0, y1, bands, [&](int b0, int b1) {
     cairo_surface_t* band = rowsOf(to, b0, b1);
     cairo_surface_t* image = rowsOf(from, 0, from.height);
     cairo_t* c = cairo_create(band);

@@ -703,10 +703,7 @@ void Renderer::applyColor(bitmap::BitmapData& bitmap, const geom::ColorTransform
       core::WorkerPool& pool = core::WorkerPool::shared();
       // A few bands per thread, so that one held up by a busy core is made up by the others.
       const int bands = std::min(h, pool.concurrency() * 4);
-      pool.run(bands, [&](int i) {
-        colorRows(static_cast<int>(static_cast<long>(h) * i / bands),
-                  static_cast<int>(static_cast<long>(h) * (i + 1) / bands));
-      });
+      pool.runRows(0, h, bands, colorRows);
     } else {
       colorRows(0, h);
     }
