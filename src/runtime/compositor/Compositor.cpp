@@ -215,10 +215,11 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   } else {
     // The screen under a top overlay stays while nothing under it changes: the damage is the
     // overlay's own, painted over that screen. Otherwise it goes.
-    const bool overKept = underTop_ && underTopKey(has3d ? layer3d : nullptr) == underTopKey_;
+    const bool overKept = underTop_ && keptAt_ < classic_->children().size() &&
+                          underTopKey(has3d ? layer3d : nullptr, keptAt_) == underTopKey_;
     if (!overKept) {
       underTop_.reset();
-      underTopKey_ = lastWholeKey_ = 0;
+      underTopKey_ = lastWholeKey_ = lastRunKey_ = 0;
     }
     // Carries the clips of the trees without the damage (see Renderer::setDamage).
     cairo_rectangle_t extents{0, 0, double(width_), double(height_)};
@@ -261,10 +262,10 @@ const bitmap::BitmapData& Compositor::compose(const bitmap::BitmapData* layer3d)
   return *frame_;
 }
 
-std::uint64_t Compositor::underTopKey(const bitmap::BitmapData* layer3d) const {
+std::uint64_t Compositor::underTopKey(const bitmap::BitmapData* layer3d, std::size_t under) const {
   using display::DamageTracker;
   const auto& kids = classic_->children();
-  if (!tracking_ || kids.empty() || !classic_->visible() || classic_->alpha() != 1 || classic_->clipRect() ||
+  if (!tracking_ || under >= kids.size() || !classic_->visible() || classic_->alpha() != 1 || classic_->clipRect() ||
       classic_->blendMode() != bitmap::BlendMode::Normal || display::Renderer::drawsAsLayer(*classic_))
     return 0;
   std::uint64_t h = 0x2545F4914F6CDD1Dull;
@@ -286,48 +287,70 @@ std::uint64_t Compositor::underTopKey(const bitmap::BitmapData* layer3d) const {
     h = DamageTracker::mix(h, DamageTracker::layerSignature(o));
   };
   placed(*layer2d_);
-  h = DamageTracker::mix(h, static_cast<std::uint64_t>(kids.size()));
-  for (std::size_t i = 0; i + 1 < kids.size(); ++i) placed(*kids[i]);
-  h = DamageTracker::mix(h, kids.back().get());
+  h = DamageTracker::mix(h, static_cast<std::uint64_t>(under));
+  for (std::size_t i = 0; i < under; ++i) placed(*kids[i]);
   return h == 0 ? 1 : h;
 }
 
+std::size_t Compositor::dimRunStart() const {
+  const auto& kids = classic_->children();
+  std::size_t at = kids.size() - 1;
+  while (at > 0 && dimArea(*kids[at - 1])) --at;
+  return at;
+}
+
 void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
-  const std::uint64_t key = underTopKey(layer3d);
-  const std::size_t top = classic_->children().size() - (key ? 1 : 0);
-  // A dim overlay that has just come on top is kept apart from its first paint on: its fade
-  // changes every pixel of the frame, and all the screen under it would be painted again on the
-  // next frame otherwise.
-  const display::DisplayObject* t = key ? classic_->children()[top].get() : nullptr;
-  const bool arrived = t && t != shownTop_ && t->visible() && dimArea(*t);
-  if (key != 0 && (key == underTopKey_ || key == lastWholeKey_ || arrived)) {
-    if (key != underTopKey_) {
-      // The screen is kept from now on. It is painted as the frame would be (a quad over the
-      // 3D image goes straight into the frame).
-      if (!underTop_) underTop_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u);
-      std::swap(frame_, underTop_);
-      cairo_t* uc = cairo_create(frame_->surface());
-      paint(uc, layer3d, nullptr, nullptr, top);
-      cairo_destroy(uc);
-      cairo_surface_flush(frame_->surface());
-      std::swap(frame_, underTop_);
-      underTopKey_ = key;
-    }
-    paintOverKept(*frame_, geom::Rectangle(0, 0, width_, height_), nullptr, nullptr);
-    lastWholeKey_ = key;
-    return;
+  const auto& kids = classic_->children();
+  const std::size_t last = kids.empty() ? 0 : kids.size() - 1;
+  const std::uint64_t key = underTopKey(layer3d, last);
+  // Dim overlays stacked under the top one (a card fading out under an alert coming in) may
+  // be painted over the screen kept under the lowest of them.
+  const std::size_t run = key ? dimRunStart() : last;
+  const std::uint64_t runKey = run < last ? underTopKey(layer3d, run) : 0;
+  std::size_t at = SIZE_MAX;
+  bool kept = false;
+  if (underTop_ && underTopKey_ != 0 && keptAt_ >= run && keptAt_ <= last &&
+      (keptAt_ == last ? key : keptAt_ == run ? runKey : underTopKey(layer3d, keptAt_)) == underTopKey_) {
+    at = keptAt_;
+    kept = true;
+  } else {
+    // A dim overlay that has just come on top is kept apart from its first paint on: its fade
+    // changes every pixel of the frame, and all the screen under it would be painted again on
+    // the next frame otherwise.
+    const display::DisplayObject* t = key ? kids[last].get() : nullptr;
+    const bool arrived = t && t != shownTop_ && t->visible() && dimArea(*t);
+    if (key != 0 && (key == lastWholeKey_ || arrived)) at = last;
+    else if (runKey != 0 && runKey == lastRunKey_) at = run;
   }
   lastWholeKey_ = key;
-  underTop_.reset();
-  underTopKey_ = 0;
-  cairo_t* cr = cairo_create(frame_->surface());
-  paint(cr, layer3d, nullptr, nullptr);
-  cairo_destroy(cr);
+  lastRunKey_ = runKey;
+  if (at == SIZE_MAX) {
+    underTop_.reset();
+    underTopKey_ = 0;
+    cairo_t* cr = cairo_create(frame_->surface());
+    paint(cr, layer3d, nullptr, nullptr);
+    cairo_destroy(cr);
+    return;
+  }
+  if (!kept) {
+    // The screen is kept from now on. It is painted as the frame would be (a quad over the 3D
+    // image goes straight into the frame).
+    if (!underTop_) underTop_ = std::make_unique<bitmap::BitmapData>(width_, height_, false, 0xFF000000u);
+    std::swap(frame_, underTop_);
+    cairo_t* uc = cairo_create(frame_->surface());
+    paint(uc, layer3d, nullptr, nullptr, at);
+    cairo_destroy(uc);
+    cairo_surface_flush(frame_->surface());
+    std::swap(frame_, underTop_);
+    underTopKey_ = at == last ? key : runKey;
+    keptAt_ = at;
+  }
+  paintOverKept(*frame_, geom::Rectangle(0, 0, width_, height_), nullptr, nullptr);
 }
 
 void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& area,
                                const std::vector<geom::Rectangle>* rects, cairo_t* logical) {
-  const std::size_t top = classic_->children().size() - 1;
+  const std::size_t top = keptAt_, end = classic_->children().size();
   const display::DisplayObject& t = *classic_->children()[top];
   const std::optional<Dim> dim = dimOf(t);
   // With a dim the top child is a container (see dimArea); without one it is not read so.
@@ -350,6 +373,7 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
         over_.push_back({display::BandedPaint::Pixels::of(*b->layer), b->x, b->y, b->alpha});
     copyWithSolid(*underTop_, to, ax0, ay0, ax1, ay1, dim, {}, over_);
     to.markDirty();
+    if (top + 1 < end) drawOverKept(to, area, rects, logical, top + 1);
     return;
   }
   // Meanwhile the overlay's layers are made (in their own surfaces, on a stand-in of the
@@ -370,6 +394,20 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
     };
   copyWithSolid(*underTop_, to, ax0, ay0, ax1, ay1, dim, layers);
   to.markDirty();
+  if (!dim) {
+    drawOverKept(to, area, rects, logical, top);
+    return;
+  }
+  // The rest of the overlay, as its own paint would draw it after the quad, then the overlays
+  // above it.
+  drawOverKept(to, area, rects, logical, top + 1, [&](display::Renderer& renderer, cairo_t* cr) {
+    for (std::size_t i = 1; i < kids.size(); ++i) renderer.drawObject(cr, *kids[i], m, t.alpha());
+  });
+}
+
+void Compositor::drawOverKept(bitmap::BitmapData& to, const geom::Rectangle& area,
+                              const std::vector<geom::Rectangle>* rects, cairo_t* logical, std::size_t from,
+                              const std::function<void(display::Renderer&, cairo_t*)>& first) {
   cairo_t* cr = cairo_create(to.surface());
   if (rects) {
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -377,12 +415,9 @@ void Compositor::paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& ar
   }
   display::Renderer renderer{geom::Matrix()};
   if (rects) renderer.setDamage(cr, rects, logical);
-  if (!dim) {
-    renderer.drawChildren(cr, *classic_, geom::Matrix(), top, top + 1);
-  } else {
-    // The rest of the overlay, as its own paint would draw it after the quad.
-    for (std::size_t i = 1; i < kids.size(); ++i) renderer.drawObject(cr, *kids[i], m, t.alpha());
-  }
+  if (first) first(renderer, cr);
+  const std::size_t end = classic_->children().size();
+  if (from < end) renderer.drawChildren(cr, *classic_, geom::Matrix(), from, end);
   cairo_destroy(cr);
   cairo_surface_flush(to.surface());
 }

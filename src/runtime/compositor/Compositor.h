@@ -97,11 +97,16 @@ class Compositor {
   // A whole paint. While the classic stage's last child changes over a still screen (an overlay
   // fading in over the whole frame), the frame under that child is kept from the second such
   // paint on (from the first for a dim overlay that has just come on top, see dimArea), and
-  // each later one is a copy of it with the child painted over.
+  // each later one is a copy of it with the child painted over. Under dim overlays stacked
+  // below the top one, the screen under the lowest of them is kept while only they change.
   void paintWhole(const bitmap::BitmapData* layer3d);
-  // What the frame under the classic stage's last child depends on; 0 when that child cannot
-  // be painted apart (damage tracking off, a classic stage that is not plain, no child).
-  std::uint64_t underTopKey(const bitmap::BitmapData* layer3d) const;
+  // What the frame painted with the classic stage's children before `under` depends on; 0 when
+  // the children from there on cannot be painted apart (damage tracking off, a classic stage
+  // that is not plain, no child there).
+  std::uint64_t underTopKey(const bitmap::BitmapData* layer3d, std::size_t under) const;
+  // The lowest classic child from which every child up to the last but one is a dim overlay
+  // (see dimArea); the last child when the one under it is not. There is a child.
+  std::size_t dimRunStart() const;
   // A solid colour blended over the frame pixels [x0, x1) x [y0, y1).
   struct Dim {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -118,11 +123,16 @@ class Compositor {
   std::uint32_t probeColor(const std::function<void(cairo_t*)>& draw);
   // The dim of `color` over `area`, cut to the frame.
   Dim dimWithin(const geom::Rectangle& area, std::uint32_t color) const;
-  // Paints the frame within `area` (whole pixels) on `to`: the kept screen, the top child's
-  // dim blended over it in the same pass, then the rest of that child as its own paint would
-  // draw it after the quad. With `rects`, as a damage paint (see Renderer::setDamage).
+  // Paints the frame within `area` (whole pixels) on `to`: the kept screen, the dim of the
+  // first child painted over it blended in the same pass, then the rest of that child as its
+  // own paint would draw it after the quad, then the children above it. With `rects`, as a
+  // damage paint (see Renderer::setDamage).
   void paintOverKept(bitmap::BitmapData& to, const geom::Rectangle& area, const std::vector<geom::Rectangle>* rects,
                      cairo_t* logical);
+  // The Cairo part of that paint on `to`: `first`, then the classic children from `from` on.
+  void drawOverKept(bitmap::BitmapData& to, const geom::Rectangle& area, const std::vector<geom::Rectangle>* rects,
+                    cairo_t* logical, std::size_t from,
+                    const std::function<void(display::Renderer&, cairo_t*)>& first = {});
   // The top child's matrix on the frame.
   geom::Matrix placedTop(const display::DisplayObject& top) const;
 
@@ -146,10 +156,11 @@ class Compositor {
 
   // The layers of the last paint over the kept screen (see paintOverKept), kept for their room.
   std::vector<Over> over_;
-  // The frame under the classic stage's last child (see paintWhole), and the keys of that image
-  // and of the last whole paint.
+  // The frame under the classic child `keptAt_` (see paintWhole), and the keys of that image and
+  // of the last whole paint, under its last child and under the dim overlays below that.
   std::unique_ptr<bitmap::BitmapData> underTop_;
-  std::uint64_t underTopKey_ = 0, lastWholeKey_ = 0;
+  std::size_t keptAt_ = 0;
+  std::uint64_t underTopKey_ = 0, lastWholeKey_ = 0, lastRunKey_ = 0;
   // The classic stage's last child at the last compose that painted (only compared).
   const display::DisplayObject* shownTop_ = nullptr;
   std::uint32_t background_ = 0xFFFFFF;

@@ -31,6 +31,19 @@ bool unclipped(cairo_t* cr, int w, int h) {
   return whole;
 }
 
+// Whether `cr` draws straight onto a whole ARGB image, with the default operator and antialias.
+bool plainTarget(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT)
+    return false;
+  double ox, oy, sx, sy;
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  return ox == 0 && oy == 0 && sx == 1 && sy == 1;
+}
+
 cairo_surface_t* rowsOf(const BandedPaint::Pixels& p, int y0, int y1) {
   return cairo_image_surface_create_for_data(p.data + static_cast<std::size_t>(y0) * p.stride, CAIRO_FORMAT_ARGB32,
                                              p.width, y1 - y0, p.stride);
@@ -44,21 +57,14 @@ BandedPaint::Pixels BandedPaint::Pixels::of(const bitmap::BitmapData& bitmap) {
 
 bool BandedPaint::paintBitmap(cairo_t* cr, const bitmap::BitmapData& source, const cairo_matrix_t& m,
                               cairo_filter_t filter, double alpha) {
+  if (!plainTarget(cr)) return false;
   cairo_surface_t* target = cairo_get_target(cr);
-  if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
-      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT)
-    return false;
   // Onto an image Cairo has cleared, its first paint is a copy; with these filters a blend onto
   // the cleared pixels of a band gives the same bytes.
   if (filter != CAIRO_FILTER_BILINEAR && filter != CAIRO_FILTER_GOOD) return false;
   if (m.xy != 0 || m.yx != 0 || !powerOfTwo(m.xx) || !powerOfTwo(m.yy) || !std::isfinite(m.x0) ||
       !std::isfinite(m.y0))
     return false;
-  double ox, oy, sx, sy;
-  cairo_surface_get_device_offset(target, &ox, &oy);
-  cairo_surface_get_device_scale(target, &sx, &sy);
-  if (ox != 0 || oy != 0 || sx != 1 || sy != 1) return false;
   const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
   // The rows and columns the source reaches, with a pixel of room for the filter.
   const double top = m.y0, bottom = m.y0 + m.yy * source.height();
@@ -87,6 +93,44 @@ bool BandedPaint::paintBitmap(cairo_t* cr, const bitmap::BitmapData& source, con
     cairo_paint_with_alpha(c, alpha);
     cairo_destroy(c);
     cairo_surface_destroy(image);
+    cairo_surface_destroy(band);
+  });
+  cairo_surface_mark_dirty(target);
+  return true;
+}
+
+bool BandedPaint::fillRect(cairo_t* cr, double x, double y, double w, double h, double r, double g, double b,
+                           double a) {
+  if (!plainTarget(cr)) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0) return false;
+  double l = x, t = y, rt = x + w, bt = y + h;
+  cairo_user_to_device(cr, &l, &t);
+  cairo_user_to_device(cr, &rt, &bt);
+  if (l > rt) std::swap(l, rt);
+  if (t > bt) std::swap(t, bt);
+  // On whole pixels each pixel is filled alone, so a band fills it as the whole fill would.
+  for (double v : {l, t, rt, bt})
+    if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 1 << 24) return false;
+  cairo_surface_t* target = cairo_get_target(cr);
+  const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+  auto within = [](double v, int side) { return static_cast<int>(std::clamp(v, 0.0, double(side))); };
+  const int x0 = within(l, tw), x1 = within(rt, tw), y0 = within(t, th), y1 = within(bt, th);
+  if (double(x1 - x0) * (y1 - y0) < kBandedFrom) return false;
+  core::WorkerPool& pool = core::WorkerPool::shared();
+  const int bands = std::min(pool.concurrency(), (y1 - y0) / 16);
+  if (bands < 2 || !unclipped(cr, tw, th)) return false;
+
+  cairo_surface_flush(target);
+  const Pixels to{cairo_image_surface_get_data(target), tw, th, cairo_image_surface_get_stride(target)};
+  pool.runRows(y0, y1, bands, [&](int b0, int b1) {
+    cairo_surface_t* band = rowsOf(to, b0, b1);
+    cairo_t* c = cairo_create(band);
+    cairo_set_source_rgba(c, r, g, b, a);
+    cairo_rectangle(c, x0, 0, x1 - x0, b1 - b0);
+    cairo_fill(c);
+    cairo_destroy(c);
     cairo_surface_destroy(band);
   });
   cairo_surface_mark_dirty(target);

@@ -20,6 +20,13 @@ class BandedPaint {
   static bool paintBitmap(cairo_t* cr, const bitmap::BitmapData& source, const cairo_matrix_t& matrix,
                           cairo_filter_t filter, double alpha);
 
+  // Fills the rectangle (x, y, w, h) in the user space of `cr` with the colour (r, g, b, a), as
+  // a fill of that rectangle on `cr` would. Done only where the fill is large, `cr` draws
+  // straight onto an image with no clip and the default operator and antialias, and the
+  // rectangle lands on whole device pixels with no turn. Returns false, having painted nothing,
+  // where it is not done.
+  static bool fillRect(cairo_t* cr, double x, double y, double w, double h, double r, double g, double b, double a);
+
   // The pixels of a bitmap, taken on the thread that owns it, for work on other threads.
   struct Pixels {
     unsigned char* data = nullptr;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/core/Stamp.h"
+#include "runtime/display/BandedPaint.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
@@ -444,8 +445,15 @@ void Graphics::renderDirect(cairo_t* cr, const RenderContext& ctx) const {
           cairo_restore(cr);
         }
       } else {
-        cairo_set_source_rgba(cr, f->r, f->g, f->b, f->a * ctx.alpha);
-        cairo_fill(cr);
+        const Command& c = commands_[groupStart];
+        // A large plain rectangle (a dim over the screen) is filled in bands.
+        if (end != groupStart + 1 || c.op != Op::Rect ||
+            !BandedPaint::fillRect(cr, c.v[0], c.v[1], c.v[2], c.v[3], f->r, f->g, f->b, f->a * ctx.alpha)) {
+          cairo_set_source_rgba(cr, f->r, f->g, f->b, f->a * ctx.alpha);
+          cairo_fill(cr);
+        } else {
+          cairo_new_path(cr);
+        }
       }
     }
     for (std::size_t i = groupStart; i < end; ++i)

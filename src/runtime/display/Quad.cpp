@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/Stamp.h"
+#include "runtime/display/BandedPaint.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/RenderContext.h"
 
@@ -74,9 +75,14 @@ void Quad::quadPath(cairo_t* cr) const {
 }
 
 void Quad::render(RenderContext& ctx) const {
+  const double r = ((color_ >> 16) & 0xFF) / 255.0, g = ((color_ >> 8) & 0xFF) / 255.0, b = (color_ & 0xFF) / 255.0;
+  if (isRectangular()) {
+    const geom::Rectangle box = localBoundsSelf();
+    // A large one (a dim over the screen) is filled in bands.
+    if (BandedPaint::fillRect(ctx.cr, box.x, box.y, box.width, box.height, r, g, b, ctx.alpha)) return;
+  }
   quadPath(ctx.cr);
-  cairo_set_source_rgba(ctx.cr, ((color_ >> 16) & 0xFF) / 255.0, ((color_ >> 8) & 0xFF) / 255.0, (color_ & 0xFF) / 255.0,
-                        ctx.alpha);
+  cairo_set_source_rgba(ctx.cr, r, g, b, ctx.alpha);
   cairo_fill(ctx.cr);
 }
 

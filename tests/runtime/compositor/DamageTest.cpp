@@ -404,6 +404,91 @@ TEST(Damage, AKeptScreenUnderAFadingOverlayEqualsAWholeRedrawAtALargeSize) {
   EXPECT_GE(partial, 10);
 }
 
+// An alert coming in over the saving card as the card fades out: two overlays, each with a dim
+// over the frame (the card's a quad, the alert's a shape drawn below a status bar), the card's
+// layered badge and the alert's masked panel growing in. The screen under the card is kept
+// while only the overlays change, and painted again after a change under them. Every frame
+// equals a whole redraw.
+TEST(Damage, OverlaysStackedOverAKeptScreenEqualARedrawAtALargeSize) {
+  static constexpr int kW = 720, kH = 1280;
+  struct Scene {
+    explicit Scene(bool tracking) : compositor(kW, kH, &engine) {
+      compositor.setDamageTracking(tracking);
+      compositor.stage2d().addChild(std::make_shared<display::Quad>(1080, 1920, 0xE8E0D0));
+      auto photo = std::make_shared<display::Bitmap>(checker(160, 120, 0xFFC04020, 0xFF20A0C0), true);
+      photo->setPosition(20.5, 150.25);
+      photo->setScale(1.7);
+      compositor.stage().addChild(photo);
+      mover = std::make_shared<display::Quad>(90, 60, 0x40A040);
+      mover->setPosition(500, 1100);
+      compositor.stage().addChild(mover);
+
+      card = std::make_shared<display::Sprite>();
+      auto dim = std::make_shared<display::Quad>(kW, kH, 0x000000);
+      dim->setAlpha(0.5);
+      card->addChild(dim);
+      auto badge = std::make_shared<display::Sprite>();
+      badge->addChild(std::make_shared<display::Bitmap>(checker(96, 96, 0xFFFFFFFF, 0xFF2060F0), true));
+      badge->setBlendMode(bitmap::BlendMode::Layer);
+      badge->setPosition(kW / 2.0 - 48.5, kH / 2.0);
+      card->addChild(badge);
+      compositor.stage().addChild(card);
+
+      alert = std::make_shared<display::Sprite>();
+      alertDim = std::make_shared<display::Shape>();
+      alertDim->graphics().beginFill(0x000000, 0.7);
+      alertDim->graphics().drawRect(0, 48, kW, kH - 48);
+      alertDim->graphics().endFill();
+      alertDim->setAlpha(0);
+      alert->addChild(alertDim);
+      panel = std::make_shared<display::Sprite>();
+      auto face = std::make_shared<display::Sprite>();
+      face->graphics().beginFill(0xC02030);
+      face->graphics().drawRect(0, 0, 600, 400);
+      auto mask = std::make_shared<display::Shape>();
+      mask->graphics().beginFill(0xFFFFFF);
+      mask->graphics().drawRoundRect(0, 0, 600, 400, 40);
+      face->addChild(mask);
+      face->setMask(mask);
+      auto title = std::make_shared<text::TextField>();
+      title->setText("saved");
+      title->setPosition(40, 40);
+      face->addChild(title);
+      panel->addChild(face);
+      panel->setAlpha(0);
+    }
+    // Frame `i`: the alert comes in from frame 2, the card goes at frame 14.
+    void step(int i) {
+      if (i == 2) compositor.stage().addChild(alert);
+      if (i >= 2) {
+        alertDim->setAlpha(std::min(1.0, (i - 1) / 6.0));
+        panel->setAlpha(std::min(1.0, (i - 1) / 4.0));
+        const double s = 0.6 + 0.4 * std::min(1.0, (i - 1) / 10.0);
+        panel->setScale(s);
+        panel->setPosition(kW / 2.0 - 300 * s + 0.3, kH / 2.0 - 200 * s);
+        card->setAlpha(std::max(0.0, 1 - (i - 1) / 12.0));
+      }
+      if (i == 3) alert->addChild(panel);
+      if (i == 14) card->removeFromParent();
+      if (i == 18) mover->setX(mover->x() + 33.5);
+      compositor.tick();
+    }
+    tween::TweenEngine engine;
+    compositor::Compositor compositor;
+    std::shared_ptr<display::Quad> mover;
+    std::shared_ptr<display::Sprite> card, alert, panel;
+    std::shared_ptr<display::Shape> alertDim;
+  };
+  Scene damaged(true), whole(false);
+  damaged.compositor.tick();
+  whole.compositor.tick();
+  for (int i = 0; i < 24; ++i) {
+    damaged.step(i);
+    whole.step(i);
+    ASSERT_EQ(firstDifference(*damaged.compositor.frame(), *whole.compositor.frame()), "") << "frame " << i;
+  }
+}
+
 // Each change that alters pixels, made on a still frame, is painted on the next one: the walk
 // learns of it through the object's setter or, for what changes outside it, before the walk.
 TEST(Damage, EveryChangeThatAltersPixelsIsPaintedOnTheNextFrame) {

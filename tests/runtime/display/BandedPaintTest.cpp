@@ -165,3 +165,75 @@ TEST(BandedPaintTest, BlendingRowsByRowsIsOnePaintOfTheLayer) {
     EXPECT_TRUE(sameBytes(*once, *rows));
   }
 }
+
+TEST(BandedPaintTest, FillingARectangleInBandsGivesTheBytesOfOneFill) {
+  struct Case {
+    double scale, tx, ty;    // the user space on the target
+    double x, y, w, h;       // the rectangle in it
+    double r, g, b, a;
+  };
+  const Case table[] = {
+      {1, 0, 0, 0, 0, 900, 1000, 0, 0, 0, 0.7 * 0.43},             // a dim fading in
+      {1, 0, 0, 0, 66, 900, 934, 0, 0, 0, 0.7},                    // under a status bar
+      {2, 10, -20, 5, 10, 400, 600, 0.2, 0.6, 0.9, 1},             // opaque, scaled
+      {1, 300, 200, 0, 0, 900, 1000, 1, 0.5, 0.25, 0.999},         // partly off the target
+      {1, 0, 0, 800, 900, -700, -800, 0.9, 0.1, 0.4, 0.5},         // drawn from its far corner
+      {1, 0, 0, 0, 0, 900, 1000, 0.3, 0.3, 0.3, 0},                // nothing seen
+  };
+  const auto screen = noise(900, 1000, 5);
+  for (const Case& c : table) {
+    for (bool cleared : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h << " scale " << c.scale
+                                        << " alpha " << c.a << (cleared ? " cleared" : " on a screen"));
+      auto once = target(900, 1000, cleared), cut = target(900, 1000, cleared);
+      if (!cleared)
+        for (BitmapData* t : {once.get(), cut.get()}) {
+          std::memcpy(t->data(), screen->data(), static_cast<std::size_t>(t->stride()) * t->height());
+          t->markDirty();
+        }
+      for (BitmapData* t : {once.get(), cut.get()}) {
+        cairo_t* cr = cairo_create(t->surface());
+        cairo_translate(cr, c.tx, c.ty);
+        cairo_scale(cr, c.scale, c.scale);
+        if (t == cut.get()) {
+          EXPECT_TRUE(BandedPaint::fillRect(cr, c.x, c.y, c.w, c.h, c.r, c.g, c.b, c.a));
+        } else {
+          cairo_rectangle(cr, c.x, c.y, c.w, c.h);
+          cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+          cairo_fill(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(t->surface());
+      }
+      EXPECT_TRUE(sameBytes(*once, *cut));
+    }
+  }
+}
+
+TEST(BandedPaintTest, LeavesFillsItCannotCutToTheCaller) {
+  auto to = target(800, 800, true);
+  const auto before = target(800, 800, true);
+  cairo_t* cr = cairo_create(to->surface());
+  auto refused = [&](double x, double y, double w, double h) {
+    return !BandedPaint::fillRect(cr, x, y, w, h, 0, 0, 0, 0.5);
+  };
+  EXPECT_TRUE(refused(0.5, 0, 700, 700));  // an edge inside a pixel
+  EXPECT_TRUE(refused(0, 0, 100, 100));    // too small to be worth the workers
+  cairo_save(cr);
+  cairo_rotate(cr, 0.1);
+  EXPECT_TRUE(refused(0, 0, 700, 700));  // a turn
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, 400, 800);
+  cairo_clip(cr);
+  EXPECT_TRUE(refused(0, 0, 700, 700));  // a clip
+  cairo_restore(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  EXPECT_TRUE(refused(0, 0, 700, 700));  // another operator
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_push_group(cr);
+  EXPECT_TRUE(refused(0, 0, 700, 700));  // a group
+  cairo_pattern_destroy(cairo_pop_group(cr));
+  cairo_destroy(cr);
+  EXPECT_TRUE(sameBytes(*to, *before));
+}
