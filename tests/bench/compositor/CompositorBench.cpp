@@ -347,6 +347,78 @@ void BM_ColorTransformLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorTransformLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// An alert coming in over the saving card as the card fades out, at a device width of the
+// argument (and 16:9): over a still screen, the card (a dim quad and a layered badge) and the
+// alert (a dim shape below the status bar and a masked panel with its text), the two dims
+// changing on every frame.
+void BM_AlertOverAFadingCard(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+  tween::TweenEngine engine;
+  compositor::Compositor c(w, h, &engine);
+  c.stage2d().addChild(std::make_shared<display::Quad>(1080, 1920, 0xE8E0D0));
+  auto photo = std::make_shared<bitmap::BitmapData>(640, 480, false, 0xFF000000u);
+  checker(*photo, 16, 0xFFC04020, 0xFF20A0C0);
+  auto shown = std::make_shared<display::Bitmap>(photo, true);
+  shown->setPosition(100, 400);
+  c.stage2d().addChild(shown);
+  auto title = label("Design", 60, 0x802020);
+  title->setPosition(380, 60);
+  c.stage2d().addChild(title);
+  const double s = w / 1080.0;
+
+  auto card = std::make_shared<display::Sprite>();
+  card->addChild(std::make_shared<display::Quad>(w, h, 0x000000));
+  card->getChildAt(0)->setAlpha(0.5);
+  auto badge = std::make_shared<display::Sprite>();
+  auto face = std::make_shared<bitmap::BitmapData>(480, 480, true, 0xFFF4F4F4);
+  auto art = std::make_shared<display::Bitmap>(face, true);
+  art->setPosition(-240, -240);
+  badge->addChild(art);
+  auto ring = std::make_shared<display::Shape>();
+  ring->graphics().lineStyle(16, 0xD01030);
+  ring->graphics().drawCircle(0, 0, 200);
+  badge->addChild(ring);
+  badge->setBlendMode(bitmap::BlendMode::Layer);
+  badge->setScale(s);
+  badge->setPosition(w / 2.0, h / 2.0);
+  card->addChild(badge);
+  c.stage().addChild(card);
+
+  auto alert = std::make_shared<display::Sprite>();
+  auto dim = std::make_shared<display::Shape>();
+  const double top = std::round(40 * s);
+  dim->graphics().beginFill(0x000000, 0.7);
+  dim->graphics().drawRect(0, top, w, h - top);
+  dim->graphics().endFill();
+  alert->addChild(dim);
+  auto panel = std::make_shared<display::Sprite>();
+  panel->graphics().beginFill(0xD81030);
+  panel->graphics().drawRect(0, 0, 910, 600);
+  auto mask = std::make_shared<display::Shape>();
+  mask->graphics().beginFill(0xFFFFFF);
+  mask->graphics().drawRoundRect(0, 0, 910, 600, 24);
+  panel->addChild(mask);
+  panel->setMask(mask);
+  auto message = label("Saved", 56, 0xFFFFFF);
+  message->setPosition(60, 60);
+  panel->addChild(message);
+  panel->setScale(s);
+  panel->setPosition((w - 910 * s) / 2, (h - 600 * s) / 2);
+  alert->addChild(panel);
+  c.stage().addChild(alert);
+
+  int frame = 0;
+  auto step = [&] {
+    const double t = (frame++ % 24) / 24.0;
+    card->setAlpha(1 - t);
+    dim->setAlpha(0.2 + 0.8 * t);
+    c.tick();
+  };
+  for (int i = 0; i < 4; ++i) step();
+  measureInBlends(state, step);
+}
+BENCHMARK(BM_AlertOverAFadingCard)->Arg(1080)->Arg(2160)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
