@@ -307,20 +307,22 @@ void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
   // be painted over the screen kept under the lowest of them.
   const std::size_t run = key ? dimRunStart() : last;
   const std::uint64_t runKey = run < last ? underTopKey(layer3d, run) : 0;
+  // The kept screen still serves while what lies under its child is as it was.
   std::size_t at = SIZE_MAX;
-  bool kept = false;
-  if (underTop_ && underTopKey_ != 0 && keptAt_ >= run && keptAt_ <= last &&
-      (keptAt_ == last ? key : keptAt_ == run ? runKey : underTopKey(layer3d, keptAt_)) == underTopKey_) {
+  std::uint64_t atKey = 0;
+  if (underTop_ && keptAt_ >= run && keptAt_ <= last)
+    atKey = keptAt_ == last ? key : keptAt_ == run ? runKey : underTopKey(layer3d, keptAt_);
+  const bool kept = atKey != 0 && atKey == underTopKey_;
+  if (kept) {
     at = keptAt_;
-    kept = true;
   } else {
     // A dim overlay that has just come on top is kept apart from its first paint on: its fade
     // changes every pixel of the frame, and all the screen under it would be painted again on
     // the next frame otherwise.
     const display::DisplayObject* t = key ? kids[last].get() : nullptr;
     const bool arrived = t && t != shownTop_ && t->visible() && dimArea(*t);
-    if (key != 0 && (key == lastWholeKey_ || arrived)) at = last;
-    else if (runKey != 0 && runKey == lastRunKey_) at = run;
+    if (key != 0 && (key == lastWholeKey_ || arrived)) at = last, atKey = key;
+    else if (runKey != 0 && runKey == lastRunKey_) at = run, atKey = runKey;
   }
   lastWholeKey_ = key;
   lastRunKey_ = runKey;
@@ -342,7 +344,7 @@ void Compositor::paintWhole(const bitmap::BitmapData* layer3d) {
     cairo_destroy(uc);
     cairo_surface_flush(frame_->surface());
     std::swap(frame_, underTop_);
-    underTopKey_ = at == last ? key : runKey;
+    underTopKey_ = atKey;
     keptAt_ = at;
   }
   paintOverKept(*frame_, geom::Rectangle(0, 0, width_, height_), nullptr, nullptr);
@@ -526,12 +528,11 @@ void Compositor::copyWithSolid(const bitmap::BitmapData& from, bitmap::BitmapDat
     copyRows(from, end);
     for (const Over& o : over) display::BandedPaint::blendRows(target, ax0, from, ax1, end, o.pixels, o.x, o.y, o.alpha);
   };
-  // Each pixel is made alone, so the bands make the same bytes as one pass. Below this much a
-  // band is not worth a thread.
-  constexpr double kBandPixels = 1 << 18;
+  // Each pixel is made alone, so the bands make the same bytes as one pass.
   const double pixels = double(ax1 - ax0) * (ay1 - ay0);
   core::WorkerPool& pool = core::WorkerPool::shared();
-  const int bands = std::min({pool.concurrency(), static_cast<int>(pixels / kBandPixels), (ay1 - ay0) / 16});
+  const int bands =
+      std::min({pool.concurrency(), static_cast<int>(pixels / display::BandedPaint::kBandPixels), (ay1 - ay0) / 16});
   const std::function<void(int)> band = [&](int i) {
     rows(core::WorkerPool::bandStart(ay0, ay1, i, bands), core::WorkerPool::bandStart(ay0, ay1, i + 1, bands));
   };

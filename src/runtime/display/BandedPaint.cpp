@@ -9,9 +9,6 @@ namespace runtime::display {
 
 namespace {
 
-// Below this many target pixels a paint costs less than waking the workers.
-constexpr double kBandedFrom = 1 << 18;
-
 bool powerOfTwo(double v) {
   int e;
   return v > 0 && std::isfinite(v) && std::frexp(v, &e) == 0.5;
@@ -72,7 +69,7 @@ bool BandedPaint::paintBitmap(cairo_t* cr, const bitmap::BitmapData& source, con
   const int y0 = static_cast<int>(std::clamp(std::floor(top) - 1, 0.0, double(h)));
   const int y1 = static_cast<int>(std::clamp(std::ceil(bottom) + 1, 0.0, double(h)));
   const double x0 = std::clamp(std::floor(left) - 1, 0.0, double(w)), x1 = std::clamp(std::ceil(right) + 1, 0.0, double(w));
-  if ((x1 - x0) * (y1 - y0) < kBandedFrom) return false;
+  if ((x1 - x0) * (y1 - y0) < kBandPixels) return false;
   core::WorkerPool& pool = core::WorkerPool::shared();
   const int bands = std::min(pool.concurrency() * 2, (y1 - y0) / 16);
   if (bands < 2 || !unclipped(cr, w, h)) return false;
@@ -117,7 +114,7 @@ bool BandedPaint::fillRect(cairo_t* cr, double x, double y, double w, double h, 
   const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
   auto within = [](double v, int side) { return static_cast<int>(std::clamp(v, 0.0, double(side))); };
   const int x0 = within(l, tw), x1 = within(rt, tw), y0 = within(t, th), y1 = within(bt, th);
-  if (double(x1 - x0) * (y1 - y0) < kBandedFrom) return false;
+  if (double(x1 - x0) * (y1 - y0) < kBandPixels) return false;
   core::WorkerPool& pool = core::WorkerPool::shared();
   const int bands = std::min(pool.concurrency(), (y1 - y0) / 16);
   if (bands < 2 || !unclipped(cr, tw, th)) return false;

@@ -11,6 +11,9 @@ namespace runtime::display {
 // Only paints whose bands give exactly the bytes of one paint are cut.
 class BandedPaint {
  public:
+  // Below this many target pixels a pass costs less than waking the workers.
+  static constexpr double kBandPixels = 1 << 18;
+
   // Paints `source` through `matrix` (source pixels to the device pixels of `cr`), cut to the
   // source's rectangle, with `filter` and `alpha`, as a paint on `cr` with that matrix would.
   // Done only where the paint is large, `cr` draws straight onto an image with no clip and the
